@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/Fields.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace eng {
+
+class GameObject;
+class BoxCollider;
+
+struct PointerEvent {
+    Vec2 screen;  // viewport pixels, y down
+    Vec3 world;   // the same point in world units, z = 0
+};
+
+// Behaviour attached to a game object. Hooks run on the game thread only.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+    virtual const char* typeName() const { return "Component"; }
+    virtual bool isA(std::string_view name) const { return name == "Component"; }
+    virtual std::unique_ptr<Component> clone() const = 0;
+    // Lists the data fields by name; subclasses call their base first.
+    virtual void fields(FieldIO&) {}
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnOverlapEnter(BoxCollider* /*other*/) {}
+    virtual void OnOverlapExit(BoxCollider* /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace eng
+
+// Gives a component class its type name, its place in the class tree and its clone.
+#define ENG_COMPONENT(Class, Base)                                              \
+public:                                                                         \
+    const char* typeName() const override { return #Class; }                    \
+    bool isA(std::string_view n) const override { return n == #Class || Base::isA(n); } \
+    std::unique_ptr<eng::Component> clone() const override {                    \
+        return std::make_unique<Class>(*this);                                  \
+    }

@@ -1,0 +1,135 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Collider.h"
+#include "engine/Render.h"
+#include "engine/SimulatedAds.h"
+
+namespace eng {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine& engine() {
+    if (!current) {
+        std::fprintf(stderr, "no engine is running\n");
+        std::abort();
+    }
+    return *current;
+}
+bool hasEngine() { return current != nullptr; }
+
+Engine::Engine(EngineConfig config)
+    : random_(config.seed),
+      resources_(config.dataDir),
+      store_(std::move(config.store)),
+      audio_(std::move(config.audio)),
+      device_(std::move(config.device)),
+      ads_(std::move(config.ads)),
+      storeNotice_(std::move(config.storeNotice)) {
+    previous_ = current;
+    current = this;
+    if (!store_) store_ = makeMemoryStore();
+    if (!audio_) audio_ = std::make_unique<RecordingAudio>();
+    if (!device_) device_ = std::make_unique<FakeDevice>();
+    if (!ads_) ads_ = std::make_unique<SimulatedAds>();
+}
+
+Engine::~Engine() {
+    current = previous_;
+}
+
+void Engine::frame(float dt) {
+    if (dt < 0) dt = 0;
+    clock_.unscaledDeltaTime = dt;
+    clock_.deltaTime = dt * std::max(0.0f, clock_.timeScale);
+    clock_.time += clock_.deltaTime;
+    clock_.realTime += dt;
+    ++clock_.frameCount;
+
+    input_.dispatch(world_, camera_);
+    startAndUpdate(clock_.deltaTime);
+    scheduler_.step(clock_.time);
+    tweens_.step(clock_.deltaTime);
+    overlaps();
+    world_.endFrame();
+    store_->commit();
+}
+
+void Engine::startAndUpdate(float dt) {
+    std::vector<Component*> comps;
+    world_.forEachObject(
+        [&](GameObject* o) {
+            if (!o->activeInHierarchy()) return;
+            for (auto& c : o->components()) comps.push_back(c.get());
+        },
+        false);
+    // Deletion waits for the end of the frame, so these pointers stay valid until then.
+    for (Component* c : comps) {
+        if (c->destroying() || !c->awoken_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    for (Component* c : comps)
+        if (c->started_ && !c->destroying() && c->isActiveAndEnabled()) c->Update(dt);
+}
+
+void Engine::overlaps() {
+    std::vector<BoxCollider*> all;
+    for (BoxCollider* b : world_.findAll<BoxCollider>())
+        if (b->isActiveAndEnabled() && !b->destroying()) all.push_back(b);
+    std::vector<std::pair<Ref<Component>, Ref<Component>>> now;
+    for (BoxCollider* a : all) {
+        if (!a->overlapArea) continue;
+        Box ab = a->worldBox();
+        for (BoxCollider* b : all) {
+            if (b == a || b->gameObject() == a->gameObject()) continue;
+            if (b->overlapArea && b->serial() < a->serial()) continue;  // pair seen from b
+            if (!ab.overlaps(b->worldBox())) continue;
+            now.emplace_back(a, b);
+        }
+    }
+    auto contains = [](const auto& list, const auto& pair) {
+        return std::find(list.begin(), list.end(), pair) != list.end();
+    };
+    auto tell = [](Component* self, Component* other, bool enter) {
+        std::vector<Ref<Component>> comps;
+        for (auto& c : self->gameObject()->components()) comps.push_back(c.get());
+        auto* otherBox = static_cast<BoxCollider*>(other);
+        for (auto& r : comps)
+            if (Component* c = r.alive(); c && c->isActiveAndEnabled()) {
+                if (enter)
+                    c->OnOverlapEnter(otherBox);
+                else
+                    c->OnOverlapExit(otherBox);
+            }
+    };
+    for (auto& pair : touching_) {
+        if (contains(now, pair)) continue;
+        Component* a = pair.first.alive();
+        Component* b = pair.second.alive();
+        if (a && b) {
+            tell(a, b, false);
+            tell(b, a, false);
+        }
+    }
+    for (auto& pair : now) {
+        if (contains(touching_, pair)) continue;
+        Component* a = pair.first.alive();
+        Component* b = pair.second.alive();
+        if (a && b) {
+            tell(a, b, true);
+            tell(b, a, true);
+        }
+    }
+    touching_ = std::move(now);
+}
+
+const DrawList& Engine::drawList() {
+    buildDrawList(world_, drawList_);
+    return drawList_;
+}
+
+}  // namespace eng

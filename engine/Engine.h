@@ -1,0 +1,100 @@
+#pragma once
+// One game instance: the scene graph and every service the game runs on. Frontends create one,
+// feed it input and call frame(); the game reaches it through eng::engine().
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Ads.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scheduler.h"
+#include "engine/Store.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+
+namespace eng {
+
+struct EngineConfig {
+    std::string dataDir = "data";
+    std::unique_ptr<KeyValueStore> store;     // default: in memory
+    std::unique_ptr<AudioBackend> audio;      // default: RecordingAudio
+    std::unique_ptr<DeviceServices> device;   // default: FakeDevice
+    std::unique_ptr<AdsSdk> ads;              // default: the simulated SDK
+    uint64_t seed = 1;
+    std::string storeNotice;  // set when the store file had to be set aside
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame of dt real seconds, in a fixed order: input events, Start and Update,
+    // due delayed calls and routine steps, tweens and their completions, overlap enter/exit,
+    // deferred destroys and scene loads, then the store commits the frame's writes.
+    void frame(float dt);
+    const DrawList& drawList();
+
+    World& world() { return world_; }
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    KeyValueStore& store() { return *store_; }
+    AudioBackend& audio() { return *audio_; }
+    DeviceServices& device() { return *device_; }
+    AdsSdk& ads() { return *ads_; }
+    Random& random() { return random_; }
+    Resources& resources() { return resources_; }
+    const std::string& storeNotice() const { return storeNotice_; }
+
+private:
+    void startAndUpdate(float dt);
+    void overlaps();
+
+    World world_;
+    Clock clock_;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    Input input_;
+    Camera camera_;
+    Random random_;
+    Resources resources_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<DeviceServices> device_;
+    std::unique_ptr<AdsSdk> ads_;
+    std::string storeNotice_;
+    DrawList drawList_;
+    std::vector<std::pair<Ref<Component>, Ref<Component>>> touching_;
+    Engine* previous_ = nullptr;
+};
+
+// The running engine. Only valid while one exists.
+Engine& engine();
+bool hasEngine();
+
+// Shorthands the game code uses everywhere.
+inline World& world() { return engine().world(); }
+inline float deltaTime() { return engine().clock().deltaTime; }
+inline CallId after(Object* owner, float seconds, std::function<void()> fn) {
+    return engine().scheduler().after(owner, seconds, std::move(fn));
+}
+inline CallId startRoutine(Object* owner, Routine r) {
+    return engine().scheduler().start(owner, std::move(r));
+}
+inline Tweens& tweens() { return engine().tweens(); }
+inline void destroy(GameObject* o) { engine().world().destroy(o); }
+inline GameObject* instantiate(GameObject* o) { return engine().world().instantiate(o); }
+
+}  // namespace eng

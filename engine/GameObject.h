@@ -1,0 +1,109 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace eng {
+
+class World;
+
+class GameObject : public Object {
+public:
+    explicit GameObject(std::string name = "GameObject") : name(std::move(name)) {}
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    Vec3 localPosition;
+    float localRotation = 0;  // degrees around z
+    Vec3 localScale{1, 1, 1};
+
+    // --- hierarchy ---
+    GameObject* parent() const { return parent_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    GameObject* childNamed(const std::string& n) const;
+    // "a/b/#2": names from this object down, #k picks child k.
+    GameObject* findPath(const std::string& path) const;
+    // Moves under newParent (nullptr: to the scene root); keeps the world position by default.
+    void setParent(GameObject* newParent, bool keepWorldPosition = true);
+    int siblingIndex() const;
+    std::string path() const;  // from the scene root
+
+    // --- active state ---
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+
+    // --- transform in world space (2D: z rotation, x/y scale) ---
+    Vec3 position() const;
+    void setPosition(const Vec3& world);
+    Vec3 lossyScale() const;
+    float rotation() const;
+    Vec3 localToWorld(const Vec3& local) const;
+    Vec3 worldToLocal(const Vec3& world) const;
+
+    // --- components ---
+    template <class T, class... Args>
+    T* add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object and its descendants, depth first.
+    template <class T>
+    std::vector<T*> getInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collect<T>(out, includeInactive);
+        return out;
+    }
+    Component* getByType(std::string_view typeName) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    bool dontDestroyOnLoad = false;
+    World* world() const { return world_; }
+
+private:
+    friend class World;
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !active_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_) ch->collect<T>(out, includeInactive);
+    }
+    void attach(std::unique_ptr<Component> c);
+    void propagateActive(bool wasActive);
+    float worldRotationRadians() const;
+
+    GameObject* parent_ = nullptr;
+    World* world_ = nullptr;
+    bool active_ = true;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* FieldIO::findComponentOn(Object* o) {
+    auto* g = dynamic_cast<GameObject*>(o);
+    return g ? g->get<T>() : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// Things that draw: world sprites, UI images, texts. Each becomes a DrawItem per frame.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/DrawList.h"
+
+namespace eng {
+
+class Graphic : public Component {
+    ENG_COMPONENT(Graphic, Component)
+public:
+    Color color;
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+    Vec2 size{1, 1};  // world units at scale 1
+    void fields(FieldIO& io) override {
+        io("color", color)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("size",
+                                                                                      size);
+    }
+};
+
+class SpriteRenderer : public Graphic {
+    ENG_COMPONENT(SpriteRenderer, Graphic)
+public:
+    std::string sprite;  // picture name; empty draws nothing
+    bool flipX = false;
+    void fields(FieldIO& io) override {
+        Graphic::fields(io);
+        io("sprite", sprite)("flipX", flipX);
+    }
+};
+
+// UI picture; an empty sprite draws a plain coloured rectangle.
+class Image : public Graphic {
+    ENG_COMPONENT(Image, Graphic)
+public:
+    std::string sprite;
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1;
+    void fields(FieldIO& io) override {
+        Graphic::fields(io);
+        io("sprite", sprite)("fillMethod", fillMethod)("fillAmount", fillAmount);
+    }
+};
+
+class Text : public Graphic {
+    ENG_COMPONENT(Text, Graphic)
+public:
+    std::string text;
+    float fontSize = 0.4f;
+    TextAlign align = TextAlign::Center;
+    void fields(FieldIO& io) override {
+        Graphic::fields(io);
+        io("text", text)("fontSize", fontSize)("align", align);
+    }
+};
+
+// Marks a subtree as UI: drawn over the world and hit before it. Higher order draws on top.
+class Canvas : public Component {
+    ENG_COMPONENT(Canvas, Component)
+public:
+    int order = 0;
+    void fields(FieldIO& io) override { io("order", order); }
+};
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+// Pointer and back-key input. Events are queued by a frontend (or the driver) and delivered at
+// the start of the next frame: a press goes to the topmost enabled touch area under the pointer,
+// drag and release go to the object that was pressed, wherever the pointer is then.
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace eng {
+
+class World;
+class Camera;
+class GameObject;
+
+class Input {
+public:
+    void press(float sx, float sy) { queue_.push_back({Type::Press, sx, sy}); }
+    void move(float sx, float sy) { queue_.push_back({Type::Move, sx, sy}); }
+    void release(float sx, float sy) { queue_.push_back({Type::Release, sx, sy}); }
+    void back() { queue_.push_back({Type::Back, 0, 0}); }
+
+    // Delivers queued events; called by the engine at the start of a frame.
+    void dispatch(World& world, const Camera& camera);
+
+    // Poll-style state for the frame being run.
+    bool backPressedThisFrame() const { return backThisFrame_; }
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerScreen() const { return pointer_; }
+    GameObject* pressedObject() const { return pressed_.get(); }
+
+    // The topmost enabled touch area's object at a screen point (UI first), or nullptr.
+    static GameObject* hitTest(const World& world, const Camera& camera, float sx, float sy);
+
+private:
+    enum class Type { Press, Move, Release, Back };
+    struct Event {
+        Type type;
+        float x, y;
+    };
+    std::vector<Event> queue_;
+    Ref<GameObject> pressed_;
+    Vec2 pointer_;
+    bool held_ = false;
+    bool backThisFrame_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// Delayed calls and step routines on game time. Each belongs to an owner and is dropped, never
+// run, once that owner is destroyed.
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace eng {
+
+using CallId = uint64_t;
+
+class Scheduler {
+public:
+    // fn runs once game time has advanced by seconds. Owner may be null (lives forever).
+    CallId after(Object* owner, float seconds, std::function<void()> fn);
+    // Runs the routine at once up to its first wait, then on game time.
+    CallId start(Object* owner, Routine routine);
+    void cancel(CallId id);
+    void cancelAll(const Object* owner);
+    bool pending(CallId id) const { return entries_.count(id) != 0; }
+    size_t size() const { return entries_.size(); }
+
+    // Runs everything due by `now`, in the order it was scheduled. Calls scheduled while
+    // stepping wait for the next frame.
+    void step(double now);
+
+private:
+    struct Entry {
+        Ref<Object> owner;
+        bool owned = false;
+        double due = 0;
+        std::function<void()> fn;
+        Routine routine;
+        bool isRoutine = false;
+    };
+    CallId nextId_ = 1;
+    double now_ = 0;
+    std::map<CallId, Entry> entries_;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Typed key-value store: the only place player progress lives.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    // A key holds one type; reading it as another type gives the default.
+    virtual int getInt(const std::string& key, int def = 0) const = 0;
+    virtual float getFloat(const std::string& key, float def = 0.0f) const = 0;
+    virtual std::string getString(const std::string& key, const std::string& def = "") const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual bool hasKey(const std::string& key) const = 0;
+    virtual void deleteKey(const std::string& key) = 0;
+    virtual void deleteAll() = 0;
+    // Called by the engine at the end of every frame: every write made before it returns
+    // survives a crash of the process from then on.
+    virtual void commit() = 0;
+};
+
+std::unique_ptr<KeyValueStore> makeMemoryStore();
+
+// Opens (or creates) the SQLite file at path. A damaged or foreign file is renamed aside and a
+// fresh store started; *notice then says so in a sentence for the player.
+std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, std::string* notice);
+
+}  // namespace eng

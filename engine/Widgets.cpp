@@ -1,0 +1,86 @@
+#include "engine/Widgets.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+
+namespace eng {
+
+void Button::OnPointerDown(const PointerEvent&) {
+    if (!interactable) return;
+    down_ = true;
+    restScale_ = gameObject()->localScale;
+    gameObject()->localScale = restScale_ * 0.94f;  // a small press-in so every button feels alive
+}
+
+void Button::OnPointerUp(const PointerEvent& e) {
+    if (!down_) return;
+    down_ = false;
+    gameObject()->localScale = restScale_;
+    Engine& en = engine();
+    if (Input::hitTest(en.world(), en.camera(), e.screen.x, e.screen.y) == gameObject()) click();
+}
+
+void Animator::play(const std::string& name) {
+    state = name;
+    stateTime = 0;
+    show();
+}
+
+void Animator::Update(float dt) {
+    if (state.empty()) return;
+    stateTime += dt;
+    show();
+}
+
+void Animator::show() {
+    auto it = clips.find(state);
+    if (it == clips.end() || it->second.frames.empty()) return;
+    const Clip& clip = it->second;
+    auto n = static_cast<long>(clip.frames.size());
+    long frame = static_cast<long>(stateTime * clip.fps);
+    frame = clip.loop ? frame % n : std::min(frame, n - 1);
+    const std::string& pic = clip.frames[static_cast<size_t>(frame)];
+    if (auto* sr = gameObject()->get<SpriteRenderer>())
+        sr->sprite = pic;
+    else if (auto* im = gameObject()->get<Image>())
+        im->sprite = pic;
+}
+
+void ParticleBurst::play() {
+    Random& rnd = engine().random();
+    Vec3 origin = gameObject()->position();
+    for (int i = 0; i < count; ++i) {
+        float a = rnd.range(0.0f, 6.2831853f);
+        float v = speed * rnd.range(0.5f, 1.0f);
+        particles_.push_back({origin, {std::cos(a) * v, std::sin(a) * v + speed * 0.5f, 0}, 0,
+                              rnd.range(-180.0f, 180.0f)});
+    }
+}
+
+void ParticleBurst::Update(float dt) {
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.vel.y += gravity * dt;
+        p.pos = p.pos + p.vel * dt;
+    }
+    std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+}
+
+void ParticleBurst::appendDrawItems(std::vector<DrawItem>& out) const {
+    for (auto& p : particles_) {
+        float t = lifetime > 0 ? p.age / lifetime : 1;
+        DrawItem d;
+        d.kind = picture.empty() ? DrawKind::Rect : DrawKind::Picture;
+        d.picture = picture;
+        d.x = p.pos.x, d.y = p.pos.y;
+        d.width = d.height = lerp(startSize, endSize, t);
+        d.rotation = p.spin * t;
+        d.color = color;
+        d.color.a *= 1 - t * t;
+        out.push_back(std::move(d));
+    }
+}
+
+}  // namespace eng
