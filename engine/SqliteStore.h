@@ -1,0 +1,52 @@
+#pragma once
+// The durable store: reads come from memory, commit() writes the frame's changes to SQLite in
+// one transaction. A failing disk never reaches the game: values stay in memory, the failure is
+// logged once and the changes are tried again at the next commit.
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "engine/MemoryStore.h"
+#include "engine/SqliteHandle.h"
+#include "engine/Store.h"
+
+namespace eng {
+
+class SqliteStore final : public KeyValueStore {
+  public:
+    // Takes a connection to a checked store file (see openStoreFile) and loads its values; null
+    // when the statements cannot be prepared.
+    static std::unique_ptr<SqliteStore> attach(SqliteDb db);
+    ~SqliteStore() override;  // commits what is still pending
+
+    int getInt(const std::string& key, int def = 0) const override;
+    float getFloat(const std::string& key, float def = 0.0f) const override;
+    std::string getString(const std::string& key, const std::string& def = "") const override;
+    void setInt(const std::string& key, int value) override;
+    void setFloat(const std::string& key, float value) override;
+    void setString(const std::string& key, const std::string& value) override;
+    bool hasKey(const std::string& key) const override;
+    void deleteKey(const std::string& key) override;
+    void deleteAll() override;
+    void commit() override;
+
+  private:
+    struct Statements {
+        SqliteStatement begin, commit, rollback, put, erase, eraseAll;
+    };
+
+    SqliteStore(SqliteDb db, Statements statements);
+    void load();
+    bool writeChanges();
+    bool writeKey(const std::string& key);
+    void reportFailure(const std::string& what);
+
+    SqliteDb db_;  // declared first: outlives the statements
+    Statements statements_;
+    MemoryStore values_;
+    std::unordered_set<std::string> dirty_;  // keys changed since the last commit
+    bool clearAll_ = false;                  // deleteAll() since the last commit
+    bool failureReported_ = false;           // until the next commit that succeeds
+};
+
+}  // namespace eng

@@ -1,0 +1,200 @@
+#include "engine/StoreFile.h"
+
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 'CRSH' in the file header tells our saves apart from any other SQLite database.
+constexpr sqlite3_int64 kApplicationId = 0x43525348;
+constexpr sqlite3_int64 kSchemaVersion = 1;
+
+// One transaction, so a file either has the whole schema and both markers or is still blank.
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA application_id = 1129468744;"  // kApplicationId; a typo shows as "foreign" on reopen
+    "PRAGMA user_version = 1;"             // kSchemaVersion
+    "COMMIT;";
+
+constexpr const char* kSetAsideNotice =
+    "Your saved progress could not be read, so a new game has started; the old save file was kept.";
+
+void logProblem(const std::string& path, const std::string& what) {
+    std::cerr << "store: " << path << ": " << what << '\n';
+}
+
+// The first column of the first row of a constant query.
+std::optional<sqlite3_int64> queryInt(sqlite3* db, const char* sql, int* rc) {
+    SqliteStatement statement = prepareStatement(db, sql, rc);
+    if (!statement) return std::nullopt;
+    *rc = sqlite3_step(statement.get());
+    if (*rc != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+bool quickCheckPasses(sqlite3* db) {
+    SqliteStatement statement = prepareStatement(db, "PRAGMA quick_check");
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
+    const unsigned char* verdict = sqlite3_column_text(statement.get(), 0);
+    return verdict != nullptr && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+}
+
+bool isDamageCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+enum class Verdict { Ours, Blank, Foreign, Damaged, Unreadable };
+
+Verdict inspect(sqlite3* db) {
+    int rc = SQLITE_OK;
+    const auto applicationId = queryInt(db, "PRAGMA application_id", &rc);
+    if (!applicationId) return isDamageCode(rc) ? Verdict::Damaged : Verdict::Unreadable;
+    const auto version = queryInt(db, "PRAGMA user_version", &rc);
+    const auto objects = queryInt(db, "SELECT count(*) FROM sqlite_schema", &rc);
+    const auto tables = queryInt(
+        db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &rc);
+    if (!version || !objects || !tables) {
+        return isDamageCode(rc) ? Verdict::Damaged : Verdict::Unreadable;
+    }
+    if (*applicationId == 0 && *version == 0 && *objects == 0) return Verdict::Blank;
+    if (*applicationId != kApplicationId) return Verdict::Foreign;
+    // Another version's save (a newer game's, say) is set aside too: our rows could spoil it.
+    if (*version != kSchemaVersion || *tables != 1 || !quickCheckPasses(db)) {
+        return Verdict::Damaged;
+    }
+    return Verdict::Ours;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// path.broken-<time>, with a counter when two files are set aside within one second.
+fs::path asideName(const fs::path& path) {
+    const std::string base = path.string() + ".broken-" + timestamp();
+    std::error_code ec;
+    fs::path candidate = base;
+    for (int n = 2; fs::exists(candidate, ec) || fs::exists(candidate.string() + "-wal", ec); ++n) {
+        candidate = base + "-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+// The journal files go with the database: a stale WAL left behind would be replayed into the
+// fresh file.
+bool setAside(const fs::path& path) {
+    const fs::path target = asideName(path);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        logProblem(path.string(), "cannot rename aside: " + ec.message());
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        const fs::path side = path.string() + suffix;
+        if (!fs::exists(side, ec)) continue;
+        fs::rename(side, target.string() + suffix, ec);
+        if (ec) {
+            logProblem(side.string(), "cannot rename aside: " + ec.message());
+            return false;
+        }
+    }
+    logProblem(path.string(), "set aside as " + target.string());
+    return true;
+}
+
+SqliteDb openConnection(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDb db(raw);
+    if (rc != SQLITE_OK) {
+        logProblem(path, std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : "no memory"));
+        return nullptr;
+    }
+    // The file may come from anywhere: its schema gets no say in what SQL may do.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    return db;
+}
+
+bool prepareForUse(sqlite3* db, const std::string& path, bool blank) {
+    int rc = SQLITE_OK;
+    SqliteStatement wal = prepareStatement(db, "PRAGMA journal_mode = WAL", &rc);
+    const unsigned char* mode =
+        wal && sqlite3_step(wal.get()) == SQLITE_ROW ? sqlite3_column_text(wal.get(), 0) : nullptr;
+    if (mode == nullptr || std::string(reinterpret_cast<const char*>(mode)) != "wal") {
+        // Still transactional through the rollback journal, only slower; worth a note, not a stop.
+        logProblem(path, "WAL mode unavailable");
+    }
+    wal.reset();
+    // WAL with synchronous=NORMAL: a committed frame is in the WAL (at least in the OS's cache)
+    // before commit() returns, so killing the process loses nothing; a power cut can roll back
+    // the last few commits but never corrupts, because the WAL is synced before each checkpoint.
+    // FULL would add an fsync to every frame that wrote anything - a stall of milliseconds on
+    // phone flash to guard against a power cut costing a few seconds of coins.
+    if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        logProblem(path, sqlite3_errmsg(db));
+    }
+    if (!blank) return true;
+    if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        logProblem(path, std::string("cannot create store: ") + sqlite3_errmsg(db));
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
+    // An absolute path is always a plain file to SQLite: "" or ":memory:" would otherwise give
+    // a store that silently forgets everything when the game closes.
+    std::error_code ec;
+    const fs::path absolute = requested.empty() ? fs::path() : fs::absolute(requested, ec);
+    if (absolute.empty() || ec) {
+        logProblem(requested, "not a usable file path");
+        return nullptr;
+    }
+    const std::string path = absolute.string();
+    fs::create_directories(absolute.parent_path(), ec);
+
+    // At most one file is set aside: the second look is at the fresh one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SqliteDb db = openConnection(path);
+        if (!db) return nullptr;
+        switch (inspect(db.get())) {
+            case Verdict::Ours:
+                return prepareForUse(db.get(), path, false) ? std::move(db) : nullptr;
+            case Verdict::Blank:
+                return prepareForUse(db.get(), path, true) ? std::move(db) : nullptr;
+            case Verdict::Unreadable:
+                logProblem(path, std::string("cannot read: ") + sqlite3_errmsg(db.get()));
+                return nullptr;
+            case Verdict::Foreign:
+            case Verdict::Damaged:
+                // Closing would merge another database's WAL into its file: keep it as it was.
+                sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                db.reset();
+                if (!setAside(path)) return nullptr;
+                if (notice != nullptr) *notice = kSetAsideNotice;
+                break;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace eng
