@@ -1,0 +1,513 @@
+#!/usr/bin/env python3
+"""Builds the level file of both restaurants, the rules it obeys and the curve notes.
+
+Run from anywhere: python3 tools/levels/make_levels.py
+Writes data/JasonTesting.json, data/level-rules.json and data/levels.md. The output depends only
+on the tables below and the fixed seeds, so a rerun reproduces the committed files byte for byte.
+
+Every level is also played in a small model of the kitchen (seats, arrivals, patience bars,
+stoves and machines by upgrade step, a player who does one tap at a time). A level is drawn
+again until the model keeps the promises of the curve (`keeps_promises`); levels.md lists what
+the model found. `--report` prints it for every level.
+"""
+
+import json
+import math
+import random
+import re
+import sys
+from pathlib import Path
+
+LEVEL_COUNT = 40
+MIN_ORDERS, MAX_ORDERS = 1, 3
+TIP_PER_ORDER = 3
+
+# Coins an ingredient adds to a served dish at upgrade step 0 (default), 1 and 2.
+ITEM_PRICES = {
+    1: {
+        "bread": (3, 5, 8), "patty": (5, 8, 11), "cheese": (3, 4, 5), "salad": (3, 4, 5),
+        "hbread": (3, 5, 8), "sausage": (5, 8, 11), "sauce": (3, 4, 5), "mustard": (3, 4, 5),
+        "chicken": (6, 8, 10), "fries": (6, 8, 10), "cake": (5, 7, 9), "coffee": (5, 7, 9),
+    },
+    2: {
+        "steak": (7, 11, 15), "steaksauce": (4, 6, 8), "steaksalad": (5, 8, 11),
+        "bbq": (7, 11, 15), "bbqsauce": (4, 6, 8), "bbqsalad": (5, 8, 11),
+        "fish": (7, 11, 15), "icecream": (7, 11, 15), "juice": (8, 12, 16),
+    },
+}
+
+# Order id -> (dish, priced ingredients, kitchen station, first level it may be ordered,
+# weight among the dishes of its station). The first level is the one from which the level
+# select has opened every lock key the dish needs. The plain dish of a station comes first.
+MENU = {
+    1: {
+        "T1_A1": ("burger", ("bread", "patty"), "burger", 1, 3.0),
+        "T1_A2": ("burger with salad", ("bread", "patty", "salad"), "burger", 11, 2.0),
+        "T1_A3": ("burger with cheese", ("bread", "patty", "cheese"), "burger", 12, 2.0),
+        "T1_A4": ("burger with cheese and salad", ("bread", "patty", "cheese", "salad"),
+                  "burger", 12, 1.6),
+        "T1_B1": ("hot dog", ("hbread", "sausage"), "hotdog", 4, 3.0),
+        "T1_B2": ("hot dog with sauce", ("hbread", "sausage", "sauce"), "hotdog", 8, 2.0),
+        "T1_B3": ("hot dog with mustard", ("hbread", "sausage", "mustard"), "hotdog", 16, 2.0),
+        "T1_C1": ("coffee", ("coffee",), "coffee", 1, 2.4),
+        "T1_D1": ("chicken", ("chicken",), "chicken", 18, 2.0),
+        "T1_E1": ("desserts", ("cake",), "desserts", 20, 1.6),
+        "T1_F1": ("fries", ("fries",), "fries", 22, 2.0),
+    },
+    2: {
+        "T2_A1": ("steak", ("steak",), "steak", 1, 3.0),
+        "T2_A2": ("steak with sauce", ("steak", "steaksauce"), "steak", 12, 2.0),
+        "T2_A3": ("steak with salad", ("steak", "steaksalad"), "steak", 10, 2.0),
+        "T2_A4": ("steak with salad and sauce", ("steak", "steaksalad", "steaksauce"),
+                  "steak", 12, 1.6),
+        "T2_B1": ("BBQ", ("bbq",), "bbq", 4, 3.0),
+        "T2_B2": ("BBQ with sauce", ("bbq", "bbqsauce"), "bbq", 7, 2.0),
+        "T2_B3": ("BBQ with salad", ("bbq", "bbqsalad"), "bbq", 15, 2.0),
+        "T2_B4": ("BBQ with salad and sauce", ("bbq", "bbqsalad", "bbqsauce"), "bbq", 15, 1.6),
+        "T2_F1": ("fish", ("fish",), "fish", 19, 2.0),
+        "T2_I1": ("ice cream", ("icecream",), "icecream", 17, 2.0),
+        "T2_J1": ("juice", ("juice",), "juice", 1, 2.4),
+    },
+}
+
+# How a station works. "line": stove plus plate, the player starts it when the order shows;
+# "ready": machines, fryers and the dessert tray, whose next item can wait ready before anyone
+# orders it and whose unit is free again once its item is served.
+STATIONS = {
+    "burger": "line", "hotdog": "line", "steak": "line", "bbq": "line",
+    "coffee": "ready", "juice": "ready", "icecream": "ready",
+    "chicken": "ready", "fries": "ready", "fish": "ready", "desserts": "tray",
+}
+COOK_TIME = (7.0, 5.0, 3.0)      # stoves, fryers and drink machines by upgrade step
+LINE_HANDLING = 2.0              # a dish keeps its plate this long beyond the cooking
+ADDON_HANDLING = 0.7             # and this much more per salad, cheese or sauce
+# Players of the model: seconds per tap, and how long before a guest shows up they put the
+# next patty (steak, BBQ) on. A new player looks for each item and reacts to orders only.
+PLAYERS = {"new": (1.1, 0.0), "tidy": (0.7, 5.0)}
+WAVE = 4                         # seats filled by the opening wave
+WAVE_STEP = 9.0
+SEND_DELAY = 4.0                 # request -> customer handed to the counter
+WALK_IN = 1.5
+FLIGHT = 0.2
+LEAVE_DELAY, COLLECT_DELAY = 0.6, 1.2
+DECISION_DELAY = 5.0             # countdown end (Time + 1 s) plus the 4 s wait before the result
+
+# How much of a level's orders each station gets, before new ones are boosted.
+STATION_WEIGHT = {
+    1: {"burger": 3.0, "hotdog": 2.6, "coffee": 2.0, "chicken": 1.8, "desserts": 1.4,
+        "fries": 1.8},
+    2: {"steak": 3.0, "bbq": 2.6, "juice": 2.0, "icecream": 1.8, "fish": 1.8},
+}
+
+MAX_STATION_SHARE = 0.45
+
+SEEDS = {1: 20240611, 2: 20240917}
+
+
+def order_price(table, order, step=0):
+    return sum(ITEM_PRICES[table][item][step] for item in MENU[table][order][1])
+
+
+def taps(table, order):
+    """Taps one order costs the player: start, finish and serve it."""
+    _, items, station, _, _ = MENU[table][order]
+    kind = STATIONS[station]
+    if kind == "line":
+        # first restaurant: bread, patty, cooked patty, serve; second: steak, cooked, serve
+        return (4 + len(items) - 2) if table == 1 else (3 + len(items) - 1)
+    return 2 if station in ("chicken", "fries", "fish") else 1
+
+
+def patience(customer_time, orders):
+    return customer_time * {1: 1 / 3, 2: 1 / 1.5, 3: 1.0}[orders]
+
+
+# --- the kitchen model -------------------------------------------------------------------------
+
+class Kitchen:
+    """Stations of one restaurant at one upgrade step; hands out the time each order is ready."""
+
+    def __init__(self, table, step, player):
+        self.table, self.step = table, step
+        self.tap, self.lookahead = PLAYERS[player]
+        units = step + 1
+        self.free = {s: [0.0] * units for s in set(m[2] for m in MENU[table].values())}
+        self.hands = 0.0     # the player does one thing at a time
+
+    def cook(self, order, shown):
+        """Returns when one order of a customer shown at `shown` can be served."""
+        _, items, station, _, _ = MENU[self.table][order]
+        kind = STATIONS[station]
+        units = self.free[station]
+        i = min(range(len(units)), key=units.__getitem__)
+        self.hands = max(self.hands, shown) + self.tap * taps(self.table, order)
+        if kind == "line":
+            addons = len(items) - 2 if self.table == 1 else len(items) - 1
+            start = max(units[i], shown - self.lookahead)
+            ready = start + COOK_TIME[self.step] + LINE_HANDLING + ADDON_HANDLING * addons
+            units[i] = ready
+        else:
+            made = COOK_TIME[self.step] if kind == "ready" else 0.5
+            ready = units[i] + made
+            # The unit makes its next item once this one has been served.
+            units[i] = max(ready, shown) + 2 * FLIGHT
+        return max(ready, self.hands, shown)
+
+
+def play(table, level, step, player, time_limit=math.inf, seats=WAVE):
+    """Plays one level; returns the coins banked before the result, tips included, and when
+    the last guest was done with."""
+    kitchen = Kitchen(table, step, player)
+    requests = [WAVE_STEP * k for k in range(min(seats, len(level["Customers"])))]
+    coins = 0
+    last_done = 0.0
+    for orders in level["Customers"]:
+        requests.sort()
+        shown = requests.pop(0) + SEND_DELAY + WALK_IN
+        bar_time = patience(level["Customer Time"], len(orders))
+        cooked = sorted((kitchen.cook(order, shown) + FLIGHT, order) for order in orders)
+        height, clock, earned, done = 1.0, shown, 0, 0
+        for k, (at, order) in enumerate(cooked):
+            height -= (at - clock) / bar_time
+            if height <= 0:
+                clock += (height + (at - clock) / bar_time) * bar_time
+                height = 0
+                break
+            clock = at
+            earned += order_price(table, order, step)
+            done += 1
+            if k < len(cooked) - 1 and height < 0.9:
+                height += 0.1
+        if done == len(orders):
+            tip = TIP_PER_ORDER * len(orders) if height >= 0.3 else 0
+            paid = clock + LEAVE_DELAY + COLLECT_DELAY
+            earned += tip
+            next_request = paid
+        else:
+            paid = clock + COLLECT_DELAY
+            next_request = paid if done else clock
+        if paid <= time_limit + DECISION_DELAY:
+            coins += earned
+        last_done = max(last_done, paid)
+        requests.append(next_request)
+    return coins, last_done
+
+
+# --- the design curves -------------------------------------------------------------------------
+
+def progress(n):
+    return (n - 1) / (LEVEL_COUNT - 1)
+
+
+def customer_count(n):
+    return 3 if n == 1 else round(3.5 + 13.5 * progress(n))
+
+
+def customer_time(n):
+    # Level 1 is the serving tutorial: a new player reads each hint while the bar runs.
+    return 90 if n == 1 else round(48 + 14 * progress(n))
+
+
+def target_share(n):
+    """Coin target as a share of what the level pays at default prices without tips."""
+    return 0.55 + 0.42 * progress(n) ** 1.2
+
+
+def countdown(n):
+    """Countdown in seconds. Roomy at first, where a plain kitchen serves everyone in well
+    under a minute; at the end a little more than a kitchen upgraded one step needs to serve
+    everyone, and less than a plain one needs."""
+    return 90 if n == 1 else round_to(75 + 25 * progress(n), 5)
+
+
+def round_to(value, step):
+    return int(round(value / step) * step)
+
+
+# --- drawing customers -------------------------------------------------------------------------
+
+def first_orderable(table, order):
+    start = MENU[table][order][3]
+    # Level 1 teaches the main dish alone, so drinks are first met on level 2.
+    return 2 if start == 1 and MENU[table][order][2] not in ("burger", "steak") else start
+
+
+def new_orders(table, n):
+    return [o for o in MENU[table] if first_orderable(table, o) == n]
+
+
+def order_weights(table, n):
+    """Chance of each orderable dish: first how busy each station is, then how its variants
+    share it. A station or variant that is new gets a boost for three levels; plain burgers,
+    hot dogs, steaks and BBQ make room for their variants later on."""
+    stations = {}
+    for order in MENU[table]:
+        if first_orderable(table, order) <= n:
+            station = MENU[table][order][2]
+            stations.setdefault(station, []).append(order)
+    weights = {}
+    for station, orders in stations.items():
+        opened = min(first_orderable(table, o) for o in orders)
+        station_weight = STATION_WEIGHT[table][station] * (1.6 if n - opened < 3 else 1.0)
+        variant = {}
+        for o in orders:
+            w = MENU[table][o][4]
+            if n - first_orderable(table, o) < 3 and first_orderable(table, o) > opened:
+                w *= 2.0
+            if o == orders[0] and len(orders) > 2 and n >= 15:
+                w *= 0.5
+            variant[o] = w
+        total = sum(variant.values())
+        for o, w in variant.items():
+            weights[o] = station_weight * w / total
+    return weights
+
+
+def fits(table, orders):
+    """One stove cannot feed three plates of the same dish for one impatient guest."""
+    stations = [MENU[table][o][2] for o in orders]
+    return MIN_ORDERS <= len(orders) <= MAX_ORDERS and \
+        max(stations.count(s) for s in stations) <= 2
+
+
+def order_counts(rng, n, customers):
+    """Orders of each guest: the level's total follows the curve, who orders how much is drawn."""
+    w = progress(n)
+    total = round(customers * (1.15 + 1.0 * w))
+    threes = 0 if n < 3 else round(customers * (0.05 + 0.30 * w))
+    twos = total - customers - 2 * threes
+    while twos < 0:
+        threes, twos = threes - 1, twos + 2
+    while twos + threes > customers:
+        threes, twos = threes + 1, twos - 2
+    counts = [3] * threes + [2] * twos + [1] * (customers - threes - twos)
+    rng.shuffle(counts)
+    return counts
+
+
+def draw_customer(rng, table, count, weights):
+    while True:
+        orders = rng.choices(list(weights), list(weights.values()), k=count)
+        if fits(table, orders):
+            return orders
+
+
+def introduce(table, customers, introduced):
+    """A dish new on this level is asked for by one of the first guests and by one more."""
+    for k, order in enumerate(introduced):
+        seen = 0
+        for pos, c in enumerate(customers[k:], start=k):
+            if seen >= 2:
+                break
+            if order in c:
+                seen += 1
+                continue
+            if seen and pos % 2 == k % 2:
+                continue      # the second guest comes a little later
+            neighbours = [sorted(x) for x in customers[max(pos - 1, 0):pos + 2] if x is not c]
+            for i in range(len(c)):
+                trial = c[:i] + [order] + c[i + 1:]
+                if fits(table, trial) and c[i] not in introduced[:k] \
+                        and sorted(trial) not in neighbours:
+                    c[:] = trial
+                    seen += 1
+                    break
+
+
+def balanced(table, customers):
+    """No station gets much more than its share, so no level is a coffee rush."""
+    stations = [MENU[table][o][2] for c in customers for o in c]
+    return max(stations.count(s) for s in stations) <= MAX_STATION_SHARE * len(stations)
+
+
+def same_guests(a, b):
+    return sorted(map(sorted, a)) == sorted(map(sorted, b))
+
+
+def draw_level(rng, table, n, earlier=()):
+    main = "T1_A1" if table == 1 else "T2_A1"
+    second = "T1_B1" if table == 1 else "T2_B1"
+    if n == 1:
+        return [[main], [main], [main, main]]
+    # The hot dog (BBQ) tutorial holds level 4 until the first one is on a plate: its first
+    # two guests ask for exactly that, then the menu mixes again.
+    lead = [[second], [second]] if n == 4 else []
+    weights = order_weights(table, n)
+    while True:
+        customers = [list(c) for c in lead]
+        for count in order_counts(rng, n, customer_count(n) - len(lead)):
+            c = draw_customer(rng, table, count, weights)
+            while customers and sorted(c) == sorted(customers[-1]):
+                c = draw_customer(rng, table, count, weights)
+            customers.append(c)
+        if not lead:
+            introduce(table, customers, new_orders(table, n))
+        if (n < 5 or balanced(table, customers)) and \
+                not any(same_guests(customers, e) for e in earlier):
+            return customers
+
+
+# --- building a restaurant ---------------------------------------------------------------------
+
+def keeps_promises(n, reach):
+    """The promises of the curve, in the model: a new player wins the first ten levels with
+    half the target to spare, and one step of upgrades makes every level comfortable."""
+    return (n > 10 or reach["new plain"] >= 1.5) and reach["new step 1"] >= 1.2
+
+
+def design_level(rng, table, n, earlier, last_target):
+    """Draws guests until the level keeps the promises of the curve."""
+    seats = 1 if n == 1 else WAVE
+    for _ in range(100):
+        customers = draw_level(rng, table, n, earlier)
+        no_tip = sum(order_price(table, o) for c in customers for o in c)
+        exact = target_share(n) * no_tip
+        target = round_to(exact, 1) if exact < 50 else min(round_to(exact, 5), no_tip)
+        # Keep the target from dropping below the last level's, unless this level pays
+        # noticeably less.
+        if target < last_target <= (target_share(n) + 0.08) * no_tip:
+            target = last_target
+        level = {"Time": countdown(n), "Customer Time": customer_time(n), "Coins": target,
+                 "Customers": customers}
+        time = level["Time"]
+        reach = {
+            "new plain": play(table, level, 0, "new", time, seats)[0] / target,
+            "new step 1": play(table, level, 1, "new", time, seats)[0] / target,
+            "tidy plain": play(table, level, 0, "tidy", time, seats)[0] / target,
+        }
+        if keeps_promises(n, reach):
+            break
+    else:
+        raise SystemExit("restaurant %d level %d misses the curve: %s" % (table, n, reach))
+    orders = sum(len(c) for c in customers)
+    note = {
+        "level": n, "time": time, "patience": level["Customer Time"],
+        "customers": len(customers), "orders": orders, "target": target,
+        "no_tip": no_tip, "with_tips": no_tip + TIP_PER_ORDER * orders,
+        "upgraded": sum(order_price(table, o, 2) for c in customers for o in c)
+        + TIP_PER_ORDER * orders,
+        "reach": reach,
+        "serve_all": [play(table, level, step, "tidy", seats=seats)[1] for step in (0, 1)],
+    }
+    return level, note
+
+
+def build_restaurant(table):
+    rng = random.Random(SEEDS[table])
+    levels, notes = [], []
+    for n in range(1, LEVEL_COUNT + 1):
+        last_target = levels[-1]["Coins"] if levels else 0
+        level, note = design_level(rng, table, n, [lv["Customers"] for lv in levels],
+                                   last_target)
+        levels.append(level)
+        notes.append(note)
+    return levels, notes
+
+
+# --- writing -----------------------------------------------------------------------------------
+
+def level_file_text(tables):
+    def level_text(level):
+        customers = ", ".join(json.dumps(c) for c in level["Customers"])
+        return ('    {"Time": %d, "Customer Time": %d, "Coins": %d,\n     "Customers": [%s]}'
+                % (level["Time"], level["Customer Time"], level["Coins"], customers))
+    parts = ["  []"]
+    for levels in tables:
+        parts.append("  [\n" + ",\n".join(level_text(lv) for lv in levels) + "\n  ]")
+    return "[\n" + ",\n".join(parts) + "\n]\n"
+
+
+def rules():
+    main = {1: "T1_A1", 2: "T2_A1"}
+    second = {1: "T1_B1", 2: "T2_B1"}
+    return {
+        "level_count": LEVEL_COUNT,
+        "orders_per_customer": {"min": MIN_ORDERS, "max": MAX_ORDERS},
+        "restaurants": {
+            str(t): {
+                "orders": {o: {"from_level": MENU[t][o][3], "price": order_price(t, o)}
+                           for o in MENU[t]},
+                "tutorial": {"level_1_only": [main[t]], "level_4_first": second[t]},
+            }
+            for t in MENU
+        },
+    }
+
+
+def rules_text():
+    """The rules with one order per line."""
+    text = json.dumps(rules(), indent=2)
+    return re.sub(r'\{\s+("from_level": \d+),\s+("price": \d+)\s+\}', r'{\1, \2}', text) + "\n"
+
+
+SHOWN_LEVELS = (1, 2, 4, 5, 8, 10, 12, 15, 18, 20, 22, 25, 30, 35, 40)
+
+
+def notes_text(all_notes):
+    out = ["# Level design", "",
+           "Generated by `tools/levels/make_levels.py` together with `JasonTesting.json` and",
+           "`level-rules.json`; edit the script, not the output.", "",
+           "## Rules", "",
+           "- 40 levels per restaurant; every customer orders 1 to 3 dishes (repeats allowed).",
+           "- A dish is ordered only from the level on which the level select has opened all it",
+           "  needs (table). Drinks are first ordered on level 2, so that level 1 teaches the",
+           "  main dish alone.",
+           "- Level 1 (serving tutorial, one guest at a time) orders only the burger / steak and",
+           "  has extra countdown and patience, since the hints run while the bar runs. Level 4",
+           "  opens with two plain hot dogs / BBQ for its tutorial. A dish new on a level is",
+           "  asked for by one of the first guests and by at least two guests.",
+           "- The target never exceeds what the level pays at default prices without tips, so",
+           "  every level can be won without upgrades by a perfect player.", "",
+           "| Order | Dish | From level | Price (default) | Price (upgraded) |",
+           "|---|---|---|---|---|"]
+    for t in MENU:
+        for o, (dish, *_) in MENU[t].items():
+            out.append("| %s | %s | %d | %d | %d |"
+                       % (o, dish, MENU[t][o][3], order_price(t, o), order_price(t, o, 2)))
+    out += ["", "## Difficulty curve", "",
+            "Patience is that of a guest with three orders (two orders get 2/3 of it, one 1/3).",
+            "Max: coins if every order is served, without tips / with tips (3 per order) at",
+            "default prices / with tips at fully upgraded prices. The last columns come from a",
+            "model of the kitchen (opening wave of 4 guests 9 s apart, 4 s + 1.5 s walk per",
+            "arrival, level 1 one guest at a time, stoves, fryers and machines 7/5/3 s and 1/2/3",
+            "units by upgrade step, the player doing one tap at a time): what a new",
+            "player (1.1 s a tap, reacts to orders only) banks within the countdown in a plain",
+            "kitchen and in one upgraded one step, and what a tidy player (0.7 s a tap, starts",
+            "patties early) banks in a plain one, as a share of the target; then the seconds the",
+            "tidy player needs to serve every guest, plain / one step up.", ""]
+    for t, notes in all_notes.items():
+        out += ["### Restaurant %d" % t, "",
+                "| Level | Time | Patience | Guests | Orders | Target | Max | Target/max "
+                "no tip | New plain | New step 1 | Tidy plain | Serve all |",
+                "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+        for r in notes:
+            if r["level"] not in SHOWN_LEVELS:
+                continue
+            share = ["%d%%" % round(100 * v) for v in r["reach"].values()]
+            out.append("| %d | %d | %d | %d | %d | %d | %d / %d / %d | %d%% | %s | %s | %s | %s |"
+                       % (r["level"], r["time"], r["patience"], r["customers"], r["orders"],
+                          r["target"], r["no_tip"], r["with_tips"], r["upgraded"],
+                          round(100 * r["target"] / r["no_tip"]), *share,
+                          " / ".join("%d" % math.ceil(x) for x in r["serve_all"])))
+        out.append("")
+    return "\n".join(out)
+
+
+def main():
+    root = Path(__file__).resolve().parents[2]
+    tables, all_notes = [], {}
+    for t in MENU:
+        levels, notes = build_restaurant(t)
+        tables.append(levels)
+        all_notes[t] = notes
+    (root / "data" / "JasonTesting.json").write_text(level_file_text(tables))
+    (root / "data" / "level-rules.json").write_text(rules_text())
+    (root / "data" / "levels.md").write_text(notes_text(all_notes))
+    if "--report" in sys.argv:
+        for t, notes in all_notes.items():
+            for r in notes:
+                print(t, r)
+
+
+if __name__ == "__main__":
+    main()
