@@ -1,0 +1,64 @@
+#pragma once
+// The game's desktop window: resizable, sharp on high-DPI screens, letterboxed to the 3:2
+// view, with mouse and touch both driving the one pointer. F11 toggles fullscreen.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/sdl/SdlHandles.h"
+#include "app/sdl/SdlRenderer.h"
+#include "app/sdl/WindowListener.h"
+#include "engine/DrawList.h"
+
+namespace app {
+
+class DesktopWindow {
+  public:
+    // nullptr with *error set when there is no display or no renderer.
+    static std::unique_ptr<DesktopWindow> create(const std::string& dataDir, std::string* error,
+                                                 int width = 1200, int height = 800);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Hands every pending event to the listener. With waitMs > 0 it first waits up to that
+    // long for one, so a paused game can idle instead of spinning.
+    void pollEvents(WindowListener& listener, int waitMs = 0);
+    // Draws the list into the current viewport and shows it (in step with the display).
+    void present(const eng::DrawList& list);
+
+    // The letterboxed view in output pixels, from the renderer's current output size.
+    SDL_Rect viewport() const;
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    bool focused() const { return reportedFocus_; }
+    std::string rendererName() const;
+
+  private:
+    DesktopWindow() = default;
+    void handle(const SDL_Event& event, WindowListener& listener);
+    void handleWindowEvent(const SDL_WindowEvent& event, WindowListener& listener);
+    void updateFocus(WindowListener& listener);
+    SDL_FPoint fromWindowPoints(int x, int y) const;
+    SDL_FPoint fromTouch(float x, float y) const;
+
+    void press(SDL_FPoint at, WindowListener& listener);
+    void drag(SDL_FPoint at, WindowListener& listener);
+    void release(SDL_FPoint at, WindowListener& listener);
+
+    enum class Pointer { Up, Mouse, Finger };
+
+    bool videoStarted_ = false;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    Pointer pointer_ = Pointer::Up;
+    SDL_FingerID finger_ = 0;
+    SDL_FPoint lastPointer_{0, 0};
+    bool hasFocus_ = true;
+    bool minimised_ = false;
+    bool reportedFocus_ = true;
+};
+
+}  // namespace app

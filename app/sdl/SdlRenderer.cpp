@@ -1,0 +1,183 @@
+#include "app/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/sdl/FillShape.h"
+#include "app/sdl/ViewMapping.h"
+
+namespace app {
+
+namespace {
+
+Uint8 toByte(float c) {
+    return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color toSdl(const eng::Color& c) {
+    return SDL_Color{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
+
+void modulate(SDL_Texture* texture, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+// An item's box in output pixels, before rotation. A negative size mirrors like flipX does.
+struct Placement {
+    SDL_FPoint centre;
+    float width, height;
+    bool flipH, flipV;
+    float rotation;  // degrees, counter-clockwise on screen as in the world
+};
+
+Placement place(const eng::DrawItem& item, const ViewMapping& view) {
+    return Placement{view.toPixels(item.x, item.y),
+                     std::abs(item.width) * view.pixelsPerUnitX(),
+                     std::abs(item.height) * view.pixelsPerUnitY(),
+                     item.flipX != (item.width < 0),
+                     item.height < 0,
+                     item.rotation};
+}
+
+// Draws a triangle fan given in texture space over the item's box; texture may be null.
+void drawFan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<UvPoint>& fan,
+             const Placement& p, SDL_Color color) {
+    if (fan.size() < 3) return;
+    const float a = p.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(a), sn = std::sin(a);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(fan.size());
+    for (const UvPoint& uv : fan) {
+        float x = (uv.u - 0.5f) * p.width;
+        float y = (uv.v - 0.5f) * p.height;
+        if (p.flipH) x = -x;
+        if (p.flipV) y = -y;
+        // Screen y points down, so a counter-clockwise turn is (x cos + y sin, -x sin + y cos).
+        const SDL_FPoint at{p.centre.x + x * cs + y * sn, p.centre.y - x * sn + y * cs};
+        vertices.push_back(SDL_Vertex{at, color, SDL_FPoint{uv.u, uv.v}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < int(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
+void SdlRenderer::attach(SDL_Renderer* renderer) {
+    if (renderer == renderer_ && pictures_) return;
+    texts_.reset();
+    pictures_.reset();
+    renderer_ = renderer;
+    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_);
+    texts_ = std::make_unique<TextCache>(renderer, TextCache::findFont(dataDir_));
+}
+
+void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport) {
+    if (!renderer) return;
+    attach(renderer);
+    pictures_->newFrame();
+    texts_->newFrame();
+
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (viewport.w <= 0 || viewport.h <= 0) return;
+    const SDL_Color clear = toSdl(list.clear);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer, &viewport);
+
+    SDL_RenderSetClipRect(renderer, &viewport);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const ViewMapping view(viewport);
+    for (const eng::DrawItem& item : list.items) {
+        if (item.color.a <= 0) continue;
+        switch (item.kind) {
+            case eng::DrawKind::Picture:
+                drawPicture(item, view);
+                break;
+            case eng::DrawKind::Rect:
+                drawRect(item, view);
+                break;
+            case eng::DrawKind::Text:
+                drawText(item, view);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view) {
+    const Placement p = place(item, view);
+    const int pw = int(std::lround(p.width));
+    const int ph = int(std::lround(p.height));
+    if (pw < 1 || ph < 1) return;
+    SDL_Texture* texture = pictures_->get(item.picture, pw, ph);
+    if (!texture) return;
+    const SDL_Color color = toSdl(item.color);
+
+    if (item.fillMethod == eng::FillMethod::Radial) {
+        // Geometry carries the tint in its vertices; the texture's own must not add to it.
+        modulate(texture, SDL_Color{255, 255, 255, 255});
+        drawFan(renderer_, texture, FillShape::fan(item.fillMethod, item.fill), p, color);
+        return;
+    }
+
+    const UvRect uv = FillShape::visibleRect(item.fillMethod, item.fill);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int sx0 = int(std::lround(uv.u0 * tw)), sx1 = int(std::lround(uv.u1 * tw));
+    const int sy0 = int(std::lround(uv.v0 * th)), sy1 = int(std::lround(uv.v1 * th));
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+
+    // The cut part keeps its place in the whole box, mirrored along with the picture.
+    float du0 = float(sx0) / tw, du1 = float(sx1) / tw;
+    float dv0 = float(sy0) / th, dv1 = float(sy1) / th;
+    if (p.flipH) std::tie(du0, du1) = std::pair(1 - du1, 1 - du0);
+    if (p.flipV) std::tie(dv0, dv1) = std::pair(1 - dv1, 1 - dv0);
+    // Whole pixels for the box: the texture was rasterised at exactly that size.
+    const float left = std::round(p.centre.x - pw / 2.0f);
+    const float top = std::round(p.centre.y - ph / 2.0f);
+    const SDL_FRect dst{left + du0 * pw, top + dv0 * ph, (du1 - du0) * pw, (dv1 - dv0) * ph};
+    const SDL_FPoint pivot{left + pw / 2.0f - dst.x, top + ph / 2.0f - dst.y};
+    const int flip = (p.flipH ? SDL_FLIP_HORIZONTAL : 0) | (p.flipV ? SDL_FLIP_VERTICAL : 0);
+
+    modulate(texture, color);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -p.rotation, &pivot, SDL_RendererFlip(flip));
+}
+
+void SdlRenderer::drawRect(const eng::DrawItem& item, const ViewMapping& view) {
+    drawFan(renderer_, nullptr, FillShape::fan(item.fillMethod, item.fill), place(item, view),
+            toSdl(item.color));
+}
+
+void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
+    const int capHeight = int(std::lround(item.fontSize * view.pixelsPerUnitY()));
+    const TextImage* image = texts_->get(item.text, capHeight, item.align);
+    if (!image) return;
+    const SDL_FPoint at = view.toPixels(item.x, item.y);
+    const float halfBox = std::abs(item.width) * view.pixelsPerUnitX() / 2;
+    float left = at.x - image->width / 2.0f;
+    if (item.align == eng::TextAlign::Left) left = at.x - halfBox - image->padding;
+    if (item.align == eng::TextAlign::Right) left = at.x + halfBox - image->width + image->padding;
+    left = std::round(left);
+    const float top = std::round(at.y - image->middleY);
+    const SDL_FRect dst{left, top, float(image->width), float(image->height)};
+    const SDL_FPoint pivot{at.x - left, at.y - top};
+
+    modulate(image->texture.get(), toSdl(item.color));
+    SDL_RenderCopyExF(renderer_, image->texture.get(), nullptr, &dst, -item.rotation, &pivot,
+                      SDL_FLIP_NONE);
+}
+
+}  // namespace app

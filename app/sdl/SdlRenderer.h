@@ -1,0 +1,44 @@
+#pragma once
+// Draws a frame's draw list with an SDL renderer, into a viewport of its output.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/sdl/PictureCache.h"
+#include "app/sdl/TextCache.h"
+#include "engine/DrawList.h"
+
+namespace app {
+
+class ViewMapping;
+
+class SdlRenderer {
+  public:
+    // Art and font are looked up under dataDir (see PictureCache, TextCache::findFont).
+    explicit SdlRenderer(std::string dataDir);
+
+    // Clears the whole output to black (the letterbox bars), the viewport to list.clear, then
+    // draws the items in order, clipped to the viewport. The viewport shows the world's
+    // kViewWidth x kViewHeight units. Textures belong to one renderer: passing another one
+    // starts the caches afresh. The renderer must outlive this object or the next draw.
+    // A text's lines are centred vertically on (x, y); Center centres them on x too, while
+    // Left and Right put them against the edges of the item's width, as a text box would.
+    void draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport);
+
+    // For tests and diagnostics.
+    const PictureCache* pictures() const { return pictures_.get(); }
+
+  private:
+    void attach(SDL_Renderer* renderer);
+    void drawPicture(const eng::DrawItem& item, const ViewMapping& view);
+    void drawRect(const eng::DrawItem& item, const ViewMapping& view);
+    void drawText(const eng::DrawItem& item, const ViewMapping& view);
+
+    std::string dataDir_;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextCache> texts_;
+};
+
+}  // namespace app

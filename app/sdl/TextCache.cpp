@@ -1,0 +1,140 @@
+#include "app/sdl/TextCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxCapHeight = 512;
+constexpr int kProbePoints = 100;
+// Dark, slightly see-through: tinted by the text colour it becomes a deep shade of it.
+constexpr SDL_Color kOutline{40, 32, 28, 210};
+constexpr SDL_Color kFill{255, 255, 255, 255};
+
+int capHeightOf(TTF_Font* font) {
+    int minx, maxx, miny, maxy, advance;
+    if (TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    return maxy;
+}
+
+int wrappedAlign(eng::TextAlign align) {
+    switch (align) {
+        case eng::TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case eng::TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+}  // namespace
+
+std::string TextCache::findFont(const std::string& dataDir) {
+    const std::string bundled = dataDir + "/fonts/Quicksand-Bold.ttf";
+    if (std::ifstream(bundled).good()) return bundled;
+    return "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer),
+      fontPath_(std::move(fontPath)),
+      fonts_(16, 16),
+      images_(512, std::size_t(64) << 20) {}
+
+TextCache::~TextCache() {
+    images_.clear();
+    fonts_.clear();
+    if (ttfStarted_) TTF_Quit();
+}
+
+void TextCache::newFrame() {
+    fonts_.newFrame();
+    images_.newFrame();
+}
+
+bool TextCache::ready() {
+    if (failed_) return false;
+    if (capPerPoint_ > 0) return true;
+    if (!ttfStarted_) {
+        if (TTF_Init() != 0) {
+            std::fprintf(stderr, "counter-rush: no text: %s\n", TTF_GetError());
+            failed_ = true;
+            return false;
+        }
+        ttfStarted_ = true;
+    }
+    FontPtr probe(TTF_OpenFont(fontPath_.c_str(), kProbePoints));
+    const int cap = probe ? capHeightOf(probe.get()) : 0;
+    if (cap <= 0) {
+        std::fprintf(stderr, "counter-rush: no text: font %s: %s\n", fontPath_.c_str(),
+                     TTF_GetError());
+        failed_ = true;
+        return false;
+    }
+    capPerPoint_ = float(cap) / kProbePoints;
+    return true;
+}
+
+TextCache::Fonts* TextCache::fonts(int capHeight) {
+    const std::string key = std::to_string(capHeight);
+    if (Fonts* hit = fonts_.find(key)) return hit;
+    const int points = std::max(1, int(std::lround(capHeight / capPerPoint_)));
+    Fonts f;
+    f.fill.reset(TTF_OpenFont(fontPath_.c_str(), points));
+    f.outline.reset(TTF_OpenFont(fontPath_.c_str(), points));
+    if (!f.fill || !f.outline) return nullptr;
+    f.outlineWidth = std::max(1, int(std::lround(capHeight * 0.09f)));
+    TTF_SetFontOutline(f.outline.get(), f.outlineWidth);
+    f.capHeight = capHeightOf(f.fill.get());
+    return &fonts_.insert(key, std::move(f), 1);
+}
+
+const TextImage* TextCache::get(const std::string& text, int capHeight, eng::TextAlign align) {
+    if (text.empty() || capHeight <= 0 || !ready()) return nullptr;
+    capHeight = std::min(capHeight, kMaxCapHeight);
+    const std::string key =
+        text + '\x1f' + std::to_string(capHeight) + '\x1f' + std::to_string(int(align));
+    if (TextImage* hit = images_.find(key)) return hit;
+
+    Fonts* f = fonts(capHeight);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f->fill.get(), wrappedAlign(align));
+    TTF_SetFontWrappedAlign(f->outline.get(), wrappedAlign(align));
+    // Wrap length 0: lines break only at '\n'.
+    SurfacePtr outline(TTF_RenderUTF8_Blended_Wrapped(f->outline.get(), text.c_str(), kOutline, 0));
+    SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(f->fill.get(), text.c_str(), kFill, 0));
+    if (!outline || !fill) return nullptr;
+
+    SurfacePtr canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, outline->w, outline->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas) return nullptr;
+    SDL_SetSurfaceBlendMode(outline.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(outline.get(), nullptr, canvas.get(), nullptr);
+    SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect at{f->outlineWidth, f->outlineWidth, fill->w, fill->h};
+    SDL_BlitSurface(fill.get(), nullptr, canvas.get(), &at);
+
+    TextImage image;
+    image.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    if (!image.texture) return nullptr;
+    SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeLinear);
+    image.width = canvas->w;
+    image.height = canvas->h;
+    image.padding = f->outlineWidth;
+    const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
+    const int skip = TTF_FontLineSkip(f->fill.get());
+    image.middleY = f->outlineWidth + TTF_FontAscent(f->fill.get()) +
+                    ((lines - 1) * skip - f->capHeight) / 2.0f;
+    const std::size_t bytes = std::size_t(canvas->w) * canvas->h * 4;
+    return &images_.insert(key, std::move(image), bytes);
+}
+
+}  // namespace app

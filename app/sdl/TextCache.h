@@ -1,0 +1,61 @@
+#pragma once
+// Game text as textures: the rounded font in white with a soft dark outline, to be tinted
+// with colour modulation, so a text that changes colour or fades keeps its one texture.
+// Fonts are kept by pixel size and texts by (text, size, alignment), each within a bound.
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+#include "app/sdl/LruCache.h"
+#include "app/sdl/SdlHandles.h"
+#include "engine/DrawList.h"
+
+namespace app {
+
+struct TextImage {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    int padding = 0;    // outline width around the glyphs
+    float middleY = 0;  // pixels from the top to the middle of the capitals (of all lines)
+};
+
+class TextCache {
+  public:
+    // <dataDir>/fonts/Quicksand-Bold.ttf, else the system's copy of that font.
+    static std::string findFont(const std::string& dataDir);
+
+    TextCache(SDL_Renderer* renderer, std::string fontPath);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Lines split at '\n'. Capital letters are capHeight pixels tall. nullptr for empty text
+    // or when there is no font (reported once on stderr).
+    const TextImage* get(const std::string& text, int capHeight, eng::TextAlign align);
+
+    // Call once per drawn frame: entries used in the current frame are never evicted.
+    void newFrame();
+    std::size_t textureCount() const { return images_.size(); }
+
+  private:
+    struct Fonts {
+        FontPtr fill;
+        FontPtr outline;
+        int outlineWidth = 0;
+        int capHeight = 0;  // measured, may differ from the asked size by rounding
+    };
+
+    Fonts* fonts(int capHeight);
+    bool ready();
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    bool ttfStarted_ = false;
+    bool failed_ = false;
+    float capPerPoint_ = 0;  // cap height of the font per point of size
+    LruCache<Fonts> fonts_;
+    LruCache<TextImage> images_;
+};
+
+}  // namespace app

@@ -1,0 +1,125 @@
+// Sound over SDL2_mixer, on SDL's dummy audio driver so it runs without a sound card.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/sdl/SdlAudio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets SDL's audio driver for one test and puts the old value back.
+class AudioDriver {
+  public:
+    explicit AudioDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (old_) {
+            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
+
+void put16(std::ofstream& out, std::uint16_t v) {
+    out.put(char(v & 0xff)).put(char(v >> 8));
+}
+void put32(std::ofstream& out, std::uint32_t v) {
+    put16(out, std::uint16_t(v & 0xffff));
+    put16(out, std::uint16_t(v >> 16));
+}
+
+// A tenth of a second of 16-bit mono tone.
+void writeWav(const fs::path& path) {
+    const std::uint32_t samples = 4410;
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    put32(out, 36 + samples * 2);
+    out << "WAVEfmt ";
+    put32(out, 16);
+    put16(out, 1);
+    put16(out, 1);
+    put32(out, 44100);
+    put32(out, 44100 * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out << "data";
+    put32(out, samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) put16(out, (i / 50) % 2 ? 0x2000 : 0xe000);
+}
+
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Per process and test, so parallel runs of the suite never share a folder.
+        dir_ = fs::temp_directory_path() /
+               ("sdl_audio_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_ / "sounds");
+        writeWav(dir_ / "sounds" / "beep.wav");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(SdlAudioTest, WithoutADeviceEverythingIsAQuietNoOp) {
+    AudioDriver driver("no_such_driver");
+    app::SdlAudio audio(dir_.string());
+    EXPECT_FALSE(audio.available());
+    const int voice = audio.play("beep", true, 1);
+    EXPECT_EQ(voice, 0);
+    audio.stop(voice);
+    audio.stop(12345);
+    EXPECT_FALSE(audio.isPlaying(voice));
+    audio.pauseAll();
+    audio.resumeAll();
+}
+
+TEST_F(SdlAudioTest, VoicesStopTheirOwnSoundOnly) {
+    AudioDriver driver("dummy");
+    app::SdlAudio audio(dir_.string());
+    if (!audio.available()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+
+    const int first = audio.play("beep", true, 0.5f);
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(audio.isPlaying(first));
+    audio.stop(first);
+    EXPECT_FALSE(audio.isPlaying(first));
+
+    // The next sound may well get the same channel; the old id must not reach it.
+    const int second = audio.play("beep", true, 1);
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, first);
+    audio.stop(first);
+    EXPECT_TRUE(audio.isPlaying(second));
+    EXPECT_FALSE(audio.isPlaying(first));
+    audio.stop(second);
+    EXPECT_FALSE(audio.isPlaying(second));
+
+    EXPECT_EQ(audio.play("no_such_clip", false, 1), 0);
+    EXPECT_EQ(audio.play("../sounds/beep", false, 1), 0);
+    EXPECT_FALSE(audio.isPlaying(-7));
+}
+
+TEST_F(SdlAudioTest, EveryChannelBusyMeansNoVoice) {
+    AudioDriver driver("dummy");
+    app::SdlAudio audio(dir_.string());
+    if (!audio.available()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    for (int i = 0; i < app::SdlAudio::kChannels; ++i) ASSERT_GT(audio.play("beep", true, 1), 0);
+    EXPECT_EQ(audio.play("beep", true, 1), 0);
+}
