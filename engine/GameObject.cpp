@@ -14,7 +14,9 @@ Vec3 rotate(const Vec3& p, float radians) {
 }
 
 void notifyActive(GameObject* obj, bool nowActive) {
-    for (auto& c : obj->components()) {
+    // By index: an OnEnable may add components to the object it runs on.
+    for (size_t i = 0; i < obj->components().size(); ++i) {
+        Component* c = obj->components()[i].get();
         if (!c->enabled() || !c->awoken()) continue;
         if (nowActive)
             c->OnEnable();
@@ -62,6 +64,7 @@ GameObject* GameObject::findPath(const std::string& path) const {
 }
 
 int GameObject::siblingIndex() const {
+    if (!parent_ && !world_) return -1;
     const auto& list = parent_ ? parent_->children_ : world_->roots_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
@@ -76,13 +79,13 @@ std::string GameObject::path() const {
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i].get() == this) break;
             if (list[i]->name == name) {
-                seg = "#" + std::to_string(siblingIndex());
+                seg = std::string(1, '#').append(std::to_string(siblingIndex()));
                 break;
             }
         }
     }
     if (name.find('/') != std::string::npos || name.empty() || name[0] == '#')
-        seg = "#" + std::to_string(siblingIndex());
+        seg = std::string(1, '#').append(std::to_string(siblingIndex()));
     return parent_ ? parent_->path() + "/" + seg : seg;
 }
 
