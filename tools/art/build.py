@@ -15,8 +15,9 @@ from registry import ART  # noqa: E402
 import scenes  # noqa: E402
 import people  # noqa: E402
 import hud  # noqa: E402
+import food  # noqa: E402
 
-MODULES = [scenes, people, hud]
+MODULES = [scenes, people, hud, food]
 
 
 def main():
