@@ -16,8 +16,9 @@ import scenes  # noqa: E402
 import people  # noqa: E402
 import hud  # noqa: E402
 import food  # noqa: E402
+import kitchen  # noqa: E402
 
-MODULES = [scenes, people, hud, food]
+MODULES = [scenes, people, hud, food, kitchen]
 
 
 def main():

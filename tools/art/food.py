@@ -43,7 +43,7 @@ def rot(a, x, y):
 
 
 # --- burger ------------------------------------------------------------------
-def top_bun(lv):
+def top_bun(lv, spark=True):
     s = Svg(1.3, 1.2)
     base = BUN if lv < 2 else BUN_L2
     d = "M12 54 C12 22 40 8 65 8 C90 8 118 22 118 54 Q118 62 110 62 H20 Q12 62 12 54Z"
@@ -56,7 +56,8 @@ def top_bun(lv):
     if lv == 2:
         s.add(E(42, 24, 17, 7, "#fff6d8", None, extra=rot(-22, 42, 24)))
         s.add(P("M20 44 Q30 34 38 36", None, "#fff6d8", 3, opacity=0.8))
-        s.add(sparkle(108, 16, 9))
+        if spark:
+            s.add(sparkle(108, 16, 9))
     s.add(P(d, None, OUT, SW))
     return s
 
@@ -176,7 +177,7 @@ def hbread_back(lv):
     return s
 
 
-def hbread_front(lv):
+def hbread_front(lv, spark=True):
     s = Svg(1.4, 0.8)
     base = BUN if lv < 2 else BUN_L2
     d = ("M14 48 C14 42 19 41 24 43 C46 52 94 52 116 43 C121 41 126 42 126 48 C126 64 112 72 98 72 H42 "
@@ -191,7 +192,8 @@ def hbread_front(lv):
     if lv == 2:
         for x in range(28, 114, 9):
             s.add(C(x, 61 + (x % 4), 1.3, "#3a2418", None))
-        s.add(sparkle(122, 58, 7))
+        if spark:
+            s.add(sparkle(122, 58, 7))
     s.add(P(d, None, OUT, SW))
     return s
 
@@ -564,12 +566,11 @@ def coffee_cup(s, lv, full):
 
 
 def coffee(lv, full):
-    s = Svg(0.8, 0.8)
-    s.add(G([], None))
+    s = Svg(0.7, 0.7)
     inner = Svg(0.8, 0.8)
     coffee_cup(inner, lv, full)
     s.defs = inner.defs
-    s.add(G(inner.body, "translate(-5 0)"))
+    s.add(G(inner.body, "scale(0.875) translate(-5 0)"))
     return s
 
 

@@ -20,12 +20,12 @@ def padlock(cx, cy, s):
     sh_r = s * 0.3
     out = [
         # shackle
-        P("M%s %sV%sA%s %s 0 0 1 %s %sV%s" % (x + bw * 0.2, y + 2, cy - s * 0.35, sh_r, sh_r,
-                                             x + bw * 0.8, cy - s * 0.35, y + 2),
-          None, OUT, s * 0.2),
-        P("M%s %sV%sA%s %s 0 0 1 %s %sV%s" % (x + bw * 0.2, y + 2, cy - s * 0.35, sh_r, sh_r,
-                                             x + bw * 0.8, cy - s * 0.35, y + 2),
-          None, "#b9c3cb", s * 0.1),
+        P("M%s %sV%sA%s %s 0 0 1 %s %sV%s" % (x + bw * 0.2, y + 2, cy - s * 0.3, sh_r, sh_r,
+                                             x + bw * 0.8, cy - s * 0.3, y + 2),
+          None, OUT, s * 0.24),
+        P("M%s %sV%sA%s %s 0 0 1 %s %sV%s" % (x + bw * 0.2, y + 2, cy - s * 0.3, sh_r, sh_r,
+                                             x + bw * 0.8, cy - s * 0.3, y + 2),
+          None, "#d5dde3", s * 0.12),
         R(x, y, bw, bh, s * 0.16, GOLD, None),
         R(x, y + bh * 0.55, bw, bh * 0.45, s * 0.16, GOLD_DARK, None),
         R(x, y + bh * 0.5, bw, bh * 0.2, 0, GOLD_DARK, None),

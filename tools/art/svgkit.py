@@ -78,7 +78,8 @@ def luminance(c):
 def lock_grey(c):
     """The locked look: desaturated, lighter, slightly warm grey."""
     lum = luminance(c)
-    g = 95 + lum * 0.55
+    # outlines and other dark lines stay dark so the shape still reads
+    g = 62 + lum * 0.4 if lum < 90 else 95 + lum * 0.55
     return rgb2hex((g + 6, g + 3, g))
 
 
@@ -286,3 +287,26 @@ class Svg:
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">%s'
                 '<g stroke-linejoin="round" stroke-linecap="round">%s</g></svg>\n') % (
             f(self.W), f(self.H), f(self.W), f(self.H), defs, "".join(self.body))
+
+
+_embed_count = [0]
+
+
+def embed(dst, src, x, y, k=1.0, extra_transform=""):
+    """Draws picture src inside dst with its top-left corner at (x, y), scaled by k.
+    Gradient ids are renamed so several embedded copies never clash."""
+    _embed_count[0] += 1
+    pre = "e%d" % _embed_count[0]
+    body = "".join(src.body)
+    defs = "".join(src.defs)
+    for gid in re.findall(r'id="(g\d+)"', defs):
+        defs = defs.replace('id="%s"' % gid, 'id="%s%s"' % (pre, gid))
+        body = body.replace("url(#%s)" % gid, "url(#%s%s)" % (pre, gid))
+    if defs:
+        dst.defs.append(defs)
+    t = "translate(%s %s)" % (f(x), f(y))
+    if k != 1.0:
+        t += " scale(%s)" % f(k)
+    if extra_transform:
+        t += " " + extra_transform
+    dst.add(G([body], t))
