@@ -1,0 +1,21 @@
+#pragma once
+// The cooking-item dispensers differ only in these values, one row per class.
+#include <string>
+#include <string_view>
+
+struct CookingItemRow {
+    const char* className;
+    const char* priceKey;
+    int xp;
+    const char* lockKey;
+    const char* upgradeKey;
+    // The catalogue's picture of the item on a plate; null: itemUpgradeInPlate by level.
+    std::string (*cataloguePlateSp)();
+    bool hiddenWhenLocked;   // else the dispenser shows lockSp
+    const char* openKey;     // the touch area opens when this key is above 0
+    const char* releaseKey;  // a release ends the current hint while this key is 1
+    const char* hintId;      // hint played 3.5 s after unlocking; null: none
+};
+
+// The row of a cooking-item class by its name, or null.
+const CookingItemRow* findCookingItemRow(std::string_view className);

@@ -1,0 +1,6 @@
+#pragma once
+#include "kitchen/Stove.h"
+
+class HPattyStoves : public Stove {
+    ENG_COMPONENT(HPattyStoves, Stove)
+};

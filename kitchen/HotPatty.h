@@ -1,0 +1,6 @@
+#pragma once
+#include "kitchen/CookingItem.h"
+
+class HotPatty : public CookingItem {
+    ENG_COMPONENT(HotPatty, CookingItem)
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The plate add-on dispensers differ only in these values, one row per class.
+#include <string>
+#include <string_view>
+
+struct PlateAddOnRow {
+    const char* className;
+    const char* priceKey;
+    int xp;
+    const char* lockKey;
+    const char* upgradeKey;
+    // The catalogue's look on a plate (for breads: the first part); null: itemUpgradeInPlate.
+    std::string (*catalogueShowSp)();
+    std::string (*catalogueSecondPartSp)();  // breads only
+    const char* tutKey;
+    const char* hintId;
+    bool bread;
+    bool hasOverlay;            // a second child hidden on unlock
+    bool togglesOwnPicture;     // shown on unlock, hidden while locked (bread dispensers)
+    bool hintOnUnlock;          // plays its hint 3.5 s after unlocking while tutKey is 0
+};
+
+const PlateAddOnRow* findPlateAddOnRow(std::string_view className);
