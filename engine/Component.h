@@ -54,6 +54,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool retired_ = false;  // OnDisable/OnDestroy of its destruction have run
 };
 
 }  // namespace eng

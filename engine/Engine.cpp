@@ -48,6 +48,8 @@ void Engine::frame(float dt) {
     clock_.time += clock_.deltaTime;
     clock_.realTime += dt;
     ++clock_.frameCount;
+    scheduler_.setTime(clock_.time);
+    world_.beginFrame();
 
     input_.dispatch(world_, camera_);
     startAndUpdate(clock_.deltaTime);
@@ -108,12 +110,13 @@ void Engine::overlaps() {
     };
     for (auto& pair : touching_) {
         if (contains(now, pair)) continue;
-        Component* a = pair.first.alive();
-        Component* b = pair.second.alive();
-        if (a && b) {
-            tell(a, b, false);
-            tell(b, a, false);
-        }
+        // A side that is being destroyed hears nothing, but the survivor still hears it leave;
+        // it stays readable until the frame ends.
+        Component* a = pair.first.get();
+        Component* b = pair.second.get();
+        if (!a || !b) continue;
+        if (pair.first.alive()) tell(a, b, false);
+        if (pair.second.alive()) tell(b, a, false);
     }
     for (auto& pair : now) {
         if (contains(touching_, pair)) continue;

@@ -92,7 +92,8 @@ private:
             json_[name] = refToJson(ref.get());
         } else if (mode_ == Mode::Write && target_ == name) {
             found_ = true;
-            ref = resolve<T>(value_, name);
+            Ref<T> resolved = resolve<T>(value_, name);
+            if (error_.empty()) ref = resolved;  // a bad value leaves the field as it was
         } else if (mode_ == Mode::Remap) {
             ref = remapOne(ref);
         }

@@ -15,8 +15,11 @@ struct Vec3 {
     bool operator==(const Vec3&) const = default;
 };
 
-inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Exact at both ends: a tween's last frame lands on its target value to the bit.
+inline float lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
+inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -4,6 +4,7 @@
 // object is gone. Serials are never reused, so a Ref from an earlier engine never revives.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -54,8 +55,10 @@ public:
             serial_ = static_cast<const Object*>(p)->serial();
         }
     }
+    // Keeps the identity, so a converted ref of a destroyed target still says "destroyed".
     template <class U>
-    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+        requires(std::is_base_of_v<T, U> || std::is_base_of_v<U, T>)
+    Ref(const Ref<U>& o) : slot_(o.slot_), serial_(o.serial_) {}
 
     // The target while it exists, destroyed-this-frame included; nullptr afterwards.
     T* get() const {
@@ -82,6 +85,8 @@ public:
     uint64_t serial() const { return serial_; }
 
 private:
+    template <class U>
+    friend class Ref;
     uint32_t slot_ = 0;
     uint64_t serial_ = 0;
 };

@@ -117,8 +117,13 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
     GameObject* best = nullptr;
     SortKey bestKey;
     walk(world, [&](GameObject* o, bool ui, int canvas, int traversal) {
-        auto* box = o->get<BoxCollider>();
-        if (!box || !box->enabled() || !box->worldBox().contains(w.x, w.y)) return;
+        if (o->destroying()) return;
+        bool inside = false;
+        for (auto& c : o->components()) {
+            auto* box = dynamic_cast<const BoxCollider*>(c.get());
+            if (box && box->enabled() && box->worldBox().contains(w.x, w.y)) inside = true;
+        }
+        if (!inside) return;
         SortKey key{ui, canvas, 0, 0, traversal};
         // A touch area sorts with its object's own picture, or its first child's.
         const Graphic* g = o->get<Graphic>();

@@ -40,11 +40,17 @@ void Scheduler::cancelAll(const Object* owner) {
     }
 }
 
+namespace {
+// Game time is a sum of float frame steps; this absorbs their rounding so that a delay of exactly
+// n frames is never one frame late.
+constexpr double kDueSlack = 1e-6;
+}  // namespace
+
 void Scheduler::step(double now) {
     now_ = now;
     std::vector<CallId> due;
     for (auto& [id, e] : entries_)
-        if (e.due <= now) due.push_back(id);
+        if (e.due <= now + kDueSlack) due.push_back(id);
     for (CallId id : due) {
         auto it = entries_.find(id);
         if (it == entries_.end()) continue;  // cancelled by an earlier call this frame
@@ -56,7 +62,7 @@ void Scheduler::step(double now) {
         if (!e.isRoutine) {
             auto fn = std::move(e.fn);
             entries_.erase(it);
-            fn();
+            if (fn) fn();
             continue;
         }
         // A routine stays in the table while it runs so that cancelling it from inside is safe.

@@ -23,6 +23,9 @@ public:
     bool pending(CallId id) const { return entries_.count(id) != 0; }
     size_t size() const { return entries_.size(); }
 
+    // The game time delays count from; the engine sets it as each frame starts, so that a call
+    // made during the frame waits its full delay from that frame's time.
+    void setTime(double now) { now_ = now; }
     // Runs everything due by `now`, in the order it was scheduled. Calls scheduled while
     // stepping wait for the next frame.
     void step(double now);

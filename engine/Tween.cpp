@@ -100,8 +100,9 @@ void Tween::apply(float p) {
                 g->setPosition(to_);
                 break;
             }
+            // The ease shapes the travel; the hops follow plain progress so each lasts d/n.
             Vec3 pos = lerp(from_, to_, e);
-            float hop = e * static_cast<float>(jumps_);
+            float hop = p * static_cast<float>(jumps_);
             float u = hop - std::floor(hop);
             pos.y += jumpPower_ * 4 * u * (1 - u);
             g->setPosition(pos);
@@ -115,20 +116,25 @@ void Tween::apply(float p) {
     }
 }
 
-float Tween::advance(float dt) {
+namespace {
+// Frame steps are floats; this absorbs their rounding so that a tween of exactly n frames ends on
+// frame n, not one later.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+float Tween::advance(float step) {
     if (killed_ || finished_) return 0;
-    if (delay_ > 0) {
-        if (dt < delay_) {
-            delay_ -= dt;
-            return -1;
-        }
-        dt -= delay_;
-        delay_ = 0;
+    double dt = step;
+    if (delayed_ < delay_) {
+        delayed_ += dt;
+        if (delayed_ < delay_ - kTimeSlack) return -1;
+        dt = std::max(0.0, delayed_ - delay_);
+        delayed_ = delay_;
     }
     if (kind_ == Kind::Sequence) {
         while (stepIndex_ < steps_.size()) {
             Tween& s = *steps_[stepIndex_];
-            float left = s.targetAlive() ? s.advance(dt) : dt;
+            float left = s.targetAlive() ? s.advance(static_cast<float>(dt)) : static_cast<float>(dt);
             if (killed_) return 0;  // a step's completion killed the sequence
             if (left < 0) return -1;
             dt = left;
@@ -136,27 +142,27 @@ float Tween::advance(float dt) {
         }
         finished_ = true;
         if (onComplete_) onComplete_();
-        return dt;
+        return static_cast<float>(dt);
     }
     if (!captured_) capture();
     elapsed_ += dt;
     for (;;) {
         bool backwards = loopType_ == LoopType::Yoyo && (loopsDone_ % 2 == 1);
-        if (elapsed_ < duration_) {
-            float p = elapsed_ / duration_;
+        if (elapsed_ < duration_ - kTimeSlack) {
+            float p = std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f);
             apply(backwards ? 1 - p : p);
             return -1;
         }
         ++loopsDone_;
         if ((loops_ < 0 || loopsDone_ < loops_) && duration_ > 0) {
-            elapsed_ -= duration_;
+            elapsed_ = std::max(0.0, elapsed_ - duration_);
             continue;
         }
         apply(backwards ? 0.0f : 1.0f);
         finished_ = true;
-        float left = elapsed_ - duration_;
+        double left = elapsed_ - duration_;
         if (onComplete_) onComplete_();
-        return left > 0 ? left : 0;
+        return left > 0 ? static_cast<float>(left) : 0.0f;
     }
 }
 
@@ -289,7 +295,8 @@ void Tweens::step(float dt) {
             t->killed_ = true;
             continue;
         }
-        t->advance(dt);
+        // Frozen time moves nothing, not even zero-length steps and callbacks.
+        if (dt > 0) t->advance(dt);
     }
     active_.erase(std::remove_if(active_.begin(), active_.end(),
                                  [](const std::unique_ptr<Tween>& t) {

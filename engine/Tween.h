@@ -69,8 +69,9 @@ private:
     float jumpPower_ = 0;
     int jumps_ = 1;
     float duration_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // double: a sum of float frame steps must land on the duration
     float delay_ = 0;
+    double delayed_ = 0;
     int loops_ = 1;
     int loopsDone_ = 0;
     LoopType loopType_ = LoopType::Restart;

@@ -57,6 +57,7 @@ void World::cloneInto(const GameObject* src, GameObject* dst,
         auto copy = c->clone();
         copy->awoken_ = false;
         copy->started_ = false;
+        copy->retired_ = false;
         map[c.get()] = copy.get();
         made.push_back(copy.get());
         dst->attach(std::move(copy));
@@ -121,16 +122,20 @@ void World::destroy(Component* c) {
     doomedComponents_.push_back(c);
 }
 
-namespace {
-void callOnDestroy(GameObject* obj) {
-    for (auto& ch : obj->components())
-        if (ch->awoken()) {
-            if (ch->isActiveAndEnabled()) ch->OnDisable();
-            ch->OnDestroy();
-        }
-    for (size_t i = 0; i < obj->childCount(); ++i) callOnDestroy(obj->child(i));
+// The last hooks of a dying component, exactly once however it is reached (alone, with its
+// object, or with an ancestor destroyed in the same frame).
+void World::retire(Component* c) {
+    if (!c->awoken() || c->retired_) return;
+    c->retired_ = true;
+    if (c->isActiveAndEnabled()) c->OnDisable();
+    c->OnDestroy();
 }
-}  // namespace
+
+void World::callOnDestroy(GameObject* obj) {
+    // By index: a hook may add components or children to the dying object.
+    for (size_t i = 0; i < obj->components_.size(); ++i) retire(obj->components_[i].get());
+    for (size_t i = 0; i < obj->children_.size(); ++i) callOnDestroy(obj->children_[i].get());
+}
 
 void World::endFrame() {
     // OnDestroy may destroy more; keep going until nothing is left to delete.
@@ -146,7 +151,7 @@ void World::endFrame() {
         for (auto& r : comps) {
             Component* c = r.get();
             if (!c) continue;
-            if (c->awoken()) c->OnDestroy();
+            retire(c);
             auto& list = c->owner_->components_;
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [c](const std::unique_ptr<Component>& p) {
@@ -155,6 +160,7 @@ void World::endFrame() {
                        list.end());
         }
     }
+    inFrame_ = false;
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
@@ -186,6 +192,7 @@ bool World::loadScene(int index) {
 }
 
 bool World::loadSceneNow(const std::string& name) {
+    if (inFrame_) return loadScene(name);
     if (!hasScene(name)) return false;
     pendingScene_.clear();
     performLoad(name);

@@ -26,6 +26,7 @@ public:
     // Deferred: the object reads as destroying until the end of the frame, then it is gone.
     void destroy(GameObject* obj);
     void destroy(Component* c);
+    void beginFrame() { inFrame_ = true; }
     void endFrame();  // deletes what was destroyed and performs a pending scene load
 
     // --- scenes ---
@@ -36,7 +37,8 @@ public:
     // Deferred to the end of the frame. Returns false for an unknown scene.
     bool loadScene(const std::string& name);
     bool loadScene(int index);
-    // Immediate load (used before the first frame).
+    // Immediate load, for use between frames. Asked for during a frame it waits for the end of
+    // the frame like loadScene, since the code running may belong to the scene it would remove.
     bool loadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneIndex() const;
@@ -78,6 +80,8 @@ private:
     void adopt(std::unique_ptr<GameObject> obj, GameObject* parent, int index = -1);
     std::unique_ptr<GameObject> detach(GameObject* obj);
     void markDestroying(GameObject* obj);
+    void callOnDestroy(GameObject* obj);
+    static void retire(Component* c);
     void performLoad(const std::string& name);
     void cloneInto(const GameObject* src, GameObject* dst, std::map<const Object*, Object*>& map,
                    std::vector<Component*>& made);
@@ -92,6 +96,7 @@ private:
     std::vector<Ref<Component>> sleepers_;
     std::vector<std::string> sortingLayers_{"Default"};
     int buildDepth_ = 0;
+    bool inFrame_ = false;
 };
 
 }  // namespace eng
