@@ -1,0 +1,43 @@
+#pragma once
+// The desktop frontend's loop: window events become engine input, the engine runs one frame
+// per displayed frame on the real clock, and the frame's draw list goes to the window.
+// While the window is in the background the game holds still.
+#include <cstdint>
+#include <optional>
+
+#include "app/sdl/DesktopWindow.h"
+#include "app/sdl/SdlAudio.h"
+#include "app/sdl/WindowListener.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+class DesktopGame : public WindowListener {
+public:
+    // audio may be null; fixedDt replaces the real frame time when set.
+    DesktopGame(eng::Engine& engine, DesktopWindow& window, SdlAudio* audio,
+                std::optional<float> fixedDt);
+
+    // Until the window is closed or the game quits. Returns the exit code.
+    int run();
+
+    void pointerDown(float x, float y) override;
+    void pointerMove(float x, float y) override;
+    void pointerUp(float x, float y) override;
+    void backKey() override;
+    void focusChanged(bool focused) override;
+    void quitRequested() override { running_ = false; }
+
+private:
+    float nextFrameTime();
+
+    eng::Engine& engine_;
+    DesktopWindow& window_;
+    SdlAudio* audio_;
+    std::optional<float> fixedDt_;
+    bool running_ = true;
+    bool focused_ = true;
+    uint64_t lastTick_ = 0;
+};
+
+}  // namespace app

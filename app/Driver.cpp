@@ -1,0 +1,280 @@
+#include "app/Driver.h"
+
+#include <cmath>
+
+#include "app/PrefCommands.h"
+#include "app/SceneQuery.h"
+#include "app/sdl/Screenshot.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/Statics.h"
+#include "scenes/Game.h"
+
+namespace app {
+
+using nlohmann::json;
+
+Driver::Driver(eng::Engine& engine, DriverConfig config)
+    : engine_(engine), config_(std::move(config)) {}
+
+const std::map<std::string, Driver::Handler>& Driver::handlers() {
+    static const std::map<std::string, Handler> table = {
+        {"scene", &Driver::scene},
+        {"load", &Driver::load},
+        {"step", &Driver::step},
+        {"tap", &Driver::tap},
+        {"press", &Driver::press},
+        {"move", &Driver::move},
+        {"release", &Driver::release},
+        {"key", &Driver::key},
+        {"find", &Driver::find},
+        {"tree", &Driver::tree},
+        {"get", &Driver::get},
+        {"set", &Driver::set},
+        {"pref_get", &Driver::prefGet},
+        {"pref_set", &Driver::prefSet},
+        {"pref_clear", &Driver::prefClear},
+        {"static", &Driver::staticField},
+        {"screenshot", &Driver::screenshot},
+        {"quit", &Driver::quit},
+    };
+    return table;
+}
+
+std::string Driver::handle(const std::string& line) {
+    json reply;
+    try {
+        json command = json::parse(line);
+        reply = answer(command);
+    } catch (const json::parse_error& e) {
+        reply = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
+    } catch (const std::exception& e) {
+        reply = {{"ok", false}, {"error", e.what()}};
+    }
+    if (gameAskedToQuit()) finished_ = true;
+    // "ok" leads every answer, so a reader can tell the outcome from the first characters.
+    nlohmann::ordered_json out = {{"ok", reply.value("ok", false)}};
+    for (auto& [k, v] : reply.items())
+        if (k != "ok") out[k] = v;
+    // Texts from the game may hold broken UTF-8; the answer must still be one valid line.
+    return out.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+bool Driver::gameAskedToQuit() const {
+    auto* device = dynamic_cast<const eng::FakeDevice*>(&engine_.device());
+    return device && device->quitRequested;
+}
+
+json Driver::answer(const json& command) {
+    if (!command.is_object()) throw CommandError("a command must be a JSON object");
+    CommandArgs args(command);
+    std::string name = args.string("cmd");
+    auto it = handlers().find(name);
+    if (it == handlers().end()) throw CommandError("unknown command " + name);
+    json reply = (this->*(it->second))(args);
+    reply["ok"] = true;
+    return reply;
+}
+
+// --- scenes and time ---
+
+json Driver::scene(const CommandArgs&) {
+    const eng::World& w = engine_.world();
+    return {{"scene", w.activeSceneName()}, {"index", w.activeSceneIndex()}};
+}
+
+json Driver::load(const CommandArgs& args) {
+    eng::World& w = engine_.world();
+    std::string name;
+    if (auto byName = args.optionalString("scene")) {
+        name = *byName;
+        if (!w.hasScene(name)) throw CommandError("unknown scene " + name);
+    } else if (args.has("index")) {
+        const auto& list = w.sceneList();
+        if (list.empty()) throw CommandError("the game has no scene list");
+        name = list[static_cast<size_t>(
+            args.integer("index", 0, static_cast<long long>(list.size()) - 1))];
+    } else {
+        throw CommandError("missing field scene (or index)");
+    }
+    if (auto level = args.optionalInteger("level", 1, 10000))
+        game::chooseLevel(name, static_cast<int>(*level));
+    w.loadSceneNow(name);
+    return scene(args);
+}
+
+json Driver::step(const CommandArgs& args) {
+    const float dt = config_.dt;
+    long long frames = 0;
+    float rest = 0;
+    if (auto f = args.optionalInteger("frames", 0, 10'000'000)) {
+        frames = *f;
+    } else {
+        double seconds = args.number("seconds");
+        if (seconds < 0 || seconds > 86400) throw CommandError("field seconds must be 0 to 86400");
+        // Whole frames of dt, and one short frame for what is left, so time lands on the mark.
+        frames = static_cast<long long>(std::floor(seconds / dt + 1e-6));
+        rest = static_cast<float>(seconds - static_cast<double>(frames) * dt);
+        if (rest < dt * 1e-3f) rest = 0;
+    }
+    for (long long i = 0; i < frames && !gameAskedToQuit(); ++i) engine_.frame(dt);
+    if (rest > 0 && !gameAskedToQuit()) engine_.frame(rest);
+    return {{"time", engine_.clock().time}};
+}
+
+void Driver::settle() { engine_.frame(0); }
+
+// --- input ---
+
+eng::Vec2 Driver::screenPointOf(const eng::GameObject& obj) const {
+    eng::Vec3 at = obj.position();
+    // A touch area may sit off the object's origin: aim at its middle.
+    if (auto* box = obj.get<eng::BoxCollider>()) {
+        eng::Box b = box->worldBox();
+        at = {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0};
+    }
+    return engine_.camera().worldToScreen(at);
+}
+
+eng::Vec2 Driver::point(const CommandArgs& args) const {
+    if (args.has("path")) return screenPointOf(object(args));
+    if (!args.has("x") && !args.has("y")) throw CommandError("missing field x and y (or path)");
+    return {static_cast<float>(args.number("x")), static_cast<float>(args.number("y"))};
+}
+
+json Driver::hitAt(eng::Vec2 p) const {
+    eng::GameObject* hit = eng::Input::hitTest(engine_.world(), engine_.camera(), p.x, p.y);
+    return hit ? json(hit->path()) : json(nullptr);
+}
+
+json Driver::tap(const CommandArgs& args) {
+    eng::Vec2 p = screenPointOf(object(args));
+    json hit = hitAt(p);
+    engine_.input().press(p.x, p.y);
+    settle();
+    engine_.input().release(p.x, p.y);
+    settle();
+    return {{"x", p.x}, {"y", p.y}, {"hit", hit}};
+}
+
+json Driver::press(const CommandArgs& args) {
+    eng::Vec2 p = point(args);
+    json hit = hitAt(p);
+    engine_.input().press(p.x, p.y);
+    settle();
+    return {{"x", p.x}, {"y", p.y}, {"hit", hit}};
+}
+
+json Driver::move(const CommandArgs& args) {
+    eng::Vec2 p = point(args);
+    engine_.input().move(p.x, p.y);
+    settle();
+    return {{"x", p.x}, {"y", p.y}};
+}
+
+json Driver::release(const CommandArgs& args) {
+    eng::Vec2 p = point(args);
+    engine_.input().release(p.x, p.y);
+    settle();
+    return {{"x", p.x}, {"y", p.y}};
+}
+
+json Driver::key(const CommandArgs& args) {
+    std::string which = args.string("key");
+    if (which != "back") throw CommandError("unknown key " + which + " (known: back)");
+    engine_.input().back();
+    settle();
+    return json::object();
+}
+
+// --- objects and fields ---
+
+eng::GameObject& Driver::object(const CommandArgs& args) const {
+    std::string path = args.string("path");
+    eng::GameObject* obj = engine_.world().findPath(path);
+    if (!obj) throw CommandError("no object at path " + path);
+    return *obj;
+}
+
+eng::Component& Driver::component(const eng::GameObject& obj, const CommandArgs& args) const {
+    std::string name = args.string("component");
+    eng::Component* c = componentOf(obj, name);
+    if (!c) throw CommandError("no component " + name + " on " + obj.path());
+    return *c;
+}
+
+json Driver::find(const CommandArgs& args) {
+    if (auto name = args.optionalString("name")) return {{"paths", findByName(engine_.world(), *name)}};
+    if (auto cls = args.optionalString("component"))
+        return {{"paths", findByComponent(engine_.world(), *cls)}};
+    throw CommandError("missing field name (or component)");
+}
+
+json Driver::tree(const CommandArgs& args) {
+    if (!args.has("path")) return {{"tree", sceneTree(engine_.world())}};
+    return {{"tree", subtree(object(args))}};
+}
+
+json Driver::get(const CommandArgs& args) {
+    eng::GameObject& obj = object(args);
+    eng::Component& c = component(obj, args);
+    auto io = eng::FieldIO::reader();
+    c.fields(io);
+    json reply = {{"component", c.typeName()}};
+    if (auto field = args.optionalString("field")) {
+        if (!io.json().contains(*field))
+            throw CommandError(std::string("no field ") + *field + " on " + c.typeName());
+        reply["value"] = io.json()[*field];
+    } else {
+        reply["fields"] = io.json();
+    }
+    return reply;
+}
+
+json Driver::set(const CommandArgs& args) {
+    eng::GameObject& obj = object(args);
+    eng::Component& c = component(obj, args);
+    std::string field = args.string("field");
+    auto io = eng::FieldIO::writer(field, args.value("value"));
+    c.fields(io);
+    if (!io.found()) throw CommandError("no field " + field + " on " + c.typeName());
+    if (!io.error().empty()) throw CommandError(io.error());
+    auto check = eng::FieldIO::reader();
+    c.fields(check);
+    return {{"component", c.typeName()}, {"value", check.json()[field]}};
+}
+
+// --- store and statics ---
+
+json Driver::prefGet(const CommandArgs& args) { return app::prefGet(engine_.store(), args); }
+json Driver::prefSet(const CommandArgs& args) { return app::prefSet(engine_.store(), args); }
+json Driver::prefClear(const CommandArgs& args) { return app::prefClear(engine_.store(), args); }
+
+json Driver::staticField(const CommandArgs& args) {
+    std::string name = args.string("name");
+    if (!eng::Statics::has(name)) throw CommandError("unknown static " + name);
+    if (args.has("value"))
+        if (std::string e = eng::Statics::set(name, args.value("value")); !e.empty())
+            throw CommandError(e);
+    return {{"name", name}, {"value", *eng::Statics::get(name)}};
+}
+
+// --- output and the end ---
+
+json Driver::screenshot(const CommandArgs& args) {
+    std::string file = args.string("file");
+    int width = static_cast<int>(args.optionalInteger("width", 16, 8192).value_or(eng::kReferenceScreenWidth));
+    int height =
+        static_cast<int>(args.optionalInteger("height", 16, 8192).value_or(eng::kReferenceScreenHeight));
+    std::string error;
+    if (!writeScreenshot(engine_.drawList(), width, height, config_.dataDir, file, &error))
+        throw CommandError("screenshot failed: " + error);
+    return {{"file", file}, {"width", width}, {"height", height}};
+}
+
+json Driver::quit(const CommandArgs&) {
+    finished_ = true;
+    return json::object();
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#pragma once
+// The automation driver: one JSON command in, one JSON answer out, against a running engine.
+// Game time moves only on "step"; every other command that needs the game to react runs
+// zero-length frames, so input reaches its handlers without the clock advancing.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/CommandArgs.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+class Component;
+}  // namespace eng
+
+namespace app {
+
+struct DriverConfig {
+    float dt = 1.0f / 60.0f;  // length of the frames "step" runs
+    std::string dataDir;      // art and font for screenshots
+};
+
+class Driver {
+public:
+    Driver(eng::Engine& engine, DriverConfig config);
+
+    // The answer to one command line, as one line of JSON (no newline). Never throws.
+    std::string handle(const std::string& line);
+    // True once "quit" was answered, or the game itself asked to quit.
+    bool finished() const { return finished_; }
+
+private:
+    using Handler = nlohmann::json (Driver::*)(const CommandArgs&);
+    static const std::map<std::string, Handler>& handlers();
+
+    nlohmann::json answer(const nlohmann::json& command);
+
+    nlohmann::json scene(const CommandArgs&);
+    nlohmann::json load(const CommandArgs&);
+    nlohmann::json step(const CommandArgs&);
+    nlohmann::json tap(const CommandArgs&);
+    nlohmann::json press(const CommandArgs&);
+    nlohmann::json move(const CommandArgs&);
+    nlohmann::json release(const CommandArgs&);
+    nlohmann::json key(const CommandArgs&);
+    nlohmann::json find(const CommandArgs&);
+    nlohmann::json tree(const CommandArgs&);
+    nlohmann::json get(const CommandArgs&);
+    nlohmann::json set(const CommandArgs&);
+    nlohmann::json prefGet(const CommandArgs&);
+    nlohmann::json prefSet(const CommandArgs&);
+    nlohmann::json prefClear(const CommandArgs&);
+    nlohmann::json staticField(const CommandArgs&);
+    nlohmann::json screenshot(const CommandArgs&);
+    nlohmann::json quit(const CommandArgs&);
+
+    eng::GameObject& object(const CommandArgs& args) const;
+    eng::Component& component(const eng::GameObject& obj, const CommandArgs& args) const;
+    // "x"/"y" in screen pixels, or the screen point of the object at "path".
+    eng::Vec2 point(const CommandArgs& args) const;
+    eng::Vec2 screenPointOf(const eng::GameObject& obj) const;
+    nlohmann::json hitAt(eng::Vec2 p) const;
+    bool gameAskedToQuit() const;  // through the device's quit, as an exit button does
+    void settle();  // a frame of no time: input and due calls run, the clock stays
+
+    eng::Engine& engine_;
+    DriverConfig config_;
+    bool finished_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#include "app/GameSetup.h"
+
+#include <random>
+
+#include "app/Paths.h"
+#include "scenes/Game.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<eng::KeyValueStore> openStore(const Options& options, Mode mode,
+                                              std::string* notice) {
+    std::string path = options.storeFile;
+    if (options.memoryStore || (path.empty() && mode == Mode::Headless))
+        return eng::makeMemoryStore();
+    if (path.empty()) path = defaultStorePath();
+    if (path.empty()) {
+        *notice = "There is no home folder to save progress in: this game's progress will be "
+                  "lost when it closes.";
+        return eng::makeMemoryStore();
+    }
+    return eng::openSqliteStore(path, notice);
+}
+
+}  // namespace
+
+std::unique_ptr<eng::Engine> makeEngine(const Options& options, Mode mode,
+                                        const std::string& dataDir,
+                                        std::unique_ptr<eng::AudioBackend> audio,
+                                        std::unique_ptr<eng::DeviceServices> device) {
+    eng::EngineConfig config;
+    config.dataDir = dataDir;
+    config.store = openStore(options, mode, &config.storeNotice);
+    config.audio = std::move(audio);
+    config.device = std::move(device);
+    // Headless runs repeat unless told otherwise; a player gets a fresh game each time.
+    config.seed = options.seed ? *options.seed
+                               : (mode == Mode::Headless ? 1 : std::random_device{}());
+    return std::make_unique<eng::Engine>(std::move(config));
+}
+
+bool startGame(eng::Engine& engine, const Options& options, std::string* error) {
+    eng::World& world = engine.world();
+    game::registerScenes(world);
+    game::Start start = game::defaultStart();
+    if (!options.scene.empty()) start = {options.scene, options.level};
+    else if (options.level > 0) start.level = options.level;
+    if (!world.hasScene(start.scene)) {
+        *error = "unknown scene " + start.scene;
+        return false;
+    }
+    if (start.level > 0) game::chooseLevel(start.scene, start.level);
+    world.loadSceneNow(start.scene);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// Builds the engine for a run and puts the game's first scene on it: the part the desktop and
+// the headless frontends share.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+enum class Mode { Desktop, Headless };
+
+// The store comes from the options: --memory-store, --store FILE, else the player's file on
+// the desktop and memory when headless. A store that had to be set aside leaves its notice
+// in the engine's storeNotice().
+std::unique_ptr<eng::Engine> makeEngine(const Options& options, Mode mode,
+                                        const std::string& dataDir,
+                                        std::unique_ptr<eng::AudioBackend> audio,
+                                        std::unique_ptr<eng::DeviceServices> device);
+
+// Registers the game and loads the first scene (--scene/--level or the game's own start).
+// False with *error set when the scene is unknown.
+bool startGame(eng::Engine& engine, const Options& options, std::string* error);
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct Flag {
+    bool takesValue;
+    // Returns an error message, empty when the value is fine.
+    std::function<std::string(Options&, const std::string&)> apply;
+};
+
+const std::map<std::string, Flag>& flags() {
+    static const std::map<std::string, Flag> table = {
+        {"--help", {false, [](Options& o, const std::string&) { return o.help = true, ""; }}},
+        {"--version", {false, [](Options& o, const std::string&) { return o.version = true, ""; }}},
+        {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true, ""; }}},
+        {"--fullscreen",
+         {false, [](Options& o, const std::string&) { return o.fullscreen = true, ""; }}},
+        {"--memory-store",
+         {false, [](Options& o, const std::string&) { return o.memoryStore = true, ""; }}},
+        {"--store", {true, [](Options& o, const std::string& v) { return o.storeFile = v, ""; }}},
+        {"--scene", {true, [](Options& o, const std::string& v) { return o.scene = v, ""; }}},
+        {"--data", {true, [](Options& o, const std::string& v) { return o.dataDir = v, ""; }}},
+        {"--level",
+         {true,
+          [](Options& o, const std::string& v) -> std::string {
+              if (!parseNumber(v, o.level) || o.level < 0) return "--level wants a level number";
+              return "";
+          }}},
+        {"--seed",
+         {true,
+          [](Options& o, const std::string& v) -> std::string {
+              uint64_t s = 0;
+              if (!parseNumber(v, s)) return "--seed wants a whole number";
+              o.seed = s;
+              return "";
+          }}},
+        {"--dt",
+         {true,
+          [](Options& o, const std::string& v) -> std::string {
+              double d = 0;
+              if (!parseNumber(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
+                  return "--dt wants seconds per frame, above 0 and at most 1";
+              o.dt = static_cast<float>(d);
+              return "";
+          }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+    ParsedOptions out;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = flags().find(arg);
+        if (it == flags().end()) {
+            out.error = "unknown option " + arg;
+            return out;
+        }
+        const Flag& flag = it->second;
+        if (flag.takesValue && !inlineValue) {
+            if (i + 1 >= argc) {
+                out.error = arg + " needs a value";
+                return out;
+            }
+            value = argv[++i];
+        } else if (!flag.takesValue && inlineValue) {
+            out.error = arg + " takes no value";
+            return out;
+        }
+        if (std::string e = flag.apply(out.options, value); !e.empty()) {
+            out.error = e;
+            return out;
+        }
+    }
+    if (out.options.memoryStore && !out.options.storeFile.empty())
+        out.error = "--store and --memory-store exclude each other";
+    return out;
+}
+
+std::string usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "Counter Rush, a restaurant time-management game.\n"
+           "\n"
+           "  --scene NAME     start in scene NAME instead of the title\n"
+           "  --level N        with a kitchen scene: play level N\n"
+           "  --seed N         seed the random generator (a repeatable run)\n"
+           "  --store FILE     keep progress in the SQLite file FILE\n"
+           "  --memory-store   keep progress in memory only (lost on exit)\n"
+           "  --fullscreen     start fullscreen (F11 toggles)\n"
+           "  --headless       no window: answer JSON driver commands on stdin\n"
+           "  --dt SECONDS     fixed frame time (headless default 1/60)\n"
+           "  --data DIR       game data folder (default: data next to the program)\n"
+           "  --version        print the version and exit\n"
+           "  --help           print this help and exit\n"
+           "\n"
+           "Progress is kept in $XDG_DATA_HOME/counter-rush/progress.db\n"
+           "(~/.local/share/counter-rush/progress.db) unless told otherwise; headless runs\n"
+           "keep it in memory unless --store is given.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+# shellcheck shell=bash
+# The Debian packages the game needs to build, run and test, and how to get the missing ones.
+# Sourced by ./play and ./test.
+
+COUNTER_RUSH_PACKAGES=(
+    build-essential cmake pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    nlohmann-json3-dev libsqlite3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-quicksand
+)
+
+package_installed() {
+    dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'
+}
+
+# Installs whichever of the packages are not installed yet (through sudo unless root).
+install_missing_packages() {
+    if ! command -v dpkg >/dev/null 2>&1; then
+        echo "No dpkg here: make sure these are installed: ${COUNTER_RUSH_PACKAGES[*]}" >&2
+        return 0
+    fi
+    local missing=() p
+    for p in "${COUNTER_RUSH_PACKAGES[@]}"; do
+        package_installed "$p" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
