@@ -17,8 +17,9 @@ import people  # noqa: E402
 import hud  # noqa: E402
 import food  # noqa: E402
 import kitchen  # noqa: E402
+import ui  # noqa: E402
 
-MODULES = [scenes, people, hud, food, kitchen]
+MODULES = [scenes, people, hud, food, kitchen, ui]
 
 
 def main():

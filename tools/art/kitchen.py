@@ -193,41 +193,39 @@ def stove_hotdog():
 
 
 def stove_steak():
+    """Grill pan on a burner; the pan's centre is at the station's centre (steaks land 0.05 below it)."""
     s = Svg(1.8, 1.2)
-    s.add(E(90, 114, 82, 6, "#5a3825", None, opacity=0.2))
-    feet(s, (24, 156), 104)
-    steel_box(s, 8, 62, 164, 44, 10, "#3f3f48")
+    s.add(E(90, 116, 82, 5, "#5a3825", None, opacity=0.2))
+    feet(s, (24, 156), 106)
+    steel_box(s, 8, 70, 164, 40, 10, "#3f3f48")
     for x in (34, 146):
-        knob(s, x, 86, "#ff9f1c")
-    # burner glow under the pan
-    s.add(E(90, 66, 62, 10, "#ff7a2a", None, opacity=0.7))
-    # cast iron grill pan with ridges and a handle
-    s.add(R(150, 40, 30, 12, 6, "#2e2e34", OUT, 3))
-    s.add(P(rrect_d(20, 18, 136, 52, 18), "#2e2e34", OUT, SW))
-    s.add(P(rrect_d(28, 24, 120, 40, 12), "#3c3c44", None))
+        knob(s, x, 94, "#ff9f1c")
+    s.add(E(90, 74, 62, 9, "#ff7a2a", None, opacity=0.7))  # burner glow under the pan
+    s.add(R(150, 52, 30, 12, 6, "#2e2e34", OUT, 3))
+    s.add(P(rrect_d(20, 30, 136, 56, 18), "#2e2e34", OUT, SW))
+    s.add(P(rrect_d(28, 36, 120, 44, 12), "#3c3c44", None))
     for x in range(38, 144, 14):
-        s.add(L(x, 27, x, 61, "#24242a", 4))
-    s.add(P("M30 28 Q60 22 96 26", None, "#6a6a76", 3))
+        s.add(L(x, 39, x, 77, "#24242a", 4))
+    s.add(P("M30 40 Q60 34 96 38", None, "#6a6a76", 3))
     return s
 
 
 def stove_bbq():
+    """Kettle grill; the grate's centre is 0.06 above the station's centre, where the ribs land."""
     s = Svg(1.8, 1.2)
-    s.add(E(90, 114, 82, 6, "#5a3825", None, opacity=0.2))
+    s.add(E(90, 116, 82, 5, "#5a3825", None, opacity=0.2))
     for x in (30, 150):
-        s.add(L(x, 80, x - 6 if x < 90 else x + 6, 110, "#3a3a42", 6))
-    s.add(P("M10 38 H170 Q168 86 126 92 H54 Q12 86 10 38Z", "#c23530", OUT, SW))
-    s.add(P("M120 40 H170 Q168 86 126 92 H110 Q130 70 120 40Z", dark("#c23530", 0.2), None))
-    s.add(P("M22 50 Q40 76 70 82", None, light("#c23530", 0.35), 4))
-    # coals glowing under the grate
-    s.add(E(90, 42, 78, 14, "#3a2418", OUT, 3))
+        s.add(L(x, 90, x - 6 if x < 90 else x + 6, 114, "#3a3a42", 6))
+    s.add(P("M10 54 H170 Q168 98 126 104 H54 Q12 98 10 54Z", "#c23530", OUT, SW))
+    s.add(P("M120 56 H170 Q168 98 126 104 H110 Q130 84 120 56Z", dark("#c23530", 0.2), None))
+    s.add(P("M22 66 Q40 88 70 94", None, light("#c23530", 0.35), 4))
+    s.add(E(90, 54, 78, 16, "#3a2418", OUT, 3))  # coals under the grate
     for x, col in ((36, "#ff7a2a"), (58, "#ffb34a"), (84, "#ff7a2a"), (108, "#ffb34a"), (132, "#ff7a2a"),
                    (150, "#ffb34a")):
-        s.add(E(x, 44, 10, 5, col, None))
-    d = "".join("M%s 30 V54" % x for x in range(22, 162, 12))
-    s.add(P(d, None, "#2e2e34", 3.5))
-    s.add(E(90, 42, 78, 14, None, "#2e2e34", 4))
-    s.add(R(82, 94, 16, 8, 3, "#ffd23f", OUT, 2.5))
+        s.add(E(x, 56, 10, 5, col, None))
+    s.add(P("".join("M%s 40 V68" % x for x in range(22, 162, 12)), None, "#2e2e34", 3.5))
+    s.add(E(90, 54, 78, 16, None, "#2e2e34", 4))
+    s.add(R(82, 104, 16, 8, 3, "#ffd23f", OUT, 2.5))
     return s
 
 
