@@ -1,0 +1,189 @@
+#include "level/Economy_Handler.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "progress/Preferences.h"
+
+namespace {
+
+// The reason a level cannot be read, with the key it concerns.
+struct LevelProblem {
+    std::string key;
+    std::string what;
+};
+
+bool readInt(const nlohmann::json& level, const char* key, int& out, LevelProblem& problem) {
+    auto it = level.find(key);
+    if (it == level.end()) {
+        problem = {key, "missing"};
+        return false;
+    }
+    if (!it->is_number_integer()) {
+        problem = {key, std::string("expected an integer, found ") + it->type_name()};
+        return false;
+    }
+    out = it->get<int>();
+    return true;
+}
+
+bool readCustomers(const nlohmann::json& level, OrderLists& out, LevelProblem& problem) {
+    auto it = level.find("Customers");
+    if (it == level.end()) {
+        problem = {"Customers", "missing"};
+        return false;
+    }
+    if (!it->is_array()) {
+        problem = {"Customers", std::string("expected an array, found ") + it->type_name()};
+        return false;
+    }
+    OrderLists customers;
+    for (size_t c = 0; c < it->size(); ++c) {
+        const auto& entry = (*it)[c];
+        if (!entry.is_array()) {
+            problem = {"Customers", "customer " + std::to_string(c + 1) + " is not a list"};
+            return false;
+        }
+        OrderList orders;
+        for (const auto& id : entry) {
+            if (!id.is_string()) {
+                problem = {"Customers",
+                           "customer " + std::to_string(c + 1) + " has an order that is not text"};
+                return false;
+            }
+            orders.push_back(id.get<std::string>());
+        }
+        customers.push_back(orders);
+    }
+    out = customers;
+    return true;
+}
+
+bool onCanvas(const eng::GameObject* o) {
+    for (; o; o = o->parent())
+        if (o->get<eng::Canvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+void Economy_Handler::fields(eng::FieldIO& io) {
+    io("json_data", json_data)("Order_Ids", Order_Ids)("T1LevelTime", T1LevelTime)(
+        "T1CustomerTime", T1CustomerTime)("T1LevelTarget", T1LevelTarget)("XpCoinReward",
+                                                                         XpCoinReward)(
+        "XpGemReward", XpGemReward)("temp_list", temp_list);
+}
+
+void Economy_Handler::Awake() {
+    if (instance.alive() && instance.get() != this) {
+        eng::destroy(gameObject());
+        return;
+    }
+    instance = this;
+    gameObject()->dontDestroyOnLoad = true;
+    loadResource();
+}
+
+void Economy_Handler::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void Economy_Handler::loadResource() {
+    loadProblem_.clear();
+    json_data = nullptr;
+    auto text = eng::engine().resources().text(kResourceName);
+    if (!text) {
+        loadProblem_ = "the resource is missing";
+        return;
+    }
+    json_data = nlohmann::json::parse(*text, nullptr, false);
+    if (json_data.is_discarded()) {
+        json_data = nullptr;
+        loadProblem_ = "the resource is not valid JSON";
+    }
+}
+
+int Economy_Handler::levelCount(int tableNumber) const {
+    if (!json_data.is_array() || tableNumber < 0 ||
+        static_cast<size_t>(tableNumber) >= json_data.size())
+        return 0;
+    const auto& table = json_data[static_cast<size_t>(tableNumber)];
+    return table.is_array() ? static_cast<int>(table.size()) : 0;
+}
+
+bool Economy_Handler::CustomerIds_Setter(int tableNumber, int LevelNumber, std::string* problem) {
+    Order_Ids.clear();
+    LevelProblem p;
+    auto fail = [&] {
+        std::string line = "level resource \"" + std::string(kResourceName) + "\", restaurant " +
+                           std::to_string(tableNumber) + " level " + std::to_string(LevelNumber) +
+                           ", key \"" + p.key + "\": " + p.what;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        if (problem) *problem = line;
+        return false;
+    };
+    if (!loadProblem_.empty()) {
+        p = {"(whole resource)", loadProblem_};
+        return fail();
+    }
+    if (!json_data.is_array() || tableNumber < 1 ||
+        static_cast<size_t>(tableNumber) >= json_data.size() ||
+        !json_data[static_cast<size_t>(tableNumber)].is_array()) {
+        p = {"(restaurant)", "the resource has no list of levels for this restaurant"};
+        return fail();
+    }
+    const auto& levels = json_data[static_cast<size_t>(tableNumber)];
+    if (LevelNumber < 1 || static_cast<size_t>(LevelNumber) > levels.size()) {
+        p = {"(level)", "outside the " + std::to_string(levels.size()) + " levels of the resource"};
+        return fail();
+    }
+    const auto& level = levels[static_cast<size_t>(LevelNumber - 1)];
+    if (!level.is_object()) {
+        p = {"(level)", std::string("expected an object, found ") + level.type_name()};
+        return fail();
+    }
+    int time = 0, customerTime = 0, target = 0;
+    OrderLists customers;
+    if (!readInt(level, "Time", time, p) || !readInt(level, "Customer Time", customerTime, p) ||
+        !readInt(level, "Coins", target, p) || !readCustomers(level, customers, p))
+        return fail();
+    T1LevelTime = time;
+    T1CustomerTime = customerTime;
+    T1LevelTarget = target;
+    for (const auto& c : customers) Order_Ids.push_back(c);
+    return true;
+}
+
+void Economy_Handler::disableColliders() {
+    // Only the scene's touch areas: the UI buttons of the panels that take the lock (pause,
+    // result, message) must stay usable, as buttons on a canvas are no touch areas of the kitchen.
+    eng::world().forEachObject(
+        [&](eng::GameObject* o) {
+            if (onCanvas(o)) return;
+            for (auto* box : o->getAll<eng::BoxCollider>())
+                if (box->enabled()) temp_list.push_back(box);
+        },
+        false);
+    for (auto& r : temp_list)
+        if (auto* box = r.alive()) box->setEnabled(false);
+}
+
+void Economy_Handler::enableColliders() {
+    for (auto& r : temp_list)
+        if (auto* box = r.alive()) box->setEnabled(true);
+    temp_list.clear();
+}
+
+void Economy_Handler::TotalXpReward() {
+    int level = Preferences::totalXP();
+    if (level > 8) {
+        Preferences::set_totalCoins(Preferences::totalCoins() + level * 100);
+        Preferences::set_totalGems(Preferences::totalGems() + 10);
+        return;
+    }
+    size_t i = static_cast<size_t>(level - 1);
+    if (level < 1 || i >= XpCoinReward.size() || i >= XpGemReward.size()) return;
+    Preferences::set_totalCoins(Preferences::totalCoins() + XpCoinReward[i]);
+    Preferences::set_totalGems(Preferences::totalGems() + XpGemReward[i]);
+}

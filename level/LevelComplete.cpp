@@ -1,0 +1,153 @@
+#include "level/LevelComplete.h"
+
+#include <string>
+
+#include "ads/BriskoAds.h"
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "level/Economy_Handler.h"
+#include "level/SceneTravel.h"
+#include "level/TableUIManager.h"
+#include "progress/Preferences.h"
+#include "screens/UpdateUIManager.h"
+
+namespace {
+
+void setChildText(eng::GameObject* parent, size_t index, const std::string& text) {
+    eng::GameObject* c = parent ? parent->child(index) : nullptr;
+    if (eng::Text* t = c ? c->get<eng::Text>() : nullptr) t->text = text;
+}
+
+}  // namespace
+
+void LevelComplete::fields(eng::FieldIO& io) {
+    io("tableUIManager", tableUIManager)("levelComplete", levelComplete)("LevelPassObj",
+                                                                         LevelPassObj)(
+        "levelFail", levelFail)("levelFailObj", levelFailObj)("targetCoins", targetCoins)(
+        "earnedCoins", earnedCoins)("earnedTip", earnedTip)("servedCustomers", servedCustomers)(
+        "totalCustomers", totalCustomers)("CurrentLevel", CurrentLevel)("levelcompleteParts",
+                                                                        levelcompleteParts)(
+        "allLevelsDoneObj", allLevelsDoneObj)("totalLevels", totalLevels)("nextLevelScene",
+                                                                         nextLevelScene)(
+        "replayScene", replayScene)("menuScene", menuScene)("doubleCallStop", doubleCallStop);
+}
+
+void LevelComplete::figuresFromHud() {
+    TableUIManager* hud = tableUIManager.alive();
+    if (!hud) return;
+    targetCoins = hud->GetTarget();
+    earnedCoins = hud->GetEarnedCoins();
+    CurrentLevel = hud->GetCurrentLevel();
+    earnedTip = hud->GetEarnedTip();
+    servedCustomers = hud->GetCustomerServed();
+    totalCustomers = hud->TotalCustomersGet();
+}
+
+void LevelComplete::WinLevel() {
+    if (doubleCallStop) return;
+    doubleCallStop = true;
+    figuresFromHud();
+    const std::string& scene = eng::world().activeSceneName();
+    if (scene == "FoodTruck") table1Levelcomplete();
+    if (scene == "Table2New") table2Levelcomplete();
+    Preferences::set_totalCoins(Preferences::totalCoins() + earnedCoins);
+
+    eng::GameObject* pass = LevelPassObj.get();
+    setChildText(pass, 0, std::to_string(earnedTip));
+    setChildText(pass, 1, std::to_string(earnedCoins - earnedTip));
+    setChildText(pass, 2, std::to_string(earnedCoins));
+    setChildText(pass, 3, "Level " + std::to_string(CurrentLevel) + " Completed");
+    setChildText(pass, 4, std::to_string(servedCustomers) + "/" + std::to_string(totalCustomers));
+
+    if (eng::GameObject* panel = levelComplete.alive()) {
+        panel->setActive(true);
+        eng::tweens().scale(panel, {1, 1, 1}, kPanelGrowSeconds).setEase(eng::Ease::OutBounce);
+    }
+    if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
+    Preferences::set_Ads_Play(Preferences::Ads_Play() + 1);
+    if (eng::GameObject* parts = levelcompleteParts.alive()) parts->setActive(true);
+    if (eng::GameObject* done = allLevelsDoneObj.alive()) done->setActive(CurrentLevel == totalLevels);
+}
+
+LevelComplete::Stars LevelComplete::starsFor(int d, bool firstRestaurant, int level) {
+    Stars s{0, 0};
+    if (d >= 0) s = {0.3f, 1};
+    if (d >= 20) s = {0.65f, 2};
+    if (d >= 40) s = {1, 3};
+    if (firstRestaurant && level <= 3) s = {1, 3};
+    return s;
+}
+
+void LevelComplete::table1Levelcomplete() { levelcompleteFor(true); }
+void LevelComplete::table2Levelcomplete() { levelcompleteFor(false); }
+
+void LevelComplete::levelcompleteFor(bool firstRestaurant) {
+    Stars stars = starsFor(earnedCoins - targetCoins, firstRestaurant, CurrentLevel);
+    eng::GameObject* pass = LevelPassObj.get();
+    eng::GameObject* bar = pass ? pass->child(5) : nullptr;
+    eng::GameObject* fill = bar ? bar->child(0) : nullptr;
+    if (eng::Image* img = fill ? fill->get<eng::Image>() : nullptr) img->fillAmount = stars.fill;
+
+    int stored = firstRestaurant ? Preferences::LevelRattingGetter(CurrentLevel)
+                                 : Preferences::t2LevelRattingGetter(CurrentLevel);
+    if (stored < stars.rating) {
+        if (firstRestaurant)
+            Preferences::LevelRattingSetter(CurrentLevel, stars.rating);
+        else
+            Preferences::t2LevelRattingSetter(CurrentLevel, stars.rating);
+    }
+
+    int unlocked = firstRestaurant ? Preferences::Level_Locking() : Preferences::t2Level_Locking();
+    if (CurrentLevel >= unlocked && unlocked < totalLevels) {
+        if (firstRestaurant)
+            Preferences::set_Level_Locking(unlocked + 1);
+        else
+            Preferences::set_t2Level_Locking(unlocked + 1);
+    }
+}
+
+void LevelComplete::LoseLevel() {
+    TableUIManager* hud = tableUIManager.alive();
+    if (hud) {
+        targetCoins = hud->GetTarget();
+        earnedCoins = hud->GetEarnedCoins();
+        CurrentLevel = hud->GetCurrentLevel();
+        servedCustomers = hud->GetCustomerServed();
+        totalCustomers = hud->TotalCustomersGet();
+    }
+    eng::GameObject* fail = levelFailObj.get();
+    setChildText(fail, 0, "Level " + std::to_string(CurrentLevel) + " Failed");
+    setChildText(fail, 1, std::to_string(targetCoins));
+    setChildText(fail, 2, std::to_string(earnedCoins));
+    setChildText(fail, 3, std::to_string(servedCustomers) + "/" + std::to_string(totalCustomers));
+    if (eng::GameObject* panel = levelFail.alive()) panel->setActive(true);
+    eng::engine().clock().timeScale = 0;
+    if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
+    Preferences::set_Ads_Play(Preferences::Ads_Play() + 1);
+}
+
+void LevelComplete::leave(int sceneNumber, bool countsForAds) {
+    if (countsForAds) Preferences::set_Ads_Play(Preferences::Ads_Play() + 1);
+    eng::engine().clock().timeScale = 1;
+    BriskoAds::Hide_Banner();
+    SceneTravel::loadThroughLoadingScreen(sceneNumber);
+}
+
+void LevelComplete::Next_Level() {
+    // "Next" plays the level after this one; after the last level it goes to the level select.
+    if (CurrentLevel < totalLevels) {
+        UpdateUIManager::CurrentLevelNumber = CurrentLevel + 1;
+        leave(nextLevelScene, false);
+    } else {
+        leave(menuScene, false);
+    }
+}
+
+void LevelComplete::ReplayLevel() {
+    UpdateUIManager::CurrentLevelNumber = CurrentLevel;
+    leave(replayScene, true);
+}
+void LevelComplete::Menu() { leave(menuScene, true); }
+void LevelComplete::Home() { leave(kWorldMapScene, true); }
+
+void LevelComplete::rate_us() { eng::engine().device().open(eng::KnownAddress::StorePage); }

@@ -1,0 +1,8 @@
+#pragma once
+// One customer's order IDs, and a level's customers in arrival order.
+#include <string>
+
+#include "level/SharedList.h"
+
+using OrderList = SharedList<std::string>;
+using OrderLists = SharedList<OrderList>;

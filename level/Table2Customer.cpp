@@ -1,0 +1,3 @@
+#include "level/Table2Customer.h"
+
+void Table2Customer::SpecificOrderHide() { hideServedSlot(kTickPop); }

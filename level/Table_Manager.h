@@ -1,0 +1,95 @@
+#pragma once
+// Drives one timed level of a kitchen scene: reads the level from the catalogue, shows the
+// target, holds the start for the tutorial levels, feeds customers to the counter, routes every
+// item the player releases to the station or customer that takes it, passes rewards and
+// penalties to the HUD, and decides win or loss once every customer has left or time is up.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "level/OrderList.h"
+
+class TableUIManager;
+class Customer_Manager;
+class Stove_Manager;
+class Plate_Manager;
+class ReadyItemHolder_Manager;
+class DustBin;
+class Steamer_Manager;
+class LevelMessage;
+
+class Table_Manager : public eng::Component {
+    ENG_COMPONENT(Table_Manager, eng::Component)
+public:
+    OrderLists CustomerOrderIds;
+    int TargetCoins = 0;
+    int Current_Level = 0;
+    int Table_Number = 1;
+    int Total_Customers = 0;
+    int Customer_Counter = 0;
+    float LevelCustomerTime = 0;
+    int LevelTime = 0;
+    bool timeRanout = false;
+    int Customer_InOut = 0;
+    OrderList CustomerIdsSent;
+    int InitialCustomers = 4;
+    eng::Ref<TableUIManager> tableUIManager;
+    eng::Ref<Customer_Manager> customer_Manager;
+    eng::Ref<Stove_Manager> stove_Manager;
+    eng::Ref<Plate_Manager> plate_Manager;
+    eng::Ref<ReadyItemHolder_Manager> readyItemHolder_Manager;
+    eng::Ref<DustBin> dustBin;
+    eng::Ref<Steamer_Manager> steamerManager;
+    std::vector<int> tutorialLevels;
+    bool isTutorialLevel = false;
+    float jumpPower = 1.5f;
+
+    // Shown instead of the level when the level resource cannot be read.
+    eng::Ref<LevelMessage> levelMessage;
+    // False when the level could not be read and never started.
+    bool levelLoaded = false;
+
+    // Timings of the level flow, in game seconds.
+    static constexpr float kStartDelay = 3.0f;
+    static constexpr float kCustomerDelay = 4.0f;
+    static constexpr float kWaveStep = 9.0f;
+    static constexpr float kDecisionDelay = 4.0f;
+    static constexpr float kBinJumpSeconds = 0.2f;
+
+    void fields(eng::FieldIO& io) override;
+    void Start() override;  // level start
+
+    void Table1Starting();
+    void Table2Starting();
+    void Level4Starting();
+    void t2Level4Starting();
+    void InitialCustomerSending();
+    eng::Routine PlayGame();
+    void SendCustomerOnly();
+    void SendOnlyLevelTime();
+    void SendCustomers();
+    void customersWithDelay();
+    void CustomerIdsetter();
+    void CustomerIDsSender();
+
+    void Item_Received(eng::GameObject* obj);
+    void Item_Sent(eng::GameObject* obj);
+    void IteminTrash(eng::GameObject* item);
+    void sendItemsOnHolders(eng::GameObject* item);
+
+    void GiveReward(int getprice, int tip, bool served);
+    void AddXp(int xpadd);
+    void RemoveReward(int getprice);
+    const std::vector<std::string>& Order_Cases_Setting(const std::string& Id) const;
+
+    void DecisionMaking();
+    void WinLoseDecision();
+    void timerEnds(bool timer);
+
+private:
+    void startRestaurant(const char* serveTutKey, const char* level4TutKey);
+    void throwIntoBin(eng::GameObject* item);
+    void showLevelProblem();
+};
