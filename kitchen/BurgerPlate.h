@@ -12,11 +12,12 @@ public:
 
     void Place_On_Plate(eng::GameObject* obj) override;
     void MainItem1Placed(eng::GameObject* obj) override;
-    void SaladPlacement(eng::GameObject* obj);
-    void CheesePlacement(eng::GameObject* obj);
+    void SaladPlacement(eng::GameObject* obj) { AddOnPlacement(obj, 0); }
+    void CheesePlacement(eng::GameObject* obj) { AddOnPlacement(obj, 1); }
 
 protected:
     bool* addOnFlag(int slot) override;
+    void AddOnPlacement(eng::GameObject* obj, int slot) override;
 
 private:
     // The top of the bun rises as the burger grows.

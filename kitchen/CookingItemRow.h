@@ -14,7 +14,9 @@ struct CookingItemRow {
     bool hiddenWhenLocked;   // else the dispenser shows lockSp
     const char* openKey;     // the touch area opens when this key is above 0
     const char* releaseKey;  // a release ends the current hint while this key is 1
-    const char* hintId;      // hint played 3.5 s after unlocking; null: none
+    const char* hintKey;     // the dispenser's own hint plays while this key is 0
+    const char* hintId;
+    bool hintOnUnlock;       // the hint is scheduled 3.5 s after unlocking
 };
 
 // The row of a cooking-item class by its name, or null.

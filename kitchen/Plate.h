@@ -51,6 +51,6 @@ protected:
     // The flag that records add-on slot 0 or 1 of this kind (both may be one flag).
     virtual bool* addOnFlag(int /*slot*/) { return nullptr; }
     int addOnSlot(const eng::GameObject* obj) const;
-    void AddOnPlacement(eng::GameObject* obj, int slot);
+    virtual void AddOnPlacement(eng::GameObject* obj, int slot);
     void Squash();
 };

@@ -1,0 +1,30 @@
+#include "kitchen/OrderServing.h"
+
+#include "engine/Engine.h"
+#include "level/Table_Manager.h"
+
+void OrderServing::fields(eng::FieldIO& io) {
+    TapDrag::fields(io);
+    io("ItemId", ItemId)("Totalprice", Totalprice)("totalXp", totalXp)("doubleTap", doubleTap)(
+        "tapWindow", tapWindow)("table_Manager", table_Manager);
+}
+
+void OrderServing::OnPointerUp(const eng::PointerEvent&) { ServingRelease(); }
+
+void OrderServing::ServingRelease() {
+    if (IsClickAble || IsDragAble) {
+        if (Table_Manager* tm = table_Manager.alive()) tm->Item_Received(gameObject());
+        if (tapWindow == 0) {
+            tapWindow = eng::after(this, kTapWindowSeconds, [this] {
+                doubleTap = 0;
+                tapWindow = 0;
+            });
+        }
+    }
+    TouchRelease();
+}
+
+void OrderServing::StopTapWindow() {
+    if (tapWindow != 0) eng::engine().scheduler().cancel(tapWindow);
+    tapWindow = 0;
+}

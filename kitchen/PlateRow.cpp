@@ -1,0 +1,52 @@
+#include "kitchen/PlateRow.h"
+
+#include <array>
+
+#include "kitchen/Plate.h"
+#include "level/Product_Handler.h"
+#include "level/Table_Manager.h"
+#include "screens/Tutorial.h"
+
+namespace {
+
+template <std::string (Product_Handler::*Find)(const std::vector<std::string>&) const>
+std::string recognise(const std::vector<std::string>& items) {
+    Product_Handler* p = Product_Handler::instance.alive();
+    return p ? (p->*Find)(items) : std::string();
+}
+
+template <const char* Id>
+void playHint(Plate&) {
+    if (Tutorial* t = Tutorial::instance.alive()) t->PlayTutOfIds(Id);
+}
+
+template <void (Table_Manager::*Release)()>
+void releaseLevel(Plate& plate) {
+    if (Table_Manager* tm = plate.table_Manager.alive()) (tm->*Release)();
+}
+
+constexpr char kBurgerHint[] = "T1_A1";
+constexpr char kSteakHint[] = "T2_A1";
+
+const std::array<PlateRow, 4> kRows{{
+    {"BurgerPlate", "bPlateLock", "bPlateupdate", "BurgerBread", "BurgerPatty", nullptr,
+     {"Salad", "Cheese"}, 0.2f, &recognise<&Product_Handler::BurgerIdFound>, "bPattytutDrag",
+     &playHint<kBurgerHint>},
+    {"HotPlate", "hPlateLock", "hPlateupdate", "HotBread", "HotPatty", nullptr,
+     {"Sause", "Mustard"}, 0.2f, &recognise<&Product_Handler::HotIdFound>, "hPattytutDrag",
+     &releaseLevel<&Table_Manager::Level4Starting>},
+    {"T2BBQPlate", "t2BBQPlateLock", "t2BBQPlateupdate", nullptr, "T2BBQ", "t2bbqPlate",
+     {"T2BBQSalad", "T2BBQSause"}, 0.0f, &recognise<&Product_Handler::T2BBQIdFound>,
+     "t2BBQtutDrag", &releaseLevel<&Table_Manager::t2Level4Starting>},
+    {"T2SteakPlate", "t2SteakPlateLock", "t2SteakPlateupdate", nullptr, "T2Steak", "t2steakPlate",
+     {"T2SteakSalad", "T2SteakSause"}, 0.0f, &recognise<&Product_Handler::T2SteakIdFound>,
+     "t2SteaktutDrag", &playHint<kSteakHint>},
+}};
+
+}  // namespace
+
+const PlateRow* findPlateRow(std::string_view className) {
+    for (const auto& row : kRows)
+        if (className == row.className) return &row;
+    return nullptr;
+}
