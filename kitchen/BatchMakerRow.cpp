@@ -1,0 +1,28 @@
+#include "kitchen/BatchMakerRow.h"
+
+#include <array>
+
+namespace {
+
+const std::array<BatchMakerRow, 3> kRows{{
+    {"ChickenMaker", "chickenMakerSps", "chickenStoveLock", "chickenStoveupdate", "chickenTut",
+     "T1_D1"},
+    {"FriesMaker", "friesMakerSps", "friesStoveLock", "friesStoveupdate", "friesTut", "T1_F1"},
+    {"T2FishMaker", "chickenMakerSps", "t2FishStoveLock", "t2FishStoveupdate", "t2Fishtut",
+     "T2_F1"},
+}};
+
+const std::array<BatchTiming, 3> kTimings{{{1, 7.0f}, {2, 5.0f}, {3, 3.0f}}};
+
+}  // namespace
+
+const BatchMakerRow* findBatchMakerRow(std::string_view className) {
+    for (const auto& row : kRows)
+        if (className == row.className) return &row;
+    return nullptr;
+}
+
+const BatchTiming* batchTimingAt(int upgradeLevel) {
+    if (upgradeLevel < 0 || upgradeLevel >= static_cast<int>(kTimings.size())) return nullptr;
+    return &kTimings[static_cast<size_t>(upgradeLevel)];
+}

@@ -1,0 +1,17 @@
+#include "kitchen/Maker_Manager.h"
+
+#include "kitchen/Maker.h"
+#include "level/Table_Manager.h"
+
+void Maker_Manager::fields(eng::FieldIO& io) {
+    io("table_Manager", table_Manager)("maker", maker);
+}
+
+void Maker_Manager::Start() {
+    for (auto& m : maker)
+        if (Maker* machine = m.alive()) machine->UpgradeItself();
+}
+
+void Maker_Manager::Item_SentTop(eng::GameObject* obj) {
+    if (Table_Manager* tm = table_Manager.alive()) tm->sendItemsOnHolders(obj);
+}

@@ -1,0 +1,27 @@
+#include "kitchen/ReadyItemHolderRow.h"
+
+#include <array>
+
+#include "engine/Component.h"
+
+namespace {
+
+const std::array<ReadyItemHolderRow, 3> kRows{{
+    {"ChickenHolder", "Chicken", "chickenStoveLock", "chickenStoveupdate", true, true},
+    {"FriesHolder", "Fries", "friesStoveLock", "friesStoveupdate", false, false},
+    {"T2FishHolder", "T2Fish", "t2FishStoveLock", "t2FishStoveupdate", true, true},
+}};
+
+}  // namespace
+
+const ReadyItemHolderRow* findHolderRow(std::string_view className) {
+    for (const auto& row : kRows)
+        if (className == row.className) return &row;
+    return nullptr;
+}
+
+const ReadyItemHolderRow* findHolderRowFor(const eng::Component& readyItem) {
+    for (const auto& row : kRows)
+        if (readyItem.isA(row.takes)) return &row;
+    return nullptr;
+}
