@@ -1,7 +1,7 @@
 #include "kitchen/CookingItem.h"
 
 #include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "kitchen/KitchenPicture.h"
 #include "kitchen/CookingItemRow.h"
 #include "kitchen/KitchenTutorial.h"
 #include "kitchen/Steamer.h"
@@ -38,7 +38,7 @@ void CookingItem::UpgradeItself() {
         auto pick = [level](std::string& into, const std::vector<std::string>& list) {
             if (std::string s = spriteAt(list, level); !s.empty()) into = s;
         };
-        if (auto* pic = picture()) pick(pic->sprite, itemsUISps);
+        if (std::string s = spriteAt(itemsUISps, level); !s.empty()) kitchenPicture::set(gameObject(), s);
         pick(uncookSprite, uncooksps);
         pick(cookedSprite, cookedsps);
         pick(burnSprite, burnsps);
@@ -56,8 +56,8 @@ void CookingItem::UpgradeItself() {
         IsClickAble = false;
         if (r->hiddenWhenLocked) {
             gameObject()->setActive(false);
-        } else if (auto* pic = picture()) {
-            pic->sprite = lockSp;
+        } else {
+            kitchenPicture::set(gameObject(), lockSp);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/Graphics.h"
 #include "kitchen/CatalogueSprite.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
 #include "kitchen/PlateAddOn.h"
 #include "kitchen/PlateRow.h"
@@ -54,8 +55,7 @@ void Plate::UpgradeItself() {
     bool open = r && Preferences::getInt(r->lockKey) == 1 &&
                 Preferences::getInt(r->upgradeKey) >= platenumber;
     islocked = !open;
-    if (islocked)
-        if (auto* pic = picture()) pic->sprite = lockSp;
+    if (islocked) kitchenPicture::set(gameObject(), lockSp);
 }
 
 bool Plate::TakesBread(const eng::GameObject* obj) const {
@@ -103,7 +103,7 @@ void Plate::MainItem1Placed(eng::GameObject* obj) {
     if (r && r->mainPrefix) PlateItems.push_back(r->mainPrefix);
     Item_On_Plate = obj;
     auto* item = obj->get<CookingItem>();
-    if (auto* pic = obj->get<eng::SpriteRenderer>(); pic && item) pic->sprite = item->plateSp;
+    if (item) kitchenPicture::set(obj, item->plateSp);
     PlateItemsSetter();
     ItemPlacedInPlate();
     if (item) {

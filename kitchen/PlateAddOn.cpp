@@ -1,24 +1,16 @@
 #include "kitchen/PlateAddOn.h"
 
 #include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
 #include "kitchen/PlateAddOnRow.h"
 #include "progress/Preferences.h"
 
 namespace {
 
-eng::SpriteRenderer* pictureOf(eng::GameObject* o) {
-    return o ? o->get<eng::SpriteRenderer>() : nullptr;
-}
+using kitchenPicture::set;
 
-void showPicture(eng::GameObject* o, bool on) {
-    if (auto* pic = pictureOf(o)) pic->setEnabled(on);
-}
-
-void setPicture(eng::GameObject* o, const std::string& sprite) {
-    if (auto* pic = pictureOf(o)) pic->sprite = sprite;
-}
+void showPicture(eng::GameObject* o, bool on) { kitchenPicture::show(o, on); }
 
 void showObject(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
@@ -51,7 +43,7 @@ void PlateAddOn::UpgradeItself() {
     eng::GameObject* o = gameObject();
     if (Preferences::getInt(r->lockKey) == 1) {
         int level = upgradeLevel();
-        if (std::string s = spriteAt(itemsUISps, level); !s.empty()) setPicture(o, s);
+        if (std::string s = spriteAt(itemsUISps, level); !s.empty()) set(o, s);
         std::string look = r->catalogueShowSp ? r->catalogueShowSp() : spriteAt(itemUpgradeInPlate, level);
         if (!look.empty()) ShowSp = look;
         if (std::string* second = secondPartSp(); second && r->catalogueSecondPartSp)
@@ -59,7 +51,7 @@ void PlateAddOn::UpgradeItself() {
         islocked = false;
         if (!r->bread) {
             IsClickAble = true;
-            setPicture(o->child(0), ShowSp);
+            set(o->child(0), ShowSp);
         }
         if (r->hasOverlay) showObject(o->child(1), false);
         if (r->bread) showObject(o->child(2), false);
@@ -96,8 +88,8 @@ void PlateAddOn::OnPointerUp(const eng::PointerEvent&) {
     if (r && r->bread) {
         if (copy) {
             std::string* second = secondPartSp();
-            setPicture(copy->child(0), ShowSp);
-            setPicture(copy->child(1), second ? *second : std::string());
+            set(copy->child(0), ShowSp);
+            set(copy->child(1), second ? *second : std::string());
             showObject(copy->child(0), true);
             showObject(copy->child(1), true);
             showPicture(copy, false);

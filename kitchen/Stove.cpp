@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
 #include "kitchen/StoveRow.h"
 #include "kitchen/Stove_Manager.h"
@@ -17,9 +18,7 @@ CookingItem* cookingItemOf(const eng::Ref<eng::GameObject>& ref) {
     return o ? o->get<CookingItem>() : nullptr;
 }
 
-void setPicture(eng::GameObject* o, const std::string& sprite) {
-    if (auto* pic = o ? o->get<eng::SpriteRenderer>() : nullptr) pic->sprite = sprite;
-}
+void setPicture(eng::GameObject* o, const std::string& sprite) { kitchenPicture::set(o, sprite); }
 
 }  // namespace
 
