@@ -15,6 +15,7 @@ struct Box {
 class BoxCollider : public Component {
     ENG_COMPONENT(BoxCollider, Component)
 public:
+    BoxCollider() : Component(ComponentRole::Collider) {}
     Vec2 size{1, 1};  // local units, scaled with the object
     Vec2 offset;
     // Overlap areas raise enter/exit with every other enabled collider they touch.

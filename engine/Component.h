@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -16,10 +17,16 @@ struct PointerEvent {
     Vec3 world;   // the same point in world units, z = 0
 };
 
+// What a component is to the engine's per-frame walks (drawing, touch, overlaps), so that they
+// can pick out the few engine kinds they act on without a cast per component per frame.
+enum class ComponentRole : uint8_t { Behaviour, Graphic, Particles, Collider, Canvas };
+
 // Behaviour attached to a game object. Hooks run on the game thread only.
 class Component : public Object {
 public:
+    Component() = default;
     ~Component() override = default;
+    ComponentRole role() const { return role_; }
 
     GameObject* gameObject() const { return owner_; }
     bool enabled() const { return enabled_; }
@@ -46,10 +53,14 @@ public:
     virtual void OnOverlapEnter(BoxCollider* /*other*/) {}
     virtual void OnOverlapExit(BoxCollider* /*other*/) {}
 
+protected:
+    explicit Component(ComponentRole role) : role_(role) {}
+
 private:
     friend class GameObject;
     friend class World;
     friend class Engine;
+    ComponentRole role_ = ComponentRole::Behaviour;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -61,10 +61,10 @@ void Engine::frame(float dt) {
 }
 
 void Engine::startAndUpdate(float dt) {
-    std::vector<Component*> comps;
-    world_.forEachObject(
+    std::vector<Component*>& comps = frameComponents_;
+    comps.clear();
+    world_.visit(
         [&](GameObject* o) {
-            if (!o->activeInHierarchy()) return;
             for (auto& c : o->components()) comps.push_back(c.get());
         },
         false);
@@ -79,9 +79,21 @@ void Engine::startAndUpdate(float dt) {
 }
 
 void Engine::overlaps() {
-    std::vector<BoxCollider*> all;
-    for (BoxCollider* b : world_.findAll<BoxCollider>())
-        if (b->isActiveAndEnabled() && !b->destroying()) all.push_back(b);
+    std::vector<BoxCollider*>& all = frameColliders_;
+    all.clear();
+    bool anyArea = false;
+    world_.visit(
+        [&](GameObject* o) {
+            for (auto& c : o->components()) {
+                if (c->role() != ComponentRole::Collider || !c->enabled() || c->destroying())
+                    continue;
+                auto* box = static_cast<BoxCollider*>(c.get());
+                anyArea = anyArea || box->overlapArea;
+                all.push_back(box);
+            }
+        },
+        false);
+    if (!anyArea && touching_.empty()) return;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> now;
     for (BoxCollider* a : all) {
         if (!a->overlapArea) continue;

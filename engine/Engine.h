@@ -21,6 +21,8 @@
 
 namespace eng {
 
+class BoxCollider;
+
 struct EngineConfig {
     std::string dataDir = "data";
     std::unique_ptr<KeyValueStore> store;     // default: in memory
@@ -77,6 +79,9 @@ private:
     std::string storeNotice_;
     DrawList drawList_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> touching_;
+    // Per-frame scratch lists, kept to reuse their storage.
+    std::vector<Component*> frameComponents_;
+    std::vector<BoxCollider*> frameColliders_;
     Engine* previous_ = nullptr;
 };
 

@@ -10,6 +10,11 @@ namespace eng {
 class Graphic : public Component {
     ENG_COMPONENT(Graphic, Component)
 public:
+    // Which engine picture kind this is, for the draw-list build (subclasses keep their base's).
+    enum class Kind : uint8_t { Plain, Sprite, Image, Text };
+    Graphic() : Component(ComponentRole::Graphic) {}
+    Kind graphicKind() const { return kind_; }
+
     Color color;
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
@@ -18,11 +23,18 @@ public:
         io("color", color)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("size",
                                                                                       size);
     }
+
+protected:
+    explicit Graphic(Kind kind) : Component(ComponentRole::Graphic), kind_(kind) {}
+
+private:
+    Kind kind_ = Kind::Plain;
 };
 
 class SpriteRenderer : public Graphic {
     ENG_COMPONENT(SpriteRenderer, Graphic)
 public:
+    SpriteRenderer() : Graphic(Kind::Sprite) {}
     std::string sprite;  // picture name; empty draws nothing
     bool flipX = false;
     void fields(FieldIO& io) override {
@@ -35,6 +47,7 @@ public:
 class Image : public Graphic {
     ENG_COMPONENT(Image, Graphic)
 public:
+    Image() : Graphic(Kind::Image) {}
     std::string sprite;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
@@ -47,6 +60,7 @@ public:
 class Text : public Graphic {
     ENG_COMPONENT(Text, Graphic)
 public:
+    Text() : Graphic(Kind::Text) {}
     std::string text;
     float fontSize = 0.4f;
     TextAlign align = TextAlign::Center;
@@ -60,6 +74,7 @@ public:
 class Canvas : public Component {
     ENG_COMPONENT(Canvas, Component)
 public:
+    Canvas() : Component(ComponentRole::Canvas) {}
     int order = 0;
     void fields(FieldIO& io) override { io("order", order); }
 };

@@ -33,15 +33,61 @@ struct SortKey {
 
 // Walks active objects in hierarchy order, telling each visit whether it is under a Canvas.
 template <class Fn>
+void visit(GameObject* o, bool ui, int canvas, int& traversal, Fn& fn) {
+    if (!o->activeSelf()) return;
+    for (auto& c : o->components()) {
+        if (c->role() == ComponentRole::Canvas && c->enabled()) {
+            ui = true;
+            canvas = static_cast<const Canvas*>(c.get())->order;
+            break;
+        }
+    }
+    fn(o, ui, canvas, traversal++);
+    for (size_t i = 0; i < o->childCount(); ++i) visit(o->child(i), ui, canvas, traversal, fn);
+}
+
+template <class Fn>
 void walk(const World& world, Fn&& fn) {
     int traversal = 0;
-    std::function<void(GameObject*, bool, int)> visit = [&](GameObject* o, bool ui, int canvas) {
-        if (!o->activeSelf()) return;
-        if (auto* c = o->get<Canvas>(); c && c->enabled()) ui = true, canvas = c->order;
-        fn(o, ui, canvas, traversal++);
-        for (size_t i = 0; i < o->childCount(); ++i) visit(o->child(i), ui, canvas);
-    };
-    for (auto& r : world.roots()) visit(r.get(), false, 0);
+    for (auto& r : world.roots()) visit(r.get(), false, 0, traversal, fn);
+}
+
+const Graphic* firstGraphic(const GameObject* o) {
+    for (auto& c : o->components())
+        if (c->role() == ComponentRole::Graphic) return static_cast<const Graphic*>(c.get());
+    return nullptr;
+}
+
+// Fills in what the picture kind adds; false when it has nothing to draw.
+bool describe(const Graphic& g, const GameObject& o, DrawItem& d) {
+    switch (g.graphicKind()) {
+        case Graphic::Kind::Sprite: {
+            const auto& sr = static_cast<const SpriteRenderer&>(g);
+            if (sr.sprite.empty()) return false;
+            d.picture = sr.sprite;
+            d.flipX = d.flipX != sr.flipX;
+            return true;
+        }
+        case Graphic::Kind::Image: {
+            const auto& im = static_cast<const Image&>(g);
+            d.kind = im.sprite.empty() ? DrawKind::Rect : DrawKind::Picture;
+            d.picture = im.sprite;
+            d.fillMethod = im.fillMethod;
+            d.fill = std::clamp(im.fillAmount, 0.0f, 1.0f);
+            return true;
+        }
+        case Graphic::Kind::Text: {
+            const auto& t = static_cast<const Text&>(g);
+            if (t.text.empty()) return false;
+            d.kind = DrawKind::Text;
+            d.text = t.text;
+            d.fontSize = t.fontSize * std::fabs(o.lossyScale().y);
+            d.align = t.align;
+            return true;
+        }
+        case Graphic::Kind::Plain: return false;
+    }
+    return false;
 }
 
 DrawItem itemFor(const GameObject* o, const Graphic* g) {
@@ -60,56 +106,56 @@ DrawItem itemFor(const GameObject* o, const Graphic* g) {
 }  // namespace
 
 void buildDrawList(const World& world, DrawList& out) {
-    struct Entry {
+    // Items are built in tree order and only their small sort keys are sorted; the index breaks
+    // ties, so particles of one burst keep their order.
+    struct Keyed {
         SortKey key;
-        DrawItem item;
+        uint32_t index;
     };
-    std::vector<Entry> entries;
+    std::vector<DrawItem> items;
+    std::vector<Keyed> keys;
+    items.reserve(out.items.size());
+    keys.reserve(out.items.size());
+    auto add = [&](const SortKey& key, DrawItem&& d) {
+        keys.push_back({key, static_cast<uint32_t>(items.size())});
+        items.push_back(std::move(d));
+    };
     walk(world, [&](GameObject* o, bool ui, int canvas, int traversal) {
         for (auto& comp : o->components()) {
-            if (!comp->enabled()) continue;
+            ComponentRole role = comp->role();
+            if ((role != ComponentRole::Graphic && role != ComponentRole::Particles) ||
+                !comp->enabled())
+                continue;
             SortKey key{ui, canvas, 0, 0, traversal};
-            if (auto* g = dynamic_cast<const Graphic*>(comp.get())) {
-                key.layer = world.sortingLayerIndex(g->sortingLayer);
-                key.order = g->sortingOrder;
+            if (role == ComponentRole::Graphic) {
+                const auto* g = static_cast<const Graphic*>(comp.get());
                 DrawItem d = itemFor(o, g);
                 d.ui = ui;
-                if (auto* sr = dynamic_cast<const SpriteRenderer*>(g)) {
-                    if (sr->sprite.empty()) continue;
-                    d.picture = sr->sprite;
-                    d.flipX = d.flipX != sr->flipX;
-                } else if (auto* im = dynamic_cast<const Image*>(g)) {
-                    d.kind = im->sprite.empty() ? DrawKind::Rect : DrawKind::Picture;
-                    d.picture = im->sprite;
-                    d.fillMethod = im->fillMethod;
-                    d.fill = std::clamp(im->fillAmount, 0.0f, 1.0f);
-                } else if (auto* t = dynamic_cast<const Text*>(g)) {
-                    if (t->text.empty()) continue;
-                    d.kind = DrawKind::Text;
-                    d.text = t->text;
-                    d.fontSize = t->fontSize * std::fabs(o->lossyScale().y);
-                    d.align = t->align;
-                } else {
-                    continue;
-                }
-                entries.push_back({key, std::move(d)});
-            } else if (auto* pb = dynamic_cast<const ParticleBurst*>(comp.get())) {
+                if (!describe(*g, *o, d)) continue;
+                key.layer = world.sortingLayerIndex(g->sortingLayer);
+                key.order = g->sortingOrder;
+                add(key, std::move(d));
+            } else {
+                const auto* pb = static_cast<const ParticleBurst*>(comp.get());
                 key.layer = world.sortingLayerIndex(pb->sortingLayer);
                 key.order = pb->sortingOrder;
-                std::vector<DrawItem> items;
-                pb->appendDrawItems(items);
-                for (auto& d : items) {
+                std::vector<DrawItem> burst;
+                pb->appendDrawItems(burst);
+                for (auto& d : burst) {
                     d.ui = ui;
-                    entries.push_back({key, std::move(d)});
+                    add(key, std::move(d));
                 }
             }
         }
     });
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.key < b.key) return true;
+        if (b.key < a.key) return false;
+        return a.index < b.index;
+    });
     out.items.clear();
-    out.items.reserve(entries.size());
-    for (auto& e : entries) out.items.push_back(std::move(e.item));
+    out.items.reserve(keys.size());
+    for (const Keyed& k : keys) out.items.push_back(std::move(items[k.index]));
 }
 
 GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, float sy) {
@@ -120,15 +166,14 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
         if (o->destroying()) return;
         bool inside = false;
         for (auto& c : o->components()) {
-            auto* box = dynamic_cast<const BoxCollider*>(c.get());
-            if (box && box->enabled() && box->worldBox().contains(w.x, w.y)) inside = true;
+            if (c->role() != ComponentRole::Collider || !c->enabled()) continue;
+            if (static_cast<const BoxCollider*>(c.get())->worldBox().contains(w.x, w.y)) inside = true;
         }
         if (!inside) return;
         SortKey key{ui, canvas, 0, 0, traversal};
         // A touch area sorts with its object's own picture, or its first child's.
-        const Graphic* g = o->get<Graphic>();
-        if (!g)
-            for (size_t i = 0; i < o->childCount() && !g; ++i) g = o->child(i)->get<Graphic>();
+        const Graphic* g = firstGraphic(o);
+        for (size_t i = 0; i < o->childCount() && !g; ++i) g = firstGraphic(o->child(i));
         if (g) key.layer = world.sortingLayerIndex(g->sortingLayer), key.order = g->sortingOrder;
         if (!best || bestKey < key) best = o, bestKey = key;
     });

@@ -53,6 +53,7 @@ private:
 class ParticleBurst : public Component {
     ENG_COMPONENT(ParticleBurst, Component)
 public:
+    ParticleBurst() : Component(ComponentRole::Particles) {}
     std::string picture;
     int count = 12;
     float lifetime = 0.6f;

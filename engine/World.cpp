@@ -20,11 +20,8 @@ GameObject* World::create(const std::string& name, GameObject* parent) {
 }
 
 void World::adopt(std::unique_ptr<GameObject> obj, GameObject* parent, int index) {
-    std::function<void(GameObject*)> setWorld = [&](GameObject* o) {
-        o->world_ = this;
-        for (auto& c : o->children_) setWorld(c.get());
-    };
-    setWorld(obj.get());
+    auto join = [this](GameObject* o) { o->world_ = this; };
+    visitFrom(obj.get(), join, true);
     obj->parent_ = parent;
     auto& list = parent ? parent->children_ : roots_;
     if (index < 0 || index > static_cast<int>(list.size()))
@@ -226,7 +223,7 @@ void World::performLoad(const std::string& name) {
 
 GameObject* World::find(const std::string& name) const {
     GameObject* hit = nullptr;
-    forEachObject(
+    visit(
         [&](GameObject* o) {
             if (!hit && o->name == name) hit = o;
         },
@@ -257,12 +254,7 @@ GameObject* World::findPath(const std::string& path) const {
 }
 
 void World::forEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const {
-    std::function<void(GameObject*)> walk = [&](GameObject* o) {
-        if (!includeInactive && !o->activeSelf()) return;
-        fn(o);
-        for (size_t i = 0; i < o->childCount(); ++i) walk(o->child(i));
-    };
-    for (size_t i = 0; i < roots_.size(); ++i) walk(roots_[i].get());
+    visit(fn, includeInactive);
 }
 
 int World::sortingLayerIndex(const std::string& name) const {

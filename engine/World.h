@@ -65,6 +65,11 @@ public:
     }
     // Every object, depth first, in drawing order (roots in creation order).
     void forEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
+    // The same walk as a template, for the engine's per-frame passes.
+    template <class Fn>
+    void visit(Fn&& fn, bool includeInactive) const {
+        for (size_t i = 0; i < roots_.size(); ++i) visitFrom(roots_[i].get(), fn, includeInactive);
+    }
 
     // --- sorting layers: drawing order of world pictures, later layers on top ---
     void setSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
@@ -77,6 +82,12 @@ public:
 
 private:
     friend class GameObject;
+    template <class Fn>
+    static void visitFrom(GameObject* o, Fn& fn, bool includeInactive) {
+        if (!includeInactive && !o->activeSelf()) return;
+        fn(o);
+        for (size_t i = 0; i < o->childCount(); ++i) visitFrom(o->child(i), fn, includeInactive);
+    }
     void adopt(std::unique_ptr<GameObject> obj, GameObject* parent, int index = -1);
     std::unique_ptr<GameObject> detach(GameObject* obj);
     void markDestroying(GameObject* obj);
