@@ -16,10 +16,14 @@ using eng::GameObject;
 // Above the kitchen and the HUD, below nothing that takes touches: the tutorial has no touch
 // areas of its own, so a tap always reaches the item under the pointer.
 constexpr int kTutorialCanvasOrder = 5;
-constexpr eng::Vec2 kHandSize{0.9f, 1.1f};
-constexpr eng::Vec2 kPanelSize{5.4f, 1.1f};
+// Picture sizes and the spots within them that matter (see the art notes): the glove's
+// fingertip, and the panel's text area right of its badge.
+constexpr eng::Vec2 kHandSize{1.0f, 1.2f};
+constexpr eng::Vec2 kFingertip{0.24f, 0.10f};  // from the picture's left and top edges
+constexpr eng::Vec2 kPanelSize{6.0f, 1.6f};
+constexpr float kPanelTextLeft = 1.45f, kPanelTextRight = 5.8f;
 // The visible panel floats this far above the item it describes, clear of the pointer.
-constexpr float kPanelLift = 1.75f;
+constexpr float kPanelLift = 1.9f;
 
 void addPicture(GameObject* obj, const std::string& picture, eng::Vec2 size, eng::Color standIn) {
     auto* image = obj->add<eng::Image>();
@@ -34,10 +38,9 @@ void addPicture(GameObject* obj, const std::string& picture, eng::Vec2 size, eng
 HandPointer* buildPointer(eng::World& w, GameObject* root) {
     GameObject* obj = w.create("HandPointer", root);
     GameObject* hand = w.create("Hand", obj);
-    // The fingertip is the picture's bottom edge; lift the picture so the tip is the anchor.
-    hand->localPosition = {};
+    // The fingertip, not the picture's centre, is the spot the pointer is placed on.
     GameObject* picture = w.create("Picture", hand);
-    picture->localPosition = {0, kHandSize.y / 2, 0};
+    picture->localPosition = {kHandSize.x / 2 - kFingertip.x, kFingertip.y - kHandSize.y / 2, 0};
     addPicture(picture, "hand_pointer", kHandSize, {1, 0.9f, 0.75f, 1});
     auto* pointer = obj->add<HandPointer>();
     pointer->hand = hand;
@@ -51,9 +54,10 @@ GameObject* buildPanel(eng::World& w, GameObject* root, eng::Ref<eng::Text>& tex
     panel->localPosition = {0, kPanelLift, 0};
     addPicture(panel, "panel_tutorial", kPanelSize, {1, 1, 1, 0.92f});
     GameObject* label = w.create("Text", panel);
+    label->localPosition = {(kPanelTextLeft + kPanelTextRight) / 2 - kPanelSize.x / 2, 0, 0};
     auto* text = label->add<eng::Text>();
-    text->fontSize = 0.36f;
-    text->size = {kPanelSize.x - 0.4f, kPanelSize.y - 0.2f};
+    text->fontSize = 0.34f;
+    text->size = {kPanelTextRight - kPanelTextLeft - 0.15f, kPanelSize.y - 0.2f};
     text->color = {0.25f, 0.16f, 0.1f, 0};
     textOut = text;
     anchor->setActive(false);
@@ -102,7 +106,8 @@ Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items) {
     auto* tutorial = root->add<Tutorial>();
     tutorial->pointer = buildPointer(w, root);
     tutorial->textTutObj = buildPanel(w, root, tutorial->textShow);
-    tutorial->textTutPng = {"panel_tutorial", "panel_message"};
+    // One panel serves both: the notices differ by fading in and closing themselves.
+    tutorial->textTutPng = {"panel_tutorial", "panel_tutorial"};
     for (GameObject* item : items) tutorial->tutorialItems.emplace_back(item);
     eng::Statics::bind("Tutorial.instance", Tutorial::instance);
     return tutorial;

@@ -37,6 +37,7 @@ protected:
         ASSERT_TRUE(e.world().loadSceneNow(scene));
         e.frame(kFrame);
         ASSERT_NE(tut(), nullptr);
+        tut()->textTutPng = {"guided_panel", "notice_panel"};
     }
 
     Tutorial* tut() { return Tutorial::instance.alive(); }
@@ -113,7 +114,7 @@ TEST_F(TutorialTest, GuidedSequencesStepThroughTheirFlags) {
             EXPECT_TRUE(textShown());
             EXPECT_EQ(text()->text, s.text);
             EXPECT_EQ(opened(s.item), s.opens);
-            EXPECT_EQ(panel()->getInChildren<eng::Image>(true).front()->sprite, "panel_tutorial");
+            EXPECT_EQ(panel()->getInChildren<eng::Image>(true).front()->sprite, "guided_panel");
         }
         tut()->OffTutorial();
         EXPECT_FALSE(pointerShown());
@@ -174,7 +175,7 @@ TEST_F(TutorialTest, HintsAndNoticesShowOnce) {
             EXPECT_FLOAT_EQ(pointer()->position().x, at.x);
         }
         EXPECT_EQ(panel()->getInChildren<eng::Image>(true).front()->sprite,
-                  c.pointed ? "panel_tutorial" : "panel_message");
+                  c.pointed ? "guided_panel" : "notice_panel");
 
         seconds(3.9f);
         EXPECT_TRUE(textShown());
