@@ -1,6 +1,8 @@
 #include "scenes/Game.h"
 
+#include "engine/Engine.h"
 #include "engine/World.h"
+#include "scenes/KitchenScenes.h"
 #include "scenes/SampleScene.h"
 
 namespace game {
@@ -8,14 +10,16 @@ namespace game {
 void registerScenes(eng::World& world) {
     // Each part of the game adds its own registration call here.
     registerSampleScene(world);
+    registerKitchenScenes(world);
     // Scene-list positions: index = position.
-    world.setSceneList({kSampleSceneName});
+    world.setSceneList({kSampleSceneName, kFoodTruckScene, kTable2Scene});
 }
 
-Start defaultStart() { return {kSampleSceneName, 0}; }
+// Until the screens exist, a run starts in the first kitchen at the highest unlocked level.
+Start defaultStart() { return {kFoodTruckScene, highestUnlockedLevel()}; }
 
-void chooseLevel(const std::string& /*kitchenScene*/, int /*level*/) {
-    // The sample scene has no levels; the kitchens hook their level hand-over in here.
+void chooseLevel(const std::string& kitchenScene, int level) {
+    chooseKitchenLevel(eng::world(), kitchenScene, level);
 }
 
 }  // namespace game

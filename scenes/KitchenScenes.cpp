@@ -1,0 +1,86 @@
+#include "scenes/KitchenScenes.h"
+
+#include <algorithm>
+
+#include "engine/Statics.h"
+#include "engine/World.h"
+#include "level/Economy_Handler.h"
+#include "level/Product_Handler.h"
+#include "progress/Preferences.h"
+#include "rewards/AchievmentAndMissionHandler.h"
+#include "scenes/Catalogues.h"
+#include "scenes/CounterScene.h"
+#include "scenes/TutorialLayout.h"
+#include "screens/UpdateUIManager.h"
+
+namespace game {
+namespace {
+
+// Levels per restaurant in the level resource (data/JasonTesting.json); a test checks it.
+constexpr int kTotalLevels = 40;
+// The opening wave fills all four seats, one customer every 9 s.
+constexpr int kInitialCustomers = 4;
+// Level 1 teaches serving, level 4 the second main dish.
+const std::vector<int> kTutorialLevels{1, 4};
+// Scene numbers of the loading screen: kitchens 2 and 6, level selects 1 and 5.
+constexpr int kFoodTruckSceneNumber = 2;
+constexpr int kFoodTruckLevelSelect = 1;
+constexpr int kTable2SceneNumber = 6;
+constexpr int kTable2LevelSelect = 5;
+// A burnt item hops high into the bin; a served one takes a flatter hop up to the counter.
+constexpr float kBinJumpPower = 1.5f;
+constexpr float kServeJumpPower = 1.2f;
+
+const RestaurantLook& foodTruck() {
+    static const RestaurantLook look{
+        kFoodTruckScene,   1, "bg_foodtruck", "counter",
+        false,             5,  // burger with cheese and salad
+        kInitialCustomers, kTutorialLevels, kTotalLevels, kFoodTruckSceneNumber,
+        kFoodTruckLevelSelect, kBinJumpPower, kServeJumpPower, "music_foodtruck"};
+    return look;
+}
+
+const RestaurantLook& table2() {
+    static const RestaurantLook look{
+        kTable2Scene,      2, "bg_table2", "counter_t2",
+        true,              4,  // steak (or BBQ) with salad and sauce on its plate
+        kInitialCustomers, kTutorialLevels, kTotalLevels, kTable2SceneNumber,
+        kTable2LevelSelect, kBinJumpPower, kServeJumpPower, "music_table2"};
+    return look;
+}
+
+void registerStatics() {
+    eng::Statics::bind("UpdateUIManager.CurrentLevelNumber", UpdateUIManager::CurrentLevelNumber);
+    eng::Statics::bind("Economy_Handler.instance", Economy_Handler::instance);
+    eng::Statics::bind("Product_Handler.instance", Product_Handler::instance);
+    eng::Statics::bind("AchievmentAndMissionHandler.instance",
+                       AchievmentAndMissionHandler::instance);
+}
+
+}  // namespace
+
+void registerKitchenScenes(eng::World& w) {
+    registerStatics();
+    w.registerScene(kFoodTruckScene, [](eng::World& world) {
+        buildCounterScene(world, foodTruck());
+        // The stations come here once their layout exists; the tutorial points at them.
+        buildFoodTruckTutorial(world);
+    });
+    w.registerScene(kTable2Scene, [](eng::World& world) {
+        buildCounterScene(world, table2());
+        buildTable2Tutorial(world);
+    });
+}
+
+bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int level) {
+    int restaurant = kitchenScene == kFoodTruckScene ? 0 : kitchenScene == kTable2Scene ? 1 : -1;
+    if (restaurant < 0) return false;
+    UpdateUIManager::CurrentLevelNumber = level;
+    ensureCatalogues(w);
+    if (Product_Handler* menu = Product_Handler::instance.alive()) menu->loadSprite(restaurant);
+    return true;
+}
+
+int highestUnlockedLevel() { return std::clamp(Preferences::Level_Locking(), 1, kTotalLevels); }
+
+}  // namespace game

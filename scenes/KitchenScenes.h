@@ -1,0 +1,23 @@
+#pragma once
+// The two kitchen scenes, "FoodTruck" and "Table2New", and the hand-over of a chosen level.
+#include <string>
+
+namespace eng {
+class World;
+}
+
+namespace game {
+
+inline constexpr const char* kFoodTruckScene = "FoodTruck";
+inline constexpr const char* kTable2Scene = "Table2New";
+
+void registerKitchenScenes(eng::World& w);
+
+// What a level button does before its kitchen loads: remembers the level and loads that
+// restaurant's item pictures into the menu. False for a scene that is no kitchen.
+bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int level);
+
+// The highest level of the first restaurant the player has unlocked.
+int highestUnlockedLevel();
+
+}  // namespace game

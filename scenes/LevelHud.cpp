@@ -1,0 +1,115 @@
+#include "scenes/LevelHud.h"
+
+#include "engine/Graphics.h"
+#include "level/OtherUI.h"
+#include "level/Table_Manager.h"
+#include "level/TableUIManager.h"
+#include "level/Target.h"
+#include "scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
+// One row of pills along the top edge, left to right, and the pause button in the corner.
+constexpr float kHudY = 4.45f;
+constexpr float kCoinsX = -5.7f;
+constexpr float kTimerX = -2.75f;
+constexpr float kCustomersX = 0.2f;
+constexpr float kXpX = 3.15f;
+constexpr float kPauseX = 6.75f;
+constexpr Vec2 kPillSize{2.6f, 0.7f};
+constexpr Vec2 kIconSize{0.7f, 0.7f};
+constexpr float kHudFont = 0.3f;
+// The panels: target at the centre of the counter, pause over everything.
+constexpr Vec2 kTargetPanelSize{6, 4};
+constexpr Vec2 kPausePanelSize{7, 6};
+constexpr Vec2 kButtonSize{2.6f, 0.9f};
+
+// A pill with its icon on the left end and a text in the rest; returns the text.
+eng::Text* pill(eng::World& w, GameObject* hud, const char* name, float x, const char* icon,
+                const char* initial) {
+    GameObject* p = kit::object(w, name, hud, {x, kHudY, 0});
+    kit::image(p, "hud_panel", kPillSize);
+    kit::image(kit::object(w, "Icon", p, {-kPillSize.x / 2 + 0.25f, 0, 0}), icon, kIconSize, 2);
+    return kit::text(w, "Value", p, {0.25f, 0.02f, 0}, initial, kHudFont, kit::kInk, {2, 0.6f});
+}
+
+GameObject* buildTargetPanel(eng::World& w, GameObject* panels, Target* target) {
+    GameObject* panel = kit::object(w, "TargetPanel", panels, {0, 0.6f, 0});
+    kit::image(panel, "panel_target", kTargetPanelSize);
+    GameObject* content = kit::object(w, "Content", panel, {});
+    // Child 0 the amount, child 1 the level title: the target reads them by position.
+    kit::text(w, "TargetCoins", content, {0.35f, -0.65f, 0}, "0", 0.6f);
+    kit::text(w, "LevelTitle", content, {0, 1.62f, 0}, "Level", 0.36f, kit::kWhite);
+    kit::text(w, "Label", content, {0, 0.2f, 0}, "Earn these coins to win", 0.26f);
+    kit::image(kit::object(w, "Coin", content, {-0.75f, -0.65f, 0}), "icon_coin", kIconSize, 2);
+    target->TargetPannel = panel;
+    panel->setActive(false);
+    return panel;
+}
+
+GameObject* buildPausePanel(eng::World& w, GameObject* panels, OtherUI* ui) {
+    GameObject* panel = kit::object(w, "PausePanel", panels, {0, 0, 0});
+    kit::image(panel, "panel_pause", kPausePanelSize);
+    // Child 2's first child shows the bank: the pause reads it by position.
+    kit::text(w, "Title", panel, {0, 2.62f, 0}, "Paused", 0.4f, kit::kWhite);
+    eng::Ref<OtherUI> ref(ui);
+    kit::button(w, "ResumeButton", panel, {0, -1.2f, 0}, "button_green", kButtonSize, "Resume",
+                [ref] {
+                    if (OtherUI* o = ref.alive()) o->ResumeGame();
+                });
+    GameObject* bank = kit::object(w, "Bank", panel, {-0.6f, 0.6f, 0});
+    kit::image(bank, "icon_coin", kIconSize, 2);
+    kit::text(w, "BankText", bank, {1.3f, 0.02f, 0}, "0", 0.45f, kit::kInk, {2, 0.8f});
+    kit::text(w, "BankLabel", panel, {0, 1.45f, 0}, "Your coins", 0.3f);
+    panel->setActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void buildLevelHud(eng::World& w, CounterParts& parts) {
+    GameObject* hud = w.create("HUD");
+    hud->add<eng::Canvas>()->order = 0;
+    auto* facade = hud->add<TableUIManager>();
+    auto* target = hud->add<Target>();
+    auto* other = hud->add<OtherUI>();
+    facade->table_Manager = parts.table;
+    facade->target = target;
+    facade->otherUI = other;
+    other->tableUIManager = facade;
+
+    target->CoinsText = pill(w, hud, "CoinsPill", kCoinsX, "icon_coin", "0/0");
+    parts.coinIcon = hud->findPath("CoinsPill/Icon");
+    other->timerText = pill(w, hud, "TimerPill", kTimerX, "icon_clock", "0:0");
+    other->customerCountText = pill(w, hud, "CustomersPill", kCustomersX, "icon_customer", "0");
+    other->SubXptxt = pill(w, hud, "XpPill", kXpX, "icon_xp", "0/50");
+    // The experience level sits on the star icon.
+    other->MainXptxt = kit::text(w, "Level", hud->findPath("XpPill/Icon"), {0, -0.01f, 0}, "0",
+                                 0.24f, kit::kWhite, {0.7f, 0.5f});
+
+    eng::Ref<OtherUI> ref(other);
+    kit::button(w, "PauseButton", hud, {kPauseX, kHudY, 0}, "button_pause", {0.9f, 0.9f}, "",
+                [ref] {
+                    if (OtherUI* o = ref.alive()) o->PauseGame();
+                });
+    eng::Text* penalty = kit::text(w, "DustBinText", hud, {kCoinsX + 0.4f, kHudY - 0.75f, 0}, "",
+                                   0.42f, kit::kPenaltyRed, {2, 0.7f});
+    penalty->gameObject()->setActive(false);
+    target->dustBinText = penalty;
+
+    GameObject* panels = w.create("Panels");
+    panels->add<eng::Canvas>()->order = 10;
+    buildTargetPanel(w, panels, target);
+    other->pausePannel = buildPausePanel(w, panels, other);
+
+    parts.hud = facade;
+    parts.target = target;
+    parts.otherUI = other;
+}
+
+}  // namespace game

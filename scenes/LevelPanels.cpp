@@ -1,0 +1,153 @@
+#include "scenes/LevelPanels.h"
+
+#include <string>
+
+#include "level/LevelComplete.h"
+#include "level/LevelMessage.h"
+#include "level/TableUIManager.h"
+#include "scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr Vec2 kResultPanelSize{8, 6};
+constexpr Vec2 kMessagePanelSize{7, 4};
+constexpr Vec2 kButtonSize{2.6f, 0.9f};
+constexpr Vec2 kRoundButtonSize{1.0f, 1.0f};
+// The complete panel grows from this scale to full size with a bounce when it opens.
+constexpr float kResultStartScale = 0.3f;
+// Rows of figures: the value right of the middle, its label to the left of it.
+constexpr float kValueX = 1.4f;
+constexpr float kLabelOffset = -2.8f;
+constexpr float kTitleY = 2.62f;
+constexpr float kButtonsY = -2.35f;
+
+void figure(eng::World& w, GameObject* parent, const char* name, float y, const char* label) {
+    eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.6f});
+    kit::text(w, "Label", value->gameObject(), {kLabelOffset, 0, 0}, label, 0.3f, kit::kInk,
+              {3, 0.6f});
+}
+
+GameObject* roundButton(eng::World& w, GameObject* parent, const char* name, float x,
+                        const char* icon, std::function<void()> click) {
+    GameObject* b = kit::button(w, name, parent, {x, kButtonsY, 0}, "button_round",
+                                kRoundButtonSize, "", std::move(click));
+    kit::image(kit::object(w, "Icon", b, {}), icon, {0.6f, 0.6f}, 6);
+    return b;
+}
+
+void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
+    GameObject* panel = kit::object(w, "LevelComplete", panels, {0, 0.2f, 0});
+    kit::image(panel, "panel_complete", kResultPanelSize);
+    panel->localScale = {kResultStartScale, kResultStartScale, 1};
+
+    // The result reads these children by position: 0 tip, 1 coins without tip, 2 total,
+    // 3 title, 4 customers served, 5 star bar with its fill as first child.
+    GameObject* pass = kit::object(w, "LevelPassObj", panel, {});
+    figure(w, pass, "TipText", 0.8f, "Tips");
+    figure(w, pass, "CoinsText", 1.4f, "Coins");
+    figure(w, pass, "TotalText", 0.2f, "Total");
+    kit::text(w, "Title", pass, {0, kTitleY, 0}, "Level Completed", 0.36f, kit::kWhite, {6, 0.6f});
+    figure(w, pass, "CustomersText", -0.4f, "Customers");
+    GameObject* bar = kit::object(w, "StarBar", pass, {0, -1.2f, 0});
+    kit::image(bar, "star_bar", {5, 0.6f}, 1);
+    eng::Image* fill = kit::image(kit::object(w, "Fill", bar, {}), "star_bar_fill", {5, 0.6f}, 2);
+    fill->fillMethod = eng::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+
+    // Star marks over the bar at its thresholds, shown on every win.
+    GameObject* parts = kit::object(w, "Stars", panel, {0, -1.2f, 0});
+    const float starX[] = {-1.0f, 0.75f, 2.5f};
+    for (int i = 0; i < 3; ++i)
+        kit::image(kit::object(w, "Star" + std::to_string(i + 1), parts, {starX[i], 0.05f, 0}),
+                   "star_off", {0.7f, 0.7f}, 3);
+    parts->setActive(false);
+    eng::Text* done = kit::text(w, "AllLevelsDone", panel, {0, 2.05f, 0},
+                                "You have played every level!", 0.3f, kit::kInk, {6, 0.5f});
+    done->gameObject()->setActive(false);
+
+    eng::Ref<LevelComplete> r(result);
+    kit::button(w, "NextButton", panel, {0, kButtonsY, 0}, "button_green", kButtonSize, "Next",
+                [r] {
+                    if (LevelComplete* c = r.alive()) c->Next_Level();
+                });
+    roundButton(w, panel, "ReplayButton", -2.3f, "icon_replay", [r] {
+        if (LevelComplete* c = r.alive()) c->ReplayLevel();
+    });
+    roundButton(w, panel, "MenuButton", 2.3f, "icon_menu", [r] {
+        if (LevelComplete* c = r.alive()) c->Menu();
+    });
+
+    result->levelComplete = panel;
+    result->LevelPassObj = pass;
+    result->levelcompleteParts = parts;
+    result->allLevelsDoneObj = done->gameObject();
+    panel->setActive(false);
+}
+
+void buildFailed(eng::World& w, GameObject* panels, LevelComplete* result) {
+    GameObject* panel = kit::object(w, "LevelFail", panels, {0, 0.2f, 0});
+    kit::image(panel, "panel_failed", kResultPanelSize);
+    // Read by position: 0 title, 1 target, 2 coins earned, 3 customers served.
+    GameObject* fail = kit::object(w, "LevelFailObj", panel, {});
+    kit::text(w, "Title", fail, {0, kTitleY, 0}, "Level Failed", 0.36f, kit::kWhite, {6, 0.6f});
+    figure(w, fail, "TargetText", 1.2f, "Target");
+    figure(w, fail, "EarnedText", 0.5f, "Earned");
+    figure(w, fail, "CustomersText", -0.2f, "Customers");
+
+    eng::Ref<LevelComplete> r(result);
+    kit::button(w, "ReplayButton", panel, {0, kButtonsY, 0}, "button_orange", kButtonSize,
+                "Try again", [r] {
+                    if (LevelComplete* c = r.alive()) c->ReplayLevel();
+                });
+    roundButton(w, panel, "MenuButton", 2.3f, "icon_menu", [r] {
+        if (LevelComplete* c = r.alive()) c->Menu();
+    });
+    result->levelFail = panel;
+    result->levelFailObj = fail;
+    panel->setActive(false);
+}
+
+LevelMessage* buildMessage(eng::World& w, GameObject* panels, const RestaurantLook& look) {
+    GameObject* holder = kit::object(w, "LevelMessage", panels, {});
+    auto* message = holder->add<LevelMessage>();
+    GameObject* panel = kit::object(w, "MessagePanel", holder, {0, 0.3f, 0});
+    kit::image(panel, "panel_message", kMessagePanelSize);
+    message->messageText =
+        kit::text(w, "Text", panel, {0, 0.35f, 0}, "", 0.3f, kit::kInk, {6, 1.6f});
+    eng::Ref<LevelMessage> r(message);
+    kit::button(w, "BackButton", panel, {0, -1.1f, 0}, "button_green", kButtonSize, "Back", [r] {
+        if (LevelMessage* m = r.alive()) m->Back();
+    });
+    message->panel = panel;
+    message->backScene = look.levelSelectSceneNumber;
+    panel->setActive(false);
+    return message;
+}
+
+}  // namespace
+
+void buildLevelPanels(eng::World& w, const RestaurantLook& look, CounterParts& parts) {
+    GameObject* panels = w.find("Panels");
+    if (!panels) {
+        panels = w.create("Panels");
+        panels->add<eng::Canvas>()->order = 10;
+    }
+    auto* result = kit::object(w, "Result", panels, {})->add<LevelComplete>();
+    result->tableUIManager = parts.hud;
+    result->totalLevels = look.totalLevels;
+    result->nextLevelScene = look.kitchenSceneNumber;
+    result->replayScene = look.kitchenSceneNumber;
+    result->menuScene = look.levelSelectSceneNumber;
+    buildComplete(w, panels, result);
+    buildFailed(w, panels, result);
+    parts.result = result;
+    parts.message = buildMessage(w, panels, look);
+    if (parts.hud) parts.hud->levelComplete = result;
+}
+
+}  // namespace game

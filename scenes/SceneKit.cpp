@@ -1,0 +1,66 @@
+#include "scenes/SceneKit.h"
+
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/Widgets.h"
+
+namespace game::kit {
+
+namespace {
+constexpr eng::Color kStandIn{0.85f, 0.7f, 0.55f, 1};
+}
+
+eng::SpriteRenderer* sprite(eng::GameObject* obj, const std::string& picture, eng::Vec2 size,
+                            const std::string& layer, int order) {
+    auto* s = obj->add<eng::SpriteRenderer>();
+    s->size = size;
+    s->sortingLayer = layer;
+    s->sortingOrder = order;
+    if (picture.empty() || eng::engine().resources().pictureExists(picture))
+        s->sprite = picture;
+    else
+        s->color = kStandIn;
+    return s;
+}
+
+eng::Image* image(eng::GameObject* obj, const std::string& picture, eng::Vec2 size, int order) {
+    auto* i = obj->add<eng::Image>();
+    i->size = size;
+    i->sortingOrder = order;
+    if (eng::engine().resources().pictureExists(picture))
+        i->sprite = picture;
+    else
+        i->color = kStandIn;
+    return i;
+}
+
+eng::GameObject* object(eng::World& w, const std::string& name, eng::GameObject* parent,
+                        eng::Vec3 at) {
+    eng::GameObject* o = w.create(name, parent);
+    o->localPosition = at;
+    return o;
+}
+
+eng::Text* text(eng::World& w, const std::string& name, eng::GameObject* parent, eng::Vec3 at,
+                const std::string& content, float fontSize, eng::Color color, eng::Vec2 box) {
+    auto* t = object(w, name, parent, at)->add<eng::Text>();
+    t->text = content;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->size = box;
+    t->sortingOrder = 10;
+    return t;
+}
+
+eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject* parent,
+                        eng::Vec3 at, const std::string& picture, eng::Vec2 size,
+                        const std::string& label, std::function<void()> onClick) {
+    eng::GameObject* b = object(w, name, parent, at);
+    image(b, picture, size, 5);
+    b->add<eng::BoxCollider>()->size = size;
+    b->add<eng::Button>()->onClick = std::move(onClick);
+    if (!label.empty()) text(w, "Label", b, {0, 0.04f, 0}, label, 0.34f, kWhite, size);
+    return b;
+}
+
+}  // namespace game::kit

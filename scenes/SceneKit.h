@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers the scene builders share: pictures, texts and buttons laid out in world units.
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "engine/Math.h"
+#include "engine/World.h"
+
+namespace game::kit {
+
+// Outline brown of the art and the cream of its panels, for texts drawn over them.
+inline constexpr eng::Color kInk{0.35f, 0.22f, 0.15f, 1};
+inline constexpr eng::Color kWhite{1, 1, 1, 1};
+inline constexpr eng::Color kPenaltyRed{0.86f, 0.2f, 0.18f, 1};
+
+// A world picture; until a picture's art exists it shows as a tinted block of its size.
+eng::SpriteRenderer* sprite(eng::GameObject* obj, const std::string& picture, eng::Vec2 size,
+                            const std::string& layer, int order);
+// A UI picture (on a canvas).
+eng::Image* image(eng::GameObject* obj, const std::string& picture, eng::Vec2 size, int order = 0);
+
+eng::GameObject* object(eng::World& w, const std::string& name, eng::GameObject* parent,
+                        eng::Vec3 at);
+eng::Text* text(eng::World& w, const std::string& name, eng::GameObject* parent, eng::Vec3 at,
+                const std::string& content, float fontSize, eng::Color color = kInk,
+                eng::Vec2 box = {4, 0.8f});
+// A UI button: picture, touch area, optional label and what a click does.
+eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject* parent,
+                        eng::Vec3 at, const std::string& picture, eng::Vec2 size,
+                        const std::string& label, std::function<void()> onClick);
+
+}  // namespace game::kit
