@@ -43,7 +43,8 @@ long long CommandArgs::integer(const char* key, long long min, long long max) co
         return CommandError(std::string("field ") + key + " must be between " +
                             std::to_string(min) + " and " + std::to_string(max));
     };
-    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+    if (v.is_number_unsigned() &&
+        v.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
         throw outOfRange();
     long long n = v.get<long long>();
     if (n < min || n > max) throw outOfRange();

@@ -9,12 +9,12 @@
 namespace app {
 
 class CommandError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class CommandArgs {
-public:
+  public:
     explicit CommandArgs(const nlohmann::json& command) : json_(command) {}
 
     bool has(const char* key) const { return json_.contains(key); }
@@ -28,7 +28,7 @@ public:
     long long integer(const char* key, long long min, long long max) const;
     std::optional<long long> optionalInteger(const char* key, long long min, long long max) const;
 
-private:
+  private:
     const nlohmann::json& json_;
 };
 

@@ -6,7 +6,7 @@
 namespace app {
 
 class DesktopDevice : public eng::DeviceServices {
-public:
+  public:
     void open(eng::KnownAddress where) override;
     void quit() override;
     bool reachable() const override { return true; }

@@ -45,10 +45,18 @@ int DesktopGame::run() {
     return 0;
 }
 
-void DesktopGame::pointerDown(float x, float y) { engine_.input().press(x, y); }
-void DesktopGame::pointerMove(float x, float y) { engine_.input().move(x, y); }
-void DesktopGame::pointerUp(float x, float y) { engine_.input().release(x, y); }
-void DesktopGame::backKey() { engine_.input().back(); }
+void DesktopGame::pointerDown(float x, float y) {
+    engine_.input().press(x, y);
+}
+void DesktopGame::pointerMove(float x, float y) {
+    engine_.input().move(x, y);
+}
+void DesktopGame::pointerUp(float x, float y) {
+    engine_.input().release(x, y);
+}
+void DesktopGame::backKey() {
+    engine_.input().back();
+}
 
 void DesktopGame::focusChanged(bool focused) {
     if (focused == focused_) return;

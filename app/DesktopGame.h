@@ -13,7 +13,7 @@
 namespace app {
 
 class DesktopGame : public WindowListener {
-public:
+  public:
     // audio may be null; fixedDt replaces the real frame time when set.
     DesktopGame(eng::Engine& engine, DesktopWindow& window, SdlAudio* audio,
                 std::optional<float> fixedDt);
@@ -28,7 +28,7 @@ public:
     void focusChanged(bool focused) override;
     void quitRequested() override { running_ = false; }
 
-private:
+  private:
     float nextFrameTime();
 
     eng::Engine& engine_;

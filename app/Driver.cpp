@@ -122,7 +122,9 @@ json Driver::step(const CommandArgs& args) {
     return {{"time", engine_.clock().time}};
 }
 
-void Driver::settle() { engine_.frame(0); }
+void Driver::settle() {
+    engine_.frame(0);
+}
 
 // --- input ---
 
@@ -204,7 +206,8 @@ eng::Component& Driver::component(const eng::GameObject& obj, const CommandArgs&
 }
 
 json Driver::find(const CommandArgs& args) {
-    if (auto name = args.optionalString("name")) return {{"paths", findByName(engine_.world(), *name)}};
+    if (auto name = args.optionalString("name"))
+        return {{"paths", findByName(engine_.world(), *name)}};
     if (auto cls = args.optionalString("component"))
         return {{"paths", findByComponent(engine_.world(), *cls)}};
     throw CommandError("missing field name (or component)");
@@ -246,9 +249,15 @@ json Driver::set(const CommandArgs& args) {
 
 // --- store and statics ---
 
-json Driver::prefGet(const CommandArgs& args) { return app::prefGet(engine_.store(), args); }
-json Driver::prefSet(const CommandArgs& args) { return app::prefSet(engine_.store(), args); }
-json Driver::prefClear(const CommandArgs& args) { return app::prefClear(engine_.store(), args); }
+json Driver::prefGet(const CommandArgs& args) {
+    return app::prefGet(engine_.store(), args);
+}
+json Driver::prefSet(const CommandArgs& args) {
+    return app::prefSet(engine_.store(), args);
+}
+json Driver::prefClear(const CommandArgs& args) {
+    return app::prefClear(engine_.store(), args);
+}
 
 json Driver::staticField(const CommandArgs& args) {
     std::string name = args.string("name");
@@ -263,9 +272,10 @@ json Driver::staticField(const CommandArgs& args) {
 
 json Driver::screenshot(const CommandArgs& args) {
     std::string file = args.string("file");
-    int width = static_cast<int>(args.optionalInteger("width", 16, 8192).value_or(eng::kReferenceScreenWidth));
-    int height =
-        static_cast<int>(args.optionalInteger("height", 16, 8192).value_or(eng::kReferenceScreenHeight));
+    int width = static_cast<int>(
+        args.optionalInteger("width", 16, 8192).value_or(eng::kReferenceScreenWidth));
+    int height = static_cast<int>(
+        args.optionalInteger("height", 16, 8192).value_or(eng::kReferenceScreenHeight));
     std::string error;
     if (!writeScreenshot(engine_.drawList(), width, height, config_.dataDir, file, &error))
         throw CommandError("screenshot failed: " + error);

@@ -23,7 +23,7 @@ struct DriverConfig {
 };
 
 class Driver {
-public:
+  public:
     Driver(eng::Engine& engine, DriverConfig config);
 
     // The answer to one command line, as one line of JSON (no newline). Never throws.
@@ -31,7 +31,7 @@ public:
     // True once "quit" was answered, or the game itself asked to quit.
     bool finished() const { return finished_; }
 
-private:
+  private:
     using Handler = nlohmann::json (Driver::*)(const CommandArgs&);
     static const std::map<std::string, Handler>& handlers();
 
@@ -63,7 +63,7 @@ private:
     eng::Vec2 screenPointOf(const eng::GameObject& obj) const;
     nlohmann::json hitAt(eng::Vec2 p) const;
     bool gameAskedToQuit() const;  // through the device's quit, as an exit button does
-    void settle();  // a frame of no time: input and due calls run, the clock stays
+    void settle();                 // a frame of no time: input and due calls run, the clock stays
 
     eng::Engine& engine_;
     DriverConfig config_;

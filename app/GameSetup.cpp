@@ -15,8 +15,9 @@ std::unique_ptr<eng::KeyValueStore> openStore(const Options& options, Mode mode,
         return eng::makeMemoryStore();
     if (path.empty()) path = defaultStorePath();
     if (path.empty()) {
-        *notice = "There is no home folder to save progress in: this game's progress will be "
-                  "lost when it closes.";
+        *notice =
+            "There is no home folder to save progress in: this game's progress will be "
+            "lost when it closes.";
         return eng::makeMemoryStore();
     }
     return eng::openSqliteStore(path, notice);
@@ -34,8 +35,8 @@ std::unique_ptr<eng::Engine> makeEngine(const Options& options, Mode mode,
     config.audio = std::move(audio);
     config.device = std::move(device);
     // Headless runs repeat unless told otherwise; a player gets a fresh game each time.
-    config.seed = options.seed ? *options.seed
-                               : (mode == Mode::Headless ? 1 : std::random_device{}());
+    config.seed =
+        options.seed ? *options.seed : (mode == Mode::Headless ? 1 : std::random_device{}());
     return std::make_unique<eng::Engine>(std::move(config));
 }
 
@@ -43,8 +44,10 @@ bool startGame(eng::Engine& engine, const Options& options, std::string* error) 
     eng::World& world = engine.world();
     game::registerScenes(world);
     game::Start start = game::defaultStart();
-    if (!options.scene.empty()) start = {options.scene, options.level};
-    else if (options.level > 0) start.level = options.level;
+    if (!options.scene.empty())
+        start = {options.scene, options.level};
+    else if (options.level > 0)
+        start.level = options.level;
     if (!world.hasScene(start.scene)) {
         *error = "unknown scene " + start.scene;
         return false;

@@ -15,47 +15,58 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-struct Flag {
-    bool takesValue;
-    // Returns an error message, empty when the value is fine.
-    std::function<std::string(Options&, const std::string&)> apply;
-};
+// Flags that stand alone.
+const std::map<std::string, bool Options::*>& switches() {
+    static const std::map<std::string, bool Options::*> table = {
+        {"--help", &Options::help},
+        {"--version", &Options::version},
+        {"--headless", &Options::headless},
+        {"--fullscreen", &Options::fullscreen},
+        {"--memory-store", &Options::memoryStore},
+    };
+    return table;
+}
 
-const std::map<std::string, Flag>& flags() {
-    static const std::map<std::string, Flag> table = {
-        {"--help", {false, [](Options& o, const std::string&) { return o.help = true, ""; }}},
-        {"--version", {false, [](Options& o, const std::string&) { return o.version = true, ""; }}},
-        {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true, ""; }}},
-        {"--fullscreen",
-         {false, [](Options& o, const std::string&) { return o.fullscreen = true, ""; }}},
-        {"--memory-store",
-         {false, [](Options& o, const std::string&) { return o.memoryStore = true, ""; }}},
-        {"--store", {true, [](Options& o, const std::string& v) { return o.storeFile = v, ""; }}},
-        {"--scene", {true, [](Options& o, const std::string& v) { return o.scene = v, ""; }}},
-        {"--data", {true, [](Options& o, const std::string& v) { return o.dataDir = v, ""; }}},
+// Flags with a value; each returns an error message, empty when the value is fine.
+using Setter = std::function<std::string(Options&, const std::string&)>;
+
+const std::map<std::string, Setter>& valued() {
+    static const std::map<std::string, Setter> table = {
+        {"--store",
+         [](Options& o, const std::string& v) {
+             o.storeFile = v;
+             return std::string();
+         }},
+        {"--scene",
+         [](Options& o, const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--data",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
         {"--level",
-         {true,
-          [](Options& o, const std::string& v) -> std::string {
-              if (!parseNumber(v, o.level) || o.level < 0) return "--level wants a level number";
-              return "";
-          }}},
+         [](Options& o, const std::string& v) -> std::string {
+             if (!parseNumber(v, o.level) || o.level < 0) return "--level wants a level number";
+             return "";
+         }},
         {"--seed",
-         {true,
-          [](Options& o, const std::string& v) -> std::string {
-              uint64_t s = 0;
-              if (!parseNumber(v, s)) return "--seed wants a whole number";
-              o.seed = s;
-              return "";
-          }}},
+         [](Options& o, const std::string& v) -> std::string {
+             uint64_t s = 0;
+             if (!parseNumber(v, s)) return "--seed wants a whole number";
+             o.seed = s;
+             return "";
+         }},
         {"--dt",
-         {true,
-          [](Options& o, const std::string& v) -> std::string {
-              double d = 0;
-              if (!parseNumber(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
-                  return "--dt wants seconds per frame, above 0 and at most 1";
-              o.dt = static_cast<float>(d);
-              return "";
-          }}},
+         [](Options& o, const std::string& v) -> std::string {
+             double d = 0;
+             if (!parseNumber(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
+                 return "--dt wants seconds per frame, above 0 and at most 1";
+             o.dt = static_cast<float>(d);
+             return "";
+         }},
     };
     return table;
 }
@@ -73,23 +84,27 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        auto it = flags().find(arg);
-        if (it == flags().end()) {
+        if (auto sw = switches().find(arg); sw != switches().end()) {
+            if (inlineValue) {
+                out.error = arg + " takes no value";
+                return out;
+            }
+            out.options.*(sw->second) = true;
+            continue;
+        }
+        auto flag = valued().find(arg);
+        if (flag == valued().end()) {
             out.error = "unknown option " + arg;
             return out;
         }
-        const Flag& flag = it->second;
-        if (flag.takesValue && !inlineValue) {
+        if (!inlineValue) {
             if (i + 1 >= argc) {
                 out.error = arg + " needs a value";
                 return out;
             }
             value = argv[++i];
-        } else if (!flag.takesValue && inlineValue) {
-            out.error = arg + " takes no value";
-            return out;
         }
-        if (std::string e = flag.apply(out.options, value); !e.empty()) {
+        if (std::string e = flag->second(out.options, value); !e.empty()) {
             out.error = e;
             return out;
         }
@@ -100,7 +115,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 std::string usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "Counter Rush, a restaurant time-management game.\n"
            "\n"
            "  --scene NAME     start in scene NAME instead of the title\n"

@@ -25,9 +25,12 @@ PrefType typeOfValue(const nlohmann::json& v) {
 
 const char* nameOf(PrefType t) {
     switch (t) {
-        case PrefType::Int: return "int";
-        case PrefType::Float: return "float";
-        case PrefType::String: return "string";
+        case PrefType::Int:
+            return "int";
+        case PrefType::Float:
+            return "float";
+        case PrefType::String:
+            return "string";
     }
     return "";
 }
@@ -39,9 +42,15 @@ nlohmann::json prefGet(eng::KeyValueStore& store, const CommandArgs& args) {
     PrefType type = parseType(args.optionalString("type").value_or("int"));
     nlohmann::json value;
     switch (type) {
-        case PrefType::Int: value = store.getInt(key); break;
-        case PrefType::Float: value = store.getFloat(key); break;
-        case PrefType::String: value = store.getString(key); break;
+        case PrefType::Int:
+            value = store.getInt(key);
+            break;
+        case PrefType::Float:
+            value = store.getFloat(key);
+            break;
+        case PrefType::String:
+            value = store.getString(key);
+            break;
     }
     return {{"key", key}, {"type", nameOf(type)}, {"value", value}, {"exists", store.hasKey(key)}};
 }
@@ -53,11 +62,12 @@ nlohmann::json prefSet(eng::KeyValueStore& store, const CommandArgs& args) {
     PrefType type = named ? parseType(*named) : typeOfValue(value);
     switch (type) {
         case PrefType::Int:
-            if (!value.is_number_integer()) throw CommandError("field value must be a whole number");
+            if (!value.is_number_integer())
+                throw CommandError("field value must be a whole number");
             // Keep the store's int range; a wider number would come back as something else.
-            if (value.is_number_unsigned() ? value.get<unsigned long long>() > INT32_MAX
-                                           : (value.get<long long>() < INT32_MIN ||
-                                              value.get<long long>() > INT32_MAX))
+            if (value.is_number_unsigned()
+                    ? value.get<unsigned long long>() > INT32_MAX
+                    : (value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX))
                 throw CommandError("field value does not fit an int");
             store.setInt(key, value.get<int>());
             break;

@@ -24,9 +24,8 @@ std::vector<std::string> findByName(const eng::World& world, const std::string& 
 }
 
 std::vector<std::string> findByComponent(const eng::World& world, const std::string& className) {
-    return activePaths(world, [&](const eng::GameObject& o) {
-        return componentOf(o, className) != nullptr;
-    });
+    return activePaths(
+        world, [&](const eng::GameObject& o) { return componentOf(o, className) != nullptr; });
 }
 
 nlohmann::json subtree(const eng::GameObject& obj) {

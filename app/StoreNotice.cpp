@@ -13,9 +13,9 @@ std::string twoLines(const std::string& text) {
     if (text.size() <= kOneLine) return text;
     size_t mid = text.size() / 2;
     size_t before = text.rfind(' ', mid), after = text.find(' ', mid);
-    size_t cut = before == std::string::npos                           ? after
+    size_t cut = before == std::string::npos                                 ? after
                  : after == std::string::npos || mid - before <= after - mid ? before
-                                                                         : after;
+                                                                             : after;
     if (cut == std::string::npos) return text;
     return text.substr(0, cut) + "\n" + text.substr(cut + 1);
 }

@@ -28,7 +28,8 @@ int runHeadless(const app::Options& options, const std::string& dataDir) {
     auto device = std::make_unique<eng::FakeDevice>();
     std::time_t now = std::time(nullptr);
     localtime_r(&now, &device->now);
-    auto engine = app::makeEngine(options, app::Mode::Headless, dataDir, nullptr, std::move(device));
+    auto engine =
+        app::makeEngine(options, app::Mode::Headless, dataDir, nullptr, std::move(device));
     reportStore(*engine, false);
     std::string error;
     if (!app::startGame(*engine, options, &error)) {

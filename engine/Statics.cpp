@@ -21,7 +21,9 @@ void Statics::add(const std::string& name, Getter get, Setter set) {
     registry()[name] = Entry{std::move(get), std::move(set)};
 }
 
-bool Statics::has(const std::string& name) { return registry().count(name) != 0; }
+bool Statics::has(const std::string& name) {
+    return registry().count(name) != 0;
+}
 
 std::optional<nlohmann::json> Statics::get(const std::string& name) {
     auto it = registry().find(name);

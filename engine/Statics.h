@@ -17,7 +17,7 @@
 namespace eng {
 
 class Statics {
-public:
+  public:
     using Getter = std::function<nlohmann::json()>;
     // Throws (any std::exception) when the value does not fit; the message becomes the error.
     using Setter = std::function<void(const nlohmann::json&)>;
@@ -51,7 +51,7 @@ public:
     static std::string set(const std::string& name, const nlohmann::json& value);
     static std::vector<std::string> names();  // sorted
 
-private:
+  private:
     static nlohmann::json pathOf(const Object* o);
 };
 

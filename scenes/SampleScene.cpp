@@ -16,8 +16,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 // The art may still be on its way: a missing picture shows as a tinted block of its size.
-void addPicture(GameObject* obj, const std::string& picture, Vec2 size, Color standIn,
-                int order) {
+void addPicture(GameObject* obj, const std::string& picture, Vec2 size, Color standIn, int order) {
     if (eng::engine().resources().pictureExists(picture)) {
         auto* sprite = obj->add<eng::SpriteRenderer>();
         sprite->sprite = picture;

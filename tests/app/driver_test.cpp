@@ -86,8 +86,8 @@ class DriverTest : public ::testing::Test {
         return driveText(script, std::move(extra));
     }
     Outcome driveText(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--data", COUNTER_RUSH_DATA_DIR,
-                                         "--scene", "Sample"};
+        std::vector<std::string> args = {"--headless", "--data", COUNTER_RUSH_DATA_DIR, "--scene",
+                                         "Sample"};
         if (std::find(extra.begin(), extra.end(), "--store") == extra.end())
             args.push_back("--memory-store");
         args.insert(args.end(), extra.begin(), extra.end());
@@ -112,10 +112,10 @@ void expectAllOk(const Outcome& r, size_t count) {
 
 TEST_F(DriverTest, ReportsAndLoadsScenesByNameAndIndex) {
     Outcome r = drive({{{"cmd", "scene"}},
-                   {{"cmd", "load"}, {"scene", "Sample"}},
-                   {{"cmd", "load"}, {"index", 0}},
-                   {{"cmd", "load"}, {"scene", "NoSuchScene"}},
-                   {{"cmd", "load"}, {"index", 99}}});
+                       {{"cmd", "load"}, {"scene", "Sample"}},
+                       {{"cmd", "load"}, {"index", 0}},
+                       {{"cmd", "load"}, {"scene", "NoSuchScene"}},
+                       {{"cmd", "load"}, {"index", 99}}});
     ASSERT_EQ(r.answers.size(), 5u) << r.out;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(r.answers[i]["scene"], "Sample") << r.answers[i];
@@ -129,11 +129,14 @@ TEST_F(DriverTest, ReportsAndLoadsScenesByNameAndIndex) {
 }
 
 TEST_F(DriverTest, LoadingRebuildsTheScene) {
-    Outcome r = drive({{{"cmd", "set"}, {"path", "Canvas/Counter"}, {"component", "Text"},
-                    {"field", "text"}, {"value", "changed"}},
-                   {{"cmd", "load"}, {"scene", "Sample"}},
-                   {{"cmd", "get"}, {"path", "Canvas/Counter"}, {"component", "Text"},
-                    {"field", "text"}}});
+    Outcome r = drive(
+        {{{"cmd", "set"},
+          {"path", "Canvas/Counter"},
+          {"component", "Text"},
+          {"field", "text"},
+          {"value", "changed"}},
+         {{"cmd", "load"}, {"scene", "Sample"}},
+         {{"cmd", "get"}, {"path", "Canvas/Counter"}, {"component", "Text"}, {"field", "text"}}});
     expectAllOk(r, 3);
     EXPECT_EQ(r.answers[2]["value"], "Taps: 0");
 }
@@ -141,12 +144,12 @@ TEST_F(DriverTest, LoadingRebuildsTheScene) {
 TEST_F(DriverTest, GameTimeMovesOnlyOnStep) {
     const json coin = {{"cmd", "tree"}, {"path", "Coin"}};
     Outcome r = drive({coin,
-                   {{"cmd", "tap"}, {"path", "Canvas/Button"}},
-                   coin,
-                   {{"cmd", "step"}, {"seconds", 0.35}},
-                   coin,
-                   {{"cmd", "step"}, {"frames", 3}}},
-                  {"--dt", "0.05"});
+                       {{"cmd", "tap"}, {"path", "Canvas/Button"}},
+                       coin,
+                       {{"cmd", "step"}, {"seconds", 0.35}},
+                       coin,
+                       {{"cmd", "step"}, {"frames", 3}}},
+                      {"--dt", "0.05"});
     expectAllOk(r, 6);
     const float y0 = r.answers[0]["tree"]["position"][1];
     EXPECT_EQ(r.answers[2]["tree"]["position"][1].get<float>(), y0);  // a tap takes no time
@@ -174,11 +177,14 @@ TEST_F(DriverTest, TreeShowsNamesFlagsPositionsAndComponents) {
 
 TEST_F(DriverTest, FindsByNameAndByComponentClassIncludingSubclasses) {
     Outcome r = drive({{{"cmd", "find"}, {"name", "Label"}},
-                   {{"cmd", "find"}, {"component", "Button"}},
-                   {{"cmd", "find"}, {"component", "Graphic"}},  // base of Image and Text
-                   {{"cmd", "set"}, {"path", "Canvas/Button"}, {"component", "Image"},
-                    {"field", "color"}, {"value", {1, 0, 0, 1}}},
-                   {{"cmd", "find"}, {"name", "Nobody"}}});
+                       {{"cmd", "find"}, {"component", "Button"}},
+                       {{"cmd", "find"}, {"component", "Graphic"}},  // base of Image and Text
+                       {{"cmd", "set"},
+                        {"path", "Canvas/Button"},
+                        {"component", "Image"},
+                        {"field", "color"},
+                        {"value", {1, 0, 0, 1}}},
+                       {{"cmd", "find"}, {"name", "Nobody"}}});
     expectAllOk(r, 5);
     EXPECT_EQ(r.answers[0]["paths"], json({"Canvas/Button/Label"}));
     EXPECT_EQ(r.answers[1]["paths"], json({"Canvas/Button"}));
@@ -196,11 +202,11 @@ TEST_F(DriverTest, GetsAndSetsFieldsByName) {
         return c;
     };
     Outcome r = drive({with({{"cmd", "get"}}),
-                   with({{"cmd", "set"}, {"field", "fontSize"}, {"value", 0.6}}),
-                   with({{"cmd", "get"}, {"field", "fontSize"}}),
-                   with({{"cmd", "set"}, {"field", "fontSize"}, {"value", "big"}}),
-                   with({{"cmd", "set"}, {"field", "noSuchField"}, {"value", 1}}),
-                   with({{"cmd", "get"}, {"field", "noSuchField"}})});
+                       with({{"cmd", "set"}, {"field", "fontSize"}, {"value", 0.6}}),
+                       with({{"cmd", "get"}, {"field", "fontSize"}}),
+                       with({{"cmd", "set"}, {"field", "fontSize"}, {"value", "big"}}),
+                       with({{"cmd", "set"}, {"field", "noSuchField"}, {"value", 1}}),
+                       with({{"cmd", "get"}, {"field", "noSuchField"}})});
     ASSERT_EQ(r.answers.size(), 6u) << r.out;
     EXPECT_EQ(r.answers[0]["fields"]["text"], "Taps: 0");
     EXPECT_TRUE(r.answers[0]["fields"].contains("color"));
@@ -211,22 +217,22 @@ TEST_F(DriverTest, GetsAndSetsFieldsByName) {
 }
 
 TEST_F(DriverTest, TappingTheButtonCountsThroughNormalInput) {
-    const json text = {{"cmd", "get"}, {"path", "Canvas/Counter"}, {"component", "Text"},
-                       {"field", "text"}};
+    const json text = {
+        {"cmd", "get"}, {"path", "Canvas/Counter"}, {"component", "Text"}, {"field", "text"}};
     Outcome r = drive({{{"cmd", "tap"}, {"path", "Canvas/Button"}},
-                   text,
-                   {{"cmd", "tap"}, {"path", "Canvas/Button/Label"}},
-                   text,
-                   // Raw pointer: press on the button, release on it clicks...
-                   {{"cmd", "press"}, {"path", "Canvas/Button"}},
-                   {{"cmd", "release"}, {"path", "Canvas/Button"}},
-                   text,
-                   // ...dragged off before the release, it does not.
-                   {{"cmd", "press"}, {"path", "Canvas/Button"}},
-                   {{"cmd", "move"}, {"x", 100}, {"y", 700}},
-                   {{"cmd", "release"}, {"x", 100}, {"y", 700}},
-                   text,
-                   {{"cmd", "key"}, {"key", "back"}}});
+                       text,
+                       {{"cmd", "tap"}, {"path", "Canvas/Button/Label"}},
+                       text,
+                       // Raw pointer: press on the button, release on it clicks...
+                       {{"cmd", "press"}, {"path", "Canvas/Button"}},
+                       {{"cmd", "release"}, {"path", "Canvas/Button"}},
+                       text,
+                       // ...dragged off before the release, it does not.
+                       {{"cmd", "press"}, {"path", "Canvas/Button"}},
+                       {{"cmd", "move"}, {"x", 100}, {"y", 700}},
+                       {{"cmd", "release"}, {"x", 100}, {"y", 700}},
+                       text,
+                       {{"cmd", "key"}, {"key", "back"}}});
     expectAllOk(r, 12);
     EXPECT_EQ(r.answers[0]["hit"], "Canvas/Button");
     EXPECT_EQ(r.answers[1]["value"], "Taps: 1");
@@ -240,16 +246,16 @@ TEST_F(DriverTest, ReadsWritesAndClearsTheStore) {
         return json{{"cmd", "pref_get"}, {"key", key}, {"type", type}};
     };
     Outcome r = drive({{{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 250}},
-                   {{"cmd", "pref_set"}, {"key", "volume"}, {"value", 0.5}, {"type", "float"}},
-                   {{"cmd", "pref_set"}, {"key", "name"}, {"value", "Ann"}},
-                   get("totalCoins", "int"),
-                   get("volume", "float"),
-                   get("name", "string"),
-                   {{"cmd", "pref_clear"}, {"key", "totalCoins"}},
-                   get("totalCoins", "int"),
-                   get("name", "string"),
-                   {{"cmd", "pref_clear"}},
-                   get("name", "string")});
+                       {{"cmd", "pref_set"}, {"key", "volume"}, {"value", 0.5}, {"type", "float"}},
+                       {{"cmd", "pref_set"}, {"key", "name"}, {"value", "Ann"}},
+                       get("totalCoins", "int"),
+                       get("volume", "float"),
+                       get("name", "string"),
+                       {{"cmd", "pref_clear"}, {"key", "totalCoins"}},
+                       get("totalCoins", "int"),
+                       get("name", "string"),
+                       {{"cmd", "pref_clear"}},
+                       get("name", "string")});
     expectAllOk(r, 11);
     EXPECT_EQ(r.answers[3]["value"], 250);
     EXPECT_EQ(r.answers[4]["value"], 0.5);
@@ -263,8 +269,8 @@ TEST_F(DriverTest, ReadsWritesAndClearsTheStore) {
 
 TEST_F(DriverTest, AStoreFileKeepsWritesForTheNextRun) {
     const std::string file = (dir_ / "progress.db").string();
-    Outcome first = drive({{{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 77}}},
-                      {"--store", file});
+    Outcome first =
+        drive({{{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 77}}}, {"--store", file});
     expectAllOk(first, 1);
     Outcome second = drive({{{"cmd", "pref_get"}, {"key", "totalCoins"}}}, {"--store", file});
     expectAllOk(second, 1);
@@ -274,9 +280,10 @@ TEST_F(DriverTest, AStoreFileKeepsWritesForTheNextRun) {
 TEST_F(DriverTest, ScreenshotWritesAPngOfTheAskedSize) {
     const std::string custom = (dir_ / "small.png").string();
     const std::string standard = (dir_ / "default.png").string();
-    Outcome r = drive({{{"cmd", "screenshot"}, {"file", custom}, {"width", 320}, {"height", 200}},
-                   {{"cmd", "screenshot"}, {"file", standard}},
-                   {{"cmd", "screenshot"}, {"file", (dir_ / "no" / "such" / "x.png").string()}}});
+    Outcome r =
+        drive({{{"cmd", "screenshot"}, {"file", custom}, {"width", 320}, {"height", 200}},
+               {{"cmd", "screenshot"}, {"file", standard}},
+               {{"cmd", "screenshot"}, {"file", (dir_ / "no" / "such" / "x.png").string()}}});
     ASSERT_EQ(r.answers.size(), 3u) << r.out;
     struct Case {
         std::string file;

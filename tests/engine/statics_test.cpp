@@ -1,8 +1,9 @@
 // Static fields of game classes by name, as the driver reads and sets them.
+#include "engine/Statics.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 
 namespace {
 
