@@ -55,7 +55,7 @@ std::optional<eng::Vec2> sizeOf(const std::string& picture) {
     std::string base = withoutSuffix(withoutSuffix(withoutSuffix(picture, "_L1"), "_L2"), "_locked");
     auto it = sizes().find(base);
     if (it == sizes().end()) return std::nullopt;
-    return it->second;
+    return eng::Vec2{it->second.x * kDrawScale, it->second.y * kDrawScale};
 }
 
 void set(eng::GameObject* o, const std::string& picture) {

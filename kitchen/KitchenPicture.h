@@ -12,7 +12,10 @@ class GameObject;
 
 namespace kitchenPicture {
 
-// World size of a kitchen picture at scale 1, upgrade and locked looks included.
+// The kitchen holds many stations below the counter, so it draws its art a little smaller.
+inline constexpr float kDrawScale = 0.75f;
+
+// World size at which the kitchen draws a picture, upgrade and locked looks included.
 std::optional<eng::Vec2> sizeOf(const std::string& picture);
 // Sets the picture of o's SpriteRenderer, with its size when known. Nothing without a renderer.
 void set(eng::GameObject* o, const std::string& picture);

@@ -1,0 +1,188 @@
+#include "scenes/KitchenStations.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/Graphics.h"
+#include "kitchen/CookingItem.h"
+#include "kitchen/DustBin.h"
+#include "kitchen/Item_Manager.h"
+#include "kitchen/KitchenPicture.h"
+#include "kitchen/Plate.h"
+#include "kitchen/PlateAddOn.h"
+#include "kitchen/Plate_Manager.h"
+#include "kitchen/Steamer.h"
+#include "kitchen/Steamer_Manager.h"
+#include "kitchen/Stove.h"
+#include "kitchen/Stove_Manager.h"
+#include "level/Table_Manager.h"
+#include "scenes/SceneKit.h"
+
+namespace game::kitchen {
+namespace {
+
+// The countdown ring sits at a stove's upper right corner, clear of the item.
+constexpr eng::Vec3 kRingAt{0.5f, 0.32f, 0};
+constexpr eng::Vec2 kFallbackSize{1, 1};
+// A steamer watches a spot of about a lying item's size.
+constexpr eng::Vec2 kSteamerWatch{0.9f, 0.5f};
+
+eng::Vec2 sizeOf(const std::string& sprite) {
+    return kitchenPicture::sizeOf(sprite).value_or(kFallbackSize);
+}
+
+}  // namespace
+
+std::vector<std::string> levels(const std::string& p) { return {p, p + "_L1", p + "_L2"}; }
+
+eng::GameObject* object(eng::World& w, const std::string& name, eng::GameObject* parent,
+                        eng::Vec3 at) {
+    return kit::object(w, name, parent, at);
+}
+
+void picture(eng::GameObject* o, const std::string& sprite, int order) {
+    kit::sprite(o, sprite, sizeOf(sprite), "Default", order);
+}
+
+void touchArea(eng::GameObject* o, bool on) {
+    auto* box = o->add<eng::BoxCollider>();
+    if (auto* pic = o->get<eng::SpriteRenderer>()) box->size = pic->size;
+    box->setEnabled(on);
+}
+
+void buildManagers(eng::World& w, KitchenRefs& refs) {
+    eng::GameObject* root = refs.kitchen;
+    refs.items = w.create("Item_Manager", root)->add<Item_Manager>();
+    refs.plates = w.create("Plate_Manager", root)->add<Plate_Manager>();
+    refs.stoves = w.create("Stove_Manager", root)->add<Stove_Manager>();
+    refs.steamers = w.create("Steamer_Manager", root)->add<Steamer_Manager>();
+    refs.items->table_Manager = refs.table;
+    refs.plates->table_Manager = refs.table;
+    refs.stoves->table_Manager = refs.table;
+    refs.steamers->table_Manager = refs.table;
+    if (refs.table) {
+        refs.table->plate_Manager = refs.plates;
+        refs.table->stove_Manager = refs.stoves;
+        refs.table->steamerManager = refs.steamers;
+    }
+    auto* sound = w.create(Plate::kPlacementSound, root)->add<eng::AudioSource>();
+    sound->clip = "place";
+}
+
+void buildDustBin(eng::World& w, KitchenRefs& refs, eng::Vec3 at) {
+    eng::GameObject* o = object(w, "DustBin", refs.kitchen, at);
+    picture(o, "dustbin", kStationOrder);
+    refs.dustBin = o->add<DustBin>();
+    refs.dustBin->table_Manager = refs.table;
+    if (refs.table) refs.table->dustBin = refs.dustBin;
+}
+
+void setUpPlate(eng::World& w, KitchenRefs& refs, Plate& plate, const PlateSpec& spec) {
+    eng::GameObject* o = plate.gameObject();
+    touchArea(o, true);
+    w.create("Items", o);
+    plate.table_Manager = refs.table;
+    plate.platenumber = spec.number;
+    plate.lockSp = std::string(spec.picture) + "_locked";
+    refs.plates->plates.emplace_back(&plate);
+}
+
+void setUpStove(eng::World& w, KitchenRefs& refs, Stove& stove, const StoveSpec& spec) {
+    eng::GameObject* o = stove.gameObject();
+    eng::GameObject* heat = object(w, "Heat", o, kRingAt);
+    picture(heat, "ring_back", kRingOrder - 1);
+    heat->setActive(false);
+    if (spec.lockChild) {
+        eng::GameObject* locked = object(w, "Locked", o, {});
+        picture(locked, std::string(spec.picture) + "_locked", kOverlayOrder);
+        locked->setActive(false);
+    }
+    eng::GameObject* timer = object(w, "Timer", o, kRingAt);
+    auto* ring = timer->add<eng::Image>();
+    ring->sprite = "ring_cook";
+    ring->size = sizeOf("ring_cook");
+    ring->fillMethod = eng::FillMethod::Radial;
+    ring->sortingOrder = kRingOrder;
+    timer->setActive(false);
+    auto* sizzle = o->add<eng::AudioSource>();
+    sizzle->clip = "sizzle";
+    sizzle->loop = true;
+    stove.stove_Manager = refs.stoves;
+    stove.TimerObj = timer;
+    stove.CookTimerSp = "ring_cook";
+    stove.BurnTimerSp = "ring_burn";
+    stove.stovenumber = spec.number;
+    stove.lockSp = std::string(spec.picture) + "_locked";
+    refs.stoves->stoves.emplace_back(&stove);
+}
+
+Steamer* addSteamer(eng::World& w, KitchenRefs& refs, const char* name, eng::Vec3 at, int number,
+                    eng::Vec3 watches) {
+    eng::GameObject* o = object(w, name, refs.kitchen, at);
+    picture(o, "steamer", kStationOrder);
+    eng::GameObject* locked = object(w, "Locked", o, {});
+    picture(locked, "steamer_locked", kOverlayOrder);
+    locked->setActive(false);
+    object(w, "Holding", o, {})->setActive(false);
+    auto* area = o->add<eng::BoxCollider>();
+    area->overlapArea = true;
+    area->size = kSteamerWatch;
+    area->offset = {watches.x - at.x, watches.y - at.y};
+    auto* steamer = o->add<Steamer>();
+    steamer->steamernumber = number;
+    refs.steamers->steamer.emplace_back(steamer);
+    return steamer;
+}
+
+void setUpCookingItem(KitchenRefs& refs, CookingItem& item, const DispenserSpec& spec,
+                      const std::string& look, const std::string& plateLook) {
+    touchArea(item.gameObject(), spec.touchOn);
+    item.itemManager = refs.items;
+    item.itemName = spec.itemName;
+    item.IsInstantiable = true;
+    item.IsClickAble = true;
+    item.IsDragAble = spec.draggable;
+    item.lockSp = std::string(spec.tray) + "_locked";
+    item.itemsUISps = levels(spec.tray);
+    item.uncooksps = levels(look + "_raw");
+    item.cookedsps = levels(look + "_cooked");
+    item.burnsps = levels(look + "_burnt");
+    item.uncookSprite = item.uncooksps[0];
+    item.cookedSprite = item.cookedsps[0];
+    item.burnSprite = item.burnsps[0];
+    if (!plateLook.empty()) item.itemUpgradeInPlate = levels(plateLook);
+    refs.items->item.emplace_back(&item);
+}
+
+void setUpAddOn(eng::World& w, KitchenRefs& refs, PlateAddOn& addOn, const DispenserSpec& spec,
+                const AddOnLook& look, bool bread) {
+    eng::GameObject* o = addOn.gameObject();
+    touchArea(o, spec.touchOn);
+    std::string lockedLook = std::string(spec.tray) + "_locked";
+    if (bread) {
+        // The halves take their pictures on each copy; the sizes are those of the bun art.
+        eng::GameObject* top = object(w, "Top", o, {});
+        picture(top, look.look, look.order);
+        top->setActive(false);
+        eng::GameObject* bottom = object(w, "Bottom", o, {});
+        picture(bottom, look.bottom, kBunBottomOrder);
+        bottom->setActive(false);
+        eng::GameObject* locked = object(w, "Locked", o, {});
+        picture(locked, lockedLook, kDispenserLockOrder);
+        locked->setActive(false);
+    } else {
+        eng::GameObject* onPlate = object(w, "OnPlate", o, {});
+        picture(onPlate, look.look, look.order);
+        if (look.overlay) picture(object(w, "Locked", o, {}), lockedLook, kDispenserLockOrder);
+    }
+    addOn.itemManager = refs.items;
+    addOn.itemName = spec.itemName;
+    addOn.IsInstantiable = true;
+    addOn.IsClickAble = true;
+    addOn.IsDragAble = spec.draggable;
+    addOn.lockSp = lockedLook;
+    addOn.itemsUISps = levels(spec.tray);
+    if (look.byLevel) addOn.itemUpgradeInPlate = levels(look.look);
+    refs.items->item.emplace_back(&addOn);
+}
+
+}  // namespace game::kitchen
