@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Collider.h"
@@ -42,7 +43,7 @@ Engine::~Engine() {
 }
 
 void Engine::frame(float dt) {
-    if (dt < 0) dt = 0;
+    if (!std::isfinite(dt) || dt < 0) dt = 0;  // a bad step from outside must not poison time
     clock_.unscaledDeltaTime = dt;
     clock_.deltaTime = dt * std::max(0.0f, clock_.timeScale);
     clock_.time += clock_.deltaTime;

@@ -256,13 +256,18 @@ Tween& Tweens::delayedCall(Object* owner, float seconds, std::function<void()> f
     return t;
 }
 
+bool Tween::involves(const Object* o) const {
+    if (targetsObject(o)) return true;
+    for (auto& s : steps_)
+        if (s->involves(o)) return true;
+    return false;
+}
+
 int Tweens::kill(const Object* target) {
     int n = 0;
     for (auto& t : active_) {
         if (!t || t->killed_ || t->finished_) continue;
-        bool hit = t->targetsObject(target);
-        for (auto& s : t->steps_) hit = hit || s->targetsObject(target);
-        if (hit) {
+        if (t->involves(target)) {
             t->killed_ = true;
             ++n;
         }
@@ -277,7 +282,7 @@ void Tweens::kill(TweenId id) {
 
 bool Tweens::isTweening(const Object* target) const {
     for (auto& t : active_)
-        if (t && !t->killed_ && !t->finished_ && t->targetsObject(target)) return true;
+        if (t && !t->killed_ && !t->finished_ && t->involves(target)) return true;
     return false;
 }
 

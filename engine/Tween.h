@@ -55,6 +55,8 @@ public:
 private:
     friend class Tweens;
     bool targetsObject(const Object* o) const;
+    // Targets o, or has a step that does (a sequence).
+    bool involves(const Object* o) const;
     // Advances by dt; returns leftover time once complete (for sequences), or -1 if still running.
     float advance(float dt);
     void apply(float p);
@@ -101,9 +103,11 @@ public:
     Tween& sequence(Object* owner);
     Tween& delayedCall(Object* owner, float seconds, std::function<void()> fn);
 
-    // Kills every tween whose target is obj, or a component of obj. No completions run.
+    // Kills every tween whose target is obj, or a component of obj, and every sequence with
+    // such a step. No completions run.
     int kill(const Object* target);
     void kill(TweenId id);
+    // Whether kill(target) would stop anything.
     bool isTweening(const Object* target) const;
     size_t size() const { return active_.size(); }
 

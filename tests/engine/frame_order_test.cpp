@@ -1,6 +1,8 @@
 // One frame runs its phases in a fixed order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
@@ -83,6 +85,24 @@ TEST(FrameOrder, InputUpdateCallsTweensOverlapsDestroysLoadThenCommit) {
                                         "Visitor:Enter Area", "Victim:OnDestroy",
                                         "Pressed:OnDestroy", "Visitor:OnDestroy", "scene built",
                                         "commit"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameOrder, ABadFrameStepAdvancesNothing) {
+    eng::Engine e;
+    bool fired = false;
+    eng::after(nullptr, 0.5f, [&] { fired = true; });
+    for (float dt : {-1.0f, std::numeric_limits<float>::quiet_NaN(),
+                     std::numeric_limits<float>::infinity()})
+        e.frame(dt);
+    EXPECT_EQ(e.clock().time, 0.0);
+    EXPECT_EQ(e.clock().frameCount, 3);
+    EXPECT_FALSE(fired);
+    step(e, 30);
+    EXPECT_TRUE(fired);
 }
 
 }  // namespace

@@ -241,6 +241,27 @@ TEST(Tween, AKilledTweenStopsWhereItIsAndNeverCompletes) {
     }
 }
 
+TEST(Tween, KillingTheTargetOfAStepStopsTheWholeSequence) {
+    eng::Engine e;
+    eng::GameObject* owner = eng::world().create("Owner");
+    eng::GameObject* plate = eng::world().create("Plate");
+    std::vector<std::string> log;
+    eng::tweens()
+        .sequence(owner)
+        .appendInterval(0.25f)
+        .append(eng::tweens().move(plate, {1, 0, 0}, 0.5f))
+        .appendCallback([&] { log.push_back("after the move"); })
+        .onComplete([&] { log.push_back("done"); });
+    EXPECT_TRUE(e.tweens().isTweening(plate));
+    EXPECT_TRUE(e.tweens().isTweening(owner));
+    step(e, 8, kSixteenth);  // 0.5 s: half way through the move
+    EXPECT_EQ(e.tweens().kill(plate), 1);
+    EXPECT_FALSE(e.tweens().isTweening(plate));
+    step(e, 20, kSixteenth);
+    EXPECT_TRUE(log.empty());
+    EXPECT_NEAR(plate->position().x, 0.5f, 1e-5);
+}
+
 TEST(Tween, ACompletionCanKillTweensThatWouldCompleteLaterInTheSameFrame) {
     eng::Engine e;
     eng::GameObject* o = eng::world().create("O");
