@@ -35,16 +35,19 @@ struct KitchenWorld {
         for (int i = 0; i < kTweens; ++i) {
             eng::GameObject* o = objects[static_cast<size_t>(i) * 2 + 1];
             if (i % 2 == 0)
-                engine.tweens().localMove(o, {1, 1, 0}, 3 + i % 5).setLoops(-1, eng::LoopType::Yoyo);
+                engine.tweens()
+                    .localMove(o, {1, 1, 0}, 3 + i % 5)
+                    .setLoops(-1, eng::LoopType::Yoyo);
             else
                 engine.tweens().scale(o, {1.2f, 1.2f, 1}, 2).setLoops(-1, eng::LoopType::Yoyo);
         }
-        for (int i = 0; i < kCalls; ++i) reschedule(objects[static_cast<size_t>(i) * 5], 0.5f + 0.01f * i);
+        for (int i = 0; i < kCalls; ++i)
+            reschedule(objects[static_cast<size_t>(i) * 5], 0.5f + 0.01f * i);
         engine.frame(1.0f / 60);
     }
 
-    eng::GameObject* add(eng::World& w, const char* name, eng::GameObject* parent, const char* layer,
-                         int order) {
+    eng::GameObject* add(eng::World& w, const char* name, eng::GameObject* parent,
+                         const char* layer, int order) {
         eng::GameObject* o = w.create(name, parent);
         auto* sr = o->add<eng::SpriteRenderer>();
         sr->sprite = name;

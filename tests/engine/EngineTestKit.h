@@ -18,7 +18,7 @@ inline void step(eng::Engine& e, int frames, float dt = kFrame) {
 // Records every hook it receives as "<tag>:<hook>" into a log shared by a test.
 class Probe : public eng::Component {
     ENG_COMPONENT(Probe, eng::Component)
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     std::string tag;
     int updates = 0;

@@ -15,22 +15,32 @@ namespace {
 
 const char* formatName(eng::AdFormat f) {
     switch (f) {
-        case eng::AdFormat::Banner: return "banner";
-        case eng::AdFormat::Interstitial: return "interstitial";
-        case eng::AdFormat::Rewarded: return "rewarded";
-        case eng::AdFormat::RewardedInterstitial: return "rewardedInterstitial";
+        case eng::AdFormat::Banner:
+            return "banner";
+        case eng::AdFormat::Interstitial:
+            return "interstitial";
+        case eng::AdFormat::Rewarded:
+            return "rewarded";
+        case eng::AdFormat::RewardedInterstitial:
+            return "rewardedInterstitial";
     }
     return "?";
 }
 
 const char* eventName(eng::AdEvent e) {
     switch (e) {
-        case eng::AdEvent::Loaded: return "Loaded";
-        case eng::AdEvent::FailedToLoad: return "FailedToLoad";
-        case eng::AdEvent::Opened: return "Opened";
-        case eng::AdEvent::Closed: return "Closed";
-        case eng::AdEvent::FailedToShow: return "FailedToShow";
-        case eng::AdEvent::Rewarded: return "Rewarded";
+        case eng::AdEvent::Loaded:
+            return "Loaded";
+        case eng::AdEvent::FailedToLoad:
+            return "FailedToLoad";
+        case eng::AdEvent::Opened:
+            return "Opened";
+        case eng::AdEvent::Closed:
+            return "Closed";
+        case eng::AdEvent::FailedToShow:
+            return "FailedToShow";
+        case eng::AdEvent::Rewarded:
+            return "Rewarded";
     }
     return "?";
 }
@@ -96,8 +106,9 @@ TEST(Ads, AFullScreenAdvertShowsAPanelAndRewardsOnClose) {
         eng::AdFormat format;
         bool rewards;
     };
-    for (const Case& c : {Case{eng::AdFormat::Rewarded, true}, Case{eng::AdFormat::Interstitial, false},
-                          Case{eng::AdFormat::RewardedInterstitial, true}}) {
+    for (const Case& c :
+         {Case{eng::AdFormat::Rewarded, true}, Case{eng::AdFormat::Interstitial, false},
+          Case{eng::AdFormat::RewardedInterstitial, true}}) {
         std::string name = formatName(c.format);
         SCOPED_TRACE(name);
         AdsFixture f;

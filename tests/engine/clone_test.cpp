@@ -11,7 +11,7 @@ namespace {
 
 class Holder : public eng::Component {
     ENG_COMPONENT(Holder, eng::Component)
-public:
+  public:
     int coins = 0;
     std::string label;
     std::vector<int> ids;

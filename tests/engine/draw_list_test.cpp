@@ -47,8 +47,8 @@ TEST(DrawList, WorldByLayerOrderAndTreeOrderThenUiByCanvas) {
     sprite("", "Front", 5);  // no picture: nothing to draw
     sprite("underHidden", "Front", 5, hidden);
     auto& list = e.drawList();
-    EXPECT_EQ(pictures(list), (std::vector<std::string>{"back", "default1a", "default1b", "default2",
-                                                        "front", "panel", "Coins"}));
+    EXPECT_EQ(pictures(list), (std::vector<std::string>{"back", "default1a", "default1b",
+                                                        "default2", "front", "panel", "Coins"}));
     EXPECT_FALSE(list.items[4].ui);
     EXPECT_TRUE(list.items[5].ui);
     EXPECT_TRUE(list.items[6].ui);

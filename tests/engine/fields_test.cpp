@@ -10,7 +10,7 @@ using nlohmann::json;
 
 class Sample : public eng::Component {
     ENG_COMPONENT(Sample, eng::Component)
-public:
+  public:
     int coinsGot = 3;
     float speed = 1.5f;
     bool isOpen = true;
@@ -32,7 +32,7 @@ public:
 
 class SampleSub : public Sample {
     ENG_COMPONENT(SampleSub, Sample)
-public:
+  public:
     int extra = 0;
     void fields(eng::FieldIO& io) override {
         Sample::fields(io);

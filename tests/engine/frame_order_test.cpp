@@ -16,7 +16,7 @@ std::vector<std::string>* gLog = nullptr;
 
 // The in-memory store, noting each end-of-frame commit.
 class NotingStore : public eng::KeyValueStore {
-public:
+  public:
     int getInt(const std::string& k, int d) const override { return inner_->getInt(k, d); }
     float getFloat(const std::string& k, float d) const override { return inner_->getFloat(k, d); }
     std::string getString(const std::string& k, const std::string& d) const override {
@@ -33,13 +33,13 @@ public:
         inner_->commit();
     }
 
-private:
+  private:
     std::unique_ptr<eng::KeyValueStore> inner_ = eng::makeMemoryStore();
 };
 
 class Updater : public eng::Component {
     ENG_COMPONENT(Updater, eng::Component)
-public:
+  public:
     eng::Ref<eng::GameObject> victim;
     void Update(float) override {
         if (!victim) return;
@@ -79,12 +79,11 @@ TEST(FrameOrder, InputUpdateCallsTweensOverlapsDestroysLoadThenCommit) {
 
     e.frame(0.1f);
     gLog = nullptr;
-    EXPECT_EQ(only(log, {"Down", "update", "delayed", "tween", "Enter", "OnDestroy", "scene",
-                         "commit"}),
-              (std::vector<std::string>{"Pressed:Down", "update", "delayed call", "tween done",
-                                        "Visitor:Enter Area", "Victim:OnDestroy",
-                                        "Pressed:OnDestroy", "Visitor:OnDestroy", "scene built",
-                                        "commit"}));
+    EXPECT_EQ(
+        only(log, {"Down", "update", "delayed", "tween", "Enter", "OnDestroy", "scene", "commit"}),
+        (std::vector<std::string>{"Pressed:Down", "update", "delayed call", "tween done",
+                                  "Visitor:Enter Area", "Victim:OnDestroy", "Pressed:OnDestroy",
+                                  "Visitor:OnDestroy", "scene built", "commit"}));
 }
 
 }  // namespace
@@ -95,8 +94,8 @@ TEST(FrameOrder, ABadFrameStepAdvancesNothing) {
     eng::Engine e;
     bool fired = false;
     eng::after(nullptr, 0.5f, [&] { fired = true; });
-    for (float dt : {-1.0f, std::numeric_limits<float>::quiet_NaN(),
-                     std::numeric_limits<float>::infinity()})
+    for (float dt :
+         {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
         e.frame(dt);
     EXPECT_EQ(e.clock().time, 0.0);
     EXPECT_EQ(e.clock().frameCount, 3);

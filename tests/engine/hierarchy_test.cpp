@@ -18,10 +18,10 @@ TEST(Hierarchy, EveryPathLeadsBackToItsObjectEvenWithDuplicateNames) {
         w.create("Bubble", seat);
         w.create("Bubble", seat);
     }
-    w.create("Seats");             // a second root of the same name
-    w.create("a/b", seats);        // a name that looks like a path
-    w.create("", seats);           // no name at all
-    w.create("#0", seats);         // a name that looks like an index
+    w.create("Seats");       // a second root of the same name
+    w.create("a/b", seats);  // a name that looks like a path
+    w.create("", seats);     // no name at all
+    w.create("#0", seats);   // a name that looks like an index
     w.create("Seat", w.create("#0", seats));
     eng::GameObject* hidden = w.create("Hidden", seats);
     hidden->setActive(false);

@@ -21,7 +21,9 @@ eng::GameObject* touchArea(const std::string& name, eng::Vec3 at, eng::GameObjec
     return o;
 }
 
-eng::Vec2 screenOf(eng::Engine& e, eng::Vec3 w) { return e.camera().worldToScreen(w); }
+eng::Vec2 screenOf(eng::Engine& e, eng::Vec3 w) {
+    return e.camera().worldToScreen(w);
+}
 
 TEST(Input, PressDragAndReleaseReachThePressedObjectWhereverTheReleaseIs) {
     eng::Engine e;
@@ -38,7 +40,8 @@ TEST(Input, PressDragAndReleaseReachThePressedObjectWhereverTheReleaseIs) {
     e.frame(kFrame);
     e.input().release(b.x, b.y);
     e.frame(kFrame);
-    EXPECT_EQ(only(log, {"Down", "Drag", "Up"}), (std::vector<std::string>{"A:Down", "A:Drag", "A:Drag", "A:Up"}));
+    EXPECT_EQ(only(log, {"Down", "Drag", "Up"}),
+              (std::vector<std::string>{"A:Down", "A:Drag", "A:Drag", "A:Up"}));
     auto* probe = eng::world().find("A")->get<Probe>();
     EXPECT_NEAR(probe->lastUp.world.x, 4, 1e-4);
     EXPECT_NEAR(probe->lastUp.world.y, 0.5f, 1e-4);
@@ -56,7 +59,8 @@ TEST(Input, ASwitchedOffAreaGetsNothing) {
         std::function<void(eng::GameObject* top)> switchOff;
     };
     const Case cases[] = {
-        {"collider disabled", [](eng::GameObject* t) { t->get<eng::BoxCollider>()->setEnabled(false); }},
+        {"collider disabled",
+         [](eng::GameObject* t) { t->get<eng::BoxCollider>()->setEnabled(false); }},
         {"object inactive", [](eng::GameObject* t) { t->setActive(false); }},
         {"parent inactive", [](eng::GameObject* t) { t->parent()->setActive(false); }},
         {"object being destroyed", [](eng::GameObject* t) { eng::destroy(t); }},
@@ -107,11 +111,12 @@ TEST(Input, UiIsHitBeforeTheWorldAndHigherCanvasesFirst) {
     sprite->sortingOrder = 1000;
     addProbe(world, log);
 
-    tapWorld(e, {0, 0, 0});  // all three
+    tapWorld(e, {0, 0, 0});     // all three
     tapWorld(e, {0.8f, 0, 0});  // outside the small high UI area
     tapWorld(e, {2.5f, 0, 0});  // world only
-    EXPECT_EQ(only(log, {"Down", "Up"}), (std::vector<std::string>{"HighUi:Down", "HighUi:Up", "LowUi:Down", "LowUi:Up",
-                                             "World:Down", "World:Up"}));
+    EXPECT_EQ(only(log, {"Down", "Up"}),
+              (std::vector<std::string>{"HighUi:Down", "HighUi:Up", "LowUi:Down", "LowUi:Up",
+                                        "World:Down", "World:Up"}));
 }
 
 TEST(Input, AmongWorldObjectsTheHigherSortingLayerThenOrderWins) {
@@ -146,7 +151,8 @@ TEST(Input, AmongWorldObjectsTheHigherSortingLayerThenOrderWins) {
             sr->sortingOrder = side.order;
         }
         eng::Vec2 s = screenOf(e, {0, 0, 0});
-        EXPECT_EQ(eng::Input::hitTest(eng::world(), e.camera(), s.x, s.y), eng::world().find(c.winner));
+        EXPECT_EQ(eng::Input::hitTest(eng::world(), e.camera(), s.x, s.y),
+                  eng::world().find(c.winner));
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 // that the target can still be read.
 class Destroyer : public eng::Component {
     ENG_COMPONENT(Destroyer, eng::Component)
-public:
+  public:
     eng::Ref<eng::GameObject> target;
     eng::GameObject* seenLaterThisFrame = nullptr;
     bool armed = false;
@@ -72,9 +72,9 @@ TEST(Lifetime, EachComponentIsDisabledAndDestroyedOnceWhateverTheDestroyOrder) {
         bool childFirst;
         bool alsoComponent;
     };
-    for (const Case& c : {Case{"parent then child", false, false},
-                          Case{"child then parent", true, false},
-                          Case{"component, child, parent", true, true}}) {
+    for (const Case& c :
+         {Case{"parent then child", false, false}, Case{"child then parent", true, false},
+          Case{"component, child, parent", true, true}}) {
         SCOPED_TRACE(c.name);
         eng::Engine e;
         std::vector<std::string> log;
@@ -149,7 +149,7 @@ TEST(Lifetime, DestroyingTheOwnerCancelsItsDelayedCallsRoutinesAndTweens) {
 // OnDestroy may destroy and create more; the destroyed go in the same frame, the new ones stay.
 class Chain : public eng::Component {
     ENG_COMPONENT(Chain, eng::Component)
-public:
+  public:
     eng::Ref<eng::GameObject> next;
     void OnDestroy() override {
         if (auto* n = next.get()) eng::destroy(n);

@@ -59,11 +59,15 @@ TEST(Overlap, AnExitFiresWhenEitherSideIsSwitchedOffOrGoes) {
         std::function<void(Scene&)> end;
         std::vector<std::string> expected;
     };
-    const std::vector<std::string> areaHears = {"Area:Enter Item", "Item:Enter Area", "Area:Exit Item"};
-    const std::vector<std::string> itemHears = {"Area:Enter Item", "Item:Enter Area", "Item:Exit Area"};
+    const std::vector<std::string> areaHears = {"Area:Enter Item", "Item:Enter Area",
+                                                "Area:Exit Item"};
+    const std::vector<std::string> itemHears = {"Area:Enter Item", "Item:Enter Area",
+                                                "Item:Exit Area"};
     const Case cases[] = {
-        {"area collider switched off", [](Scene& s) { s.area->get<eng::BoxCollider>()->setEnabled(false); }, kEnteredAndLeft},
-        {"item collider switched off", [](Scene& s) { s.item->get<eng::BoxCollider>()->setEnabled(false); }, kEnteredAndLeft},
+        {"area collider switched off",
+         [](Scene& s) { s.area->get<eng::BoxCollider>()->setEnabled(false); }, kEnteredAndLeft},
+        {"item collider switched off",
+         [](Scene& s) { s.item->get<eng::BoxCollider>()->setEnabled(false); }, kEnteredAndLeft},
         {"item object hidden", [](Scene& s) { s.item->setActive(false); }, areaHears},
         {"area object hidden", [](Scene& s) { s.area->setActive(false); }, itemHears},
         {"item destroyed", [](Scene& s) { eng::destroy(s.item); }, areaHears},

@@ -10,7 +10,7 @@ namespace {
 
 class Configured : public eng::Component {
     ENG_COMPONENT(Configured, eng::Component)
-public:
+  public:
     int stayTime = 0;
     eng::Ref<eng::GameObject> partner;
     int stayTimeAtAwake = -1;
@@ -24,14 +24,15 @@ public:
 // Asks for a scene from its Update, as game code does.
 class Loader : public eng::Component {
     ENG_COMPONENT(Loader, eng::Component)
-public:
+  public:
     std::string scene;
     void Update(float) override {
         if (scene.empty()) return;
         eng::world().loadScene(scene);
         scene.clear();
         // Later phases of this same frame still see the old scene.
-        eng::tweens().delayedCall(nullptr, 0, [] { seenLaterInFrame = eng::world().activeSceneName(); });
+        eng::tweens().delayedCall(nullptr, 0,
+                                  [] { seenLaterInFrame = eng::world().activeSceneName(); });
     }
     static inline std::string seenLaterInFrame;
 };
@@ -131,7 +132,7 @@ TEST(Scene, UnknownScenesAreRefusedAndChangeNothing) {
 // the code that is running; it waits for the end of the frame like any load.
 class ImpatientLoader : public eng::Component {
     ENG_COMPONENT(ImpatientLoader, eng::Component)
-public:
+  public:
     int ran = 0;
     void Update(float) override {
         ++ran;

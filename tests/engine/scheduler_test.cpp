@@ -13,7 +13,7 @@ namespace {
 // Schedules one call from inside its Update on a chosen frame.
 class LateScheduler : public eng::Component {
     ENG_COMPONENT(LateScheduler, eng::Component)
-public:
+  public:
     long onFrame = 1;
     float delay = 0;
     long firedOnFrame = -1;
@@ -29,10 +29,10 @@ TEST(Scheduler, ACallRunsOnTheFirstFrameWhoseGameTimeReachesItsDue) {
         long scheduledOnFrame;
         long expectedFrame;
     };
-    for (const Case& c : {Case{1.0f, 1 / 60.0f, 1, 61}, Case{1.0f, 1 / 60.0f, 30, 90},
-                          Case{0.5f, 0.1f, 3, 8}, Case{0.25f, 1 / 30.0f, 1, 9},
-                          Case{0.0f, 1 / 60.0f, 5, 5}, Case{-2.0f, 1 / 60.0f, 5, 5},
-                          Case{4.0f, 1 / 60.0f, 1, 241}, Case{0.7f, 0.1f, 1, 8}}) {
+    for (const Case& c :
+         {Case{1.0f, 1 / 60.0f, 1, 61}, Case{1.0f, 1 / 60.0f, 30, 90}, Case{0.5f, 0.1f, 3, 8},
+          Case{0.25f, 1 / 30.0f, 1, 9}, Case{0.0f, 1 / 60.0f, 5, 5}, Case{-2.0f, 1 / 60.0f, 5, 5},
+          Case{4.0f, 1 / 60.0f, 1, 241}, Case{0.7f, 0.1f, 1, 8}}) {
         SCOPED_TRACE(testing::Message() << "delay " << c.delay << " dt " << c.dt << " from frame "
                                         << c.scheduledOnFrame);
         eng::Engine e;

@@ -28,10 +28,10 @@ TEST(Tween, OutBounceIsTheStandardCurve) {
         float t;
         double value;
     };
-    for (const Sample& s : {Sample{0, 0}, Sample{0.1f, 0.075625}, Sample{0.25f, 0.47265625},
-                            Sample{0.5f, 0.765625}, Sample{0.7f, 0.930625},
-                            Sample{0.75f, 0.97265625}, Sample{0.8f, 0.94},
-                            Sample{0.9f, 0.988125}, Sample{0.95f, 0.98453125}, Sample{1, 1}}) {
+    for (const Sample& s :
+         {Sample{0, 0}, Sample{0.1f, 0.075625}, Sample{0.25f, 0.47265625}, Sample{0.5f, 0.765625},
+          Sample{0.7f, 0.930625}, Sample{0.75f, 0.97265625}, Sample{0.8f, 0.94},
+          Sample{0.9f, 0.988125}, Sample{0.95f, 0.98453125}, Sample{1, 1}}) {
         EXPECT_NEAR(eng::evaluateEase(eng::Ease::OutBounce, s.t), s.value, 1e-5) << "t=" << s.t;
     }
     // Through a running tween, every frame.
@@ -52,8 +52,9 @@ TEST(Tween, AJumpFollowsItsHopsAndEndsExactlyOnTarget) {
         float height;
         eng::Vec3 from, to;
     };
-    for (const Case& c : {Case{1, 1.5f, {0, 0, 0}, {3, -2, 0}}, Case{2, 0.5f, {-1, 1, 0}, {1, 1, 0}},
-                          Case{4, 2.0f, {2.5f, -3, 0}, {-4.25f, 2.2f, 0}}}) {
+    for (const Case& c :
+         {Case{1, 1.5f, {0, 0, 0}, {3, -2, 0}}, Case{2, 0.5f, {-1, 1, 0}, {1, 1, 0}},
+          Case{4, 2.0f, {2.5f, -3, 0}, {-4.25f, 2.2f, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.hops << " hops");
         eng::Engine e;
         eng::GameObject* o = eng::world().create("O");
@@ -101,17 +102,32 @@ TEST(Tween, EachKindMovesItsOwnPropertyLinearly) {
         float half, end;
     };
     const Case cases[] = {
-        {"move (world)", [](eng::GameObject* o) -> eng::Tween& { return eng::tweens().move(o, {2, 0, 0}, 1); },
+        {"move (world)",
+         [](eng::GameObject* o) -> eng::Tween& {
+             return eng::tweens().move(o, {2, 0, 0}, 1);
+         },
          [](eng::GameObject* o) { return o->position().x; }, 1, 2},
-        {"localMove", [](eng::GameObject* o) -> eng::Tween& { return eng::tweens().localMove(o, {2, 0, 0}, 1); },
+        {"localMove",
+         [](eng::GameObject* o) -> eng::Tween& {
+             return eng::tweens().localMove(o, {2, 0, 0}, 1);
+         },
          [](eng::GameObject* o) { return o->localPosition.x; }, -1.5f, 2},
-        {"scale", [](eng::GameObject* o) -> eng::Tween& { return eng::tweens().scale(o, {3, 3, 1}, 1); },
+        {"scale",
+         [](eng::GameObject* o) -> eng::Tween& {
+             return eng::tweens().scale(o, {3, 3, 1}, 1);
+         },
          [](eng::GameObject* o) { return o->localScale.x; }, 2, 3},
         {"rotate", [](eng::GameObject* o) -> eng::Tween& { return eng::tweens().rotate(o, 90, 1); },
          [](eng::GameObject* o) { return o->localRotation; }, 45, 90},
-        {"fill", [](eng::GameObject* o) -> eng::Tween& { return eng::tweens().fill(o->get<eng::Image>(), 0, 1); },
+        {"fill",
+         [](eng::GameObject* o) -> eng::Tween& {
+             return eng::tweens().fill(o->get<eng::Image>(), 0, 1);
+         },
          [](eng::GameObject* o) { return o->get<eng::Image>()->fillAmount; }, 0.5f, 0},
-        {"fade", [](eng::GameObject* o) -> eng::Tween& { return eng::tweens().fade(o->get<eng::Image>(), 0.2f, 1); },
+        {"fade",
+         [](eng::GameObject* o) -> eng::Tween& {
+             return eng::tweens().fade(o->get<eng::Image>(), 0.2f, 1);
+         },
          [](eng::GameObject* o) { return o->get<eng::Image>()->color.a; }, 0.6f, 0.2f},
     };
     for (const Case& c : cases) {
@@ -175,7 +191,8 @@ TEST(Tween, ASequenceRunsItsStepsOneAfterAnother) {
     seq.append(eng::tweens().move(o, {1, 0, 0}, 0.5f).onComplete([&] { log.push_back("moved"); }))
         .appendInterval(0.25f)
         .appendCallback([&] { log.push_back("callback"); })
-        .append(eng::tweens().scale(o, {2, 2, 1}, 0.5f).onComplete([&] { log.push_back("scaled"); }))
+        .append(
+            eng::tweens().scale(o, {2, 2, 1}, 0.5f).onComplete([&] { log.push_back("scaled"); }))
         .onComplete([&] { log.push_back("done"); });
     step(e, 8, kSixteenth);  // 0.5 s
     EXPECT_EQ(log, std::vector<std::string>{"moved"});
@@ -210,9 +227,11 @@ TEST(Tween, AKilledTweenStopsWhereItIsAndNeverCompletes) {
     };
     const Case cases[] = {
         {"kill(object)", [](eng::GameObject* o, eng::TweenId) { eng::tweens().kill(o); }, 3},
-        {"kill(id) of each", [](eng::GameObject*, eng::TweenId first) {
+        {"kill(id) of each",
+         [](eng::GameObject*, eng::TweenId first) {
              for (eng::TweenId id = first; id < first + 3; ++id) eng::tweens().kill(id);
-         }, -1},
+         },
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,9 +239,11 @@ TEST(Tween, AKilledTweenStopsWhereItIsAndNeverCompletes) {
         eng::GameObject* o = eng::world().create("O");
         auto* image = o->add<eng::Image>();
         int completions = 0;
-        eng::TweenId first = eng::tweens().move(o, {4, 0, 0}, 0.5f).onComplete([&] { ++completions; }).id();
+        eng::TweenId first =
+            eng::tweens().move(o, {4, 0, 0}, 0.5f).onComplete([&] { ++completions; }).id();
         eng::tweens().fill(image, 0, 0.5f).onComplete([&] { ++completions; });
-        eng::tweens().sequence(nullptr)
+        eng::tweens()
+            .sequence(nullptr)
             .append(eng::tweens().scale(o, {2, 2, 1}, 0.5f))
             .onComplete([&] { ++completions; });
         step(e, 4, kSixteenth);  // 0.25 s, half way
