@@ -29,6 +29,11 @@ CallId Scheduler::start(Object* owner, Routine routine) {
     return id;
 }
 
+bool Scheduler::pending(CallId id) const {
+    auto it = entries_.find(id);
+    return it != entries_.end() && (!it->second.owned || it->second.owner.alive());
+}
+
 void Scheduler::cancel(CallId id) { entries_.erase(id); }
 
 void Scheduler::cancelAll(const Object* owner) {

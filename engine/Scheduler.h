@@ -20,7 +20,8 @@ public:
     CallId start(Object* owner, Routine routine);
     void cancel(CallId id);
     void cancelAll(const Object* owner);
-    bool pending(CallId id) const { return entries_.count(id) != 0; }
+    // Whether the call or routine will still run: not finished, cancelled or orphaned.
+    bool pending(CallId id) const;
     size_t size() const { return entries_.size(); }
 
     // The game time delays count from; the engine sets it as each frame starts, so that a call

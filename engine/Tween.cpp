@@ -134,7 +134,9 @@ float Tween::advance(float step) {
     if (kind_ == Kind::Sequence) {
         while (stepIndex_ < steps_.size()) {
             Tween& s = *steps_[stepIndex_];
-            float left = s.targetAlive() ? s.advance(static_cast<float>(dt)) : static_cast<float>(dt);
+            // A step whose target died, or that was killed, is skipped without using time.
+            bool skip = s.killed_ || !s.targetAlive();
+            float left = skip ? static_cast<float>(dt) : s.advance(static_cast<float>(dt));
             if (killed_) return 0;  // a step's completion killed the sequence
             if (left < 0) return -1;
             dt = left;
@@ -167,6 +169,8 @@ float Tween::advance(float step) {
 }
 
 Tween& Tween::append(Tween& step) {
+    // Only a sequence takes steps; anywhere else the step would silently stop running.
+    if (kind_ != Kind::Sequence || !owner_ || &step == this) return *this;
     for (auto& p : owner_->active_) {
         if (p.get() == &step) {
             step.inSequence_ = true;
@@ -275,9 +279,27 @@ int Tweens::kill(const Object* target) {
     return n;
 }
 
+bool Tween::killStep(TweenId id) {
+    for (auto& s : steps_) {
+        if (s->id_ == id) {
+            s->killed_ = true;  // its sequence moves on to the next step
+            return true;
+        }
+        if (s->killStep(id)) return true;
+    }
+    return false;
+}
+
 void Tweens::kill(TweenId id) {
-    for (auto& t : active_)
-        if (t && t->id_ == id) t->killed_ = true;
+    if (id == 0) return;
+    for (auto& t : active_) {
+        if (!t) continue;
+        if (t->id_ == id) {
+            t->killed_ = true;
+            return;
+        }
+        if (t->killStep(id)) return;
+    }
 }
 
 bool Tweens::isTweening(const Object* target) const {

@@ -57,6 +57,7 @@ private:
     bool targetsObject(const Object* o) const;
     // Targets o, or has a step that does (a sequence).
     bool involves(const Object* o) const;
+    bool killStep(TweenId id);
     // Advances by dt; returns leftover time once complete (for sequences), or -1 if still running.
     float advance(float dt);
     void apply(float p);
@@ -106,6 +107,7 @@ public:
     // Kills every tween whose target is obj, or a component of obj, and every sequence with
     // such a step. No completions run.
     int kill(const Object* target);
+    // Kills one tween; a step of a sequence is skipped and its sequence goes on.
     void kill(TweenId id);
     // Whether kill(target) would stop anything.
     bool isTweening(const Object* target) const;

@@ -129,7 +129,7 @@ TEST(Lifetime, DestroyingTheOwnerCancelsItsDelayedCallsRoutinesAndTweens) {
         auto* image = o->add<eng::Image>();
         eng::Object* owner = ownerIsComponent ? static_cast<eng::Object*>(image) : o;
         int calls = 0, steps = 0, completions = 0;
-        eng::after(owner, 0.5f, [&] { ++calls; });
+        eng::CallId call = eng::after(owner, 0.5f, [&] { ++calls; });
         eng::startRoutine(owner, countForever(&steps));
         eng::tweens().move(o, {3, 0, 0}, 1).onComplete([&] { ++completions; });
         eng::tweens().fill(image, 0, 1).onComplete([&] { ++completions; });
@@ -137,6 +137,7 @@ TEST(Lifetime, DestroyingTheOwnerCancelsItsDelayedCallsRoutinesAndTweens) {
         step(e, 6);  // 0.1 s: the routine has taken a second step
         ASSERT_EQ(steps, 2);
         eng::destroy(o);
+        EXPECT_FALSE(e.scheduler().pending(call));
         step(e, 120);
         EXPECT_EQ(calls, 0);
         EXPECT_EQ(steps, 2);

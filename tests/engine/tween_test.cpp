@@ -283,6 +283,39 @@ TEST(Tween, KillingTheTargetOfAStepStopsTheWholeSequence) {
     EXPECT_NEAR(plate->position().x, 0.5f, 1e-5);
 }
 
+TEST(Tween, KillingOneStepByIdSkipsItAndTheSequenceGoesOn) {
+    eng::Engine e;
+    eng::GameObject* o = eng::world().create("O");
+    std::vector<std::string> log;
+    eng::TweenId moveId = 0;
+    eng::Tween& move =
+        eng::tweens().move(o, {1, 0, 0}, 0.5f).onComplete([&] { log.push_back("moved"); });
+    moveId = move.id();
+    eng::tweens()
+        .sequence(o)
+        .append(move)
+        .append(
+            eng::tweens().scale(o, {2, 2, 1}, 0.25f).onComplete([&] { log.push_back("scaled"); }))
+        .onComplete([&] { log.push_back("done"); });
+    step(e, 4, kSixteenth);  // 0.25 s: half way through the move
+    eng::tweens().kill(moveId);
+    step(e, 4, kSixteenth);  // the scale runs at once
+    EXPECT_EQ(log, (std::vector<std::string>{"scaled", "done"}));
+    EXPECT_NEAR(o->position().x, 0.5f, 1e-5);
+    EXPECT_EQ(o->localScale.x, 2.0f);
+}
+
+TEST(Tween, OnlyASequenceTakesSteps) {
+    eng::Engine e;
+    eng::GameObject* o = eng::world().create("O");
+    eng::Tween& move = eng::tweens().move(o, {1, 0, 0}, 0.25f);
+    bool scaled = false;
+    move.append(eng::tweens().scale(o, {2, 2, 1}, 0.25f).onComplete([&] { scaled = true; }));
+    step(e, 4, kSixteenth);
+    EXPECT_TRUE(scaled);  // still ran on its own
+    EXPECT_EQ(o->position().x, 1.0f);
+}
+
 TEST(Tween, ACompletionCanKillTweensThatWouldCompleteLaterInTheSameFrame) {
     eng::Engine e;
     eng::GameObject* o = eng::world().create("O");
