@@ -1,0 +1,144 @@
+// Cooking, burning, the dustbin and the steamer in the first kitchen.
+#include "kitchen/CookingItem.h"
+#include "kitchen/DustBin.h"
+#include "kitchen/Plate.h"
+#include "kitchen/Steamer.h"
+#include "kitchen/Stove.h"
+#include "rewards/AchievmentAndMissionHandler.h"
+#include "tests/kitchen/FirstKitchen.h"
+
+namespace kitchentest {
+namespace {
+
+using Cooking = FirstKitchen;
+
+TEST_F(Cooking, APattyBurnsAtSixteenSecondsAndCostsItsPriceInTheDustbin) {
+    openWith({});
+    // Earn something first, so the penalty shows.
+    seat({"T1_A1"});
+    tap("Kitchen/BurgerBread");
+    cookAndTap("BurgerPatty", "BurgerStove1");
+    step(0.3f);
+    tap("Kitchen/BurgerPlate1");
+    step(2.2f);
+    ASSERT_EQ(coins(), 11);
+    int fires = AchievmentAndMissionHandler::instance->FOOD_ON_FIRE();
+
+    tap("Kitchen/BurgerPatty");
+    CookingItem* patty = onStove("BurgerStove1");
+    ASSERT_NE(patty, nullptr);
+    step(15.9f);
+    EXPECT_TRUE(patty->isCooked);
+    EXPECT_FALSE(patty->isBurned);
+    step(0.2f);
+    EXPECT_TRUE(patty->isBurned);
+    EXPECT_EQ(AchievmentAndMissionHandler::instance->FOOD_ON_FIRE(), fires + 1);
+    EXPECT_TRUE(stove("BurgerStove1")->Stove_is_Busy);
+
+    tap(patty->gameObject());
+    step(0.3f);  // the hop into the bin
+    EXPECT_EQ(coins(), 11 - 5);
+    EXPECT_EQ(comp<DustBin>("Kitchen/DustBin")->PriceOfItem, 5);
+    EXPECT_FALSE(stove("BurgerStove1")->Stove_is_Busy);
+    EXPECT_EQ(onStove("BurgerStove1"), nullptr);
+}
+
+TEST_F(Cooking, ABurntItemGoesNowhereButTheBin) {
+    openWith({});
+    tap("Kitchen/BurgerBread");  // a plate waiting for a patty
+    tap("Kitchen/BurgerPatty");
+    CookingItem* patty = onStove("BurgerStove1");
+    step(16.1f);
+    ASSERT_TRUE(patty->isBurned);
+    tap(patty->gameObject());
+    step(0.3f);
+    EXPECT_FALSE(plate("BurgerPlate1")->MainItem1);
+    EXPECT_EQ(AchievmentAndMissionHandler::instance->OUT_OF_COINS(), 1);  // thrown away at 0 coins
+}
+
+struct Timing {
+    int upgrade;
+    float cooked;
+    float burnt;
+};
+
+class StoveTimings : public FirstKitchen, public ::testing::WithParamInterface<Timing> {};
+
+TEST_P(StoveTimings, CookAndBurnByUpgradeLevel) {
+    const Timing& t = GetParam();
+    openWith({{"burgerStoveupdate", t.upgrade}});
+    tap("Kitchen/BurgerPatty");
+    CookingItem* patty = onStove("BurgerStove1");
+    ASSERT_NE(patty, nullptr);
+    step(t.cooked - 0.1f);
+    EXPECT_FALSE(patty->isCooked);
+    step(0.2f);
+    EXPECT_TRUE(patty->isCooked);
+    step(t.burnt - t.cooked - 0.2f);
+    EXPECT_FALSE(patty->isBurned);
+    step(0.2f);
+    EXPECT_TRUE(patty->isBurned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoveTimings,
+                         ::testing::Values(Timing{0, 7, 16}, Timing{1, 5, 15}, Timing{2, 3, 14}));
+
+TEST_F(Cooking, AHotDogParkedOnTheSteamerNeverBurns) {
+    openWith({});
+    tap("Kitchen/HotPatty");
+    CookingItem* sausage = onStove("HotDogStove1");
+    ASSERT_NE(sausage, nullptr);
+    step(0.3f);
+    Steamer* steamer = comp<Steamer>("Kitchen/Steamer1");
+    EXPECT_TRUE(steamer->IsTrigger);  // the sausage lies in the spot the steamer watches
+    step(7.0f);
+    ASSERT_TRUE(sausage->isCooked);
+
+    tap(sausage->gameObject());  // no hot-dog plate has bread
+    EXPECT_TRUE(steamer->Steamer_is_Busy);
+    EXPECT_FALSE(stove("HotDogStove1")->Stove_is_Busy);
+    EXPECT_EQ(sausage->steamer.get(), steamer);
+    step(60);
+    EXPECT_FALSE(sausage->isBurned);
+    EXPECT_TRUE(sausage->IsDragAble);
+
+    tap("Kitchen/HotBread");
+    tap(sausage->gameObject());
+    EXPECT_EQ(plate("HotPlate1")->ItemId, "T1_B1");
+    EXPECT_FALSE(steamer->Steamer_is_Busy);
+}
+
+TEST_F(Cooking, ACookedItemNothingTakesStaysAndBurns) {
+    openWith({{"steamerLock", 0}});
+    tap("Kitchen/HotPatty");
+    CookingItem* sausage = onStove("HotDogStove1");
+    step(7.1f);
+    tap(sausage->gameObject());
+    EXPECT_EQ(onStove("HotDogStove1"), sausage);
+    step(9.1f);
+    EXPECT_TRUE(sausage->isBurned);
+}
+
+TEST_F(Cooking, ASteamerTakesNothingWhileNoCookingItemLiesInItsSpot) {
+    // Two hot-dog stoves; only the first steamer is open, and it watches the first stove.
+    openWith({{"hotStoveupdate", 1}, {"steamerupdate", 0}});
+    tap("Kitchen/HotPatty");
+    tap("Kitchen/HotPatty");
+    CookingItem* first = onStove("HotDogStove1");
+    CookingItem* second = onStove("HotDogStove2");
+    ASSERT_NE(second, nullptr);
+    step(7.1f);
+    tap("Kitchen/HotBread");
+    tap(first->gameObject());  // onto the bread: the first stove's spot is empty now
+    EXPECT_TRUE(plate("HotPlate1")->MainItem1);
+    step(0.3f);
+    Steamer* steamer = comp<Steamer>("Kitchen/Steamer1");
+    EXPECT_FALSE(steamer->IsTrigger);
+    tap(second->gameObject());
+    EXPECT_EQ(onStove("HotDogStove2"), second);
+    EXPECT_FALSE(steamer->Steamer_is_Busy);
+    EXPECT_TRUE(comp<Steamer>("Kitchen/Steamer2")->islocked);
+}
+
+}  // namespace
+}  // namespace kitchentest
