@@ -1,5 +1,8 @@
 #include "screens/Tutorial.h"
 
+#include <algorithm>
+
+#include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
@@ -132,6 +135,23 @@ void Tutorial::textAt(int index) {
     if (!target || !panel) return;
     eng::Vec3 at = target->position();
     panel->setPosition({at.x, at.y, 0});
+    keepPanelInView();
+}
+
+// Items stand near the edges of the kitchen; the panel's picture slides sideways within its
+// anchor so that the whole text stays readable.
+void Tutorial::keepPanelInView() {
+    eng::GameObject* panel = textTutObj.alive();
+    if (!panel) return;
+    auto images = panel->getInChildren<eng::Image>(true);
+    if (images.empty() || images.front()->gameObject() == panel) return;
+    eng::GameObject* picture = images.front()->gameObject();
+    picture->localPosition.x = 0;
+    float half = images.front()->size.x * picture->lossyScale().x / 2;
+    float edge = eng::kViewWidth / 2 - kPanelMargin;
+    float x = picture->position().x;
+    float fitted = half >= edge ? 0.0f : std::clamp(x, -edge + half, edge - half);
+    picture->localPosition.x = fitted - x;
 }
 
 void Tutorial::openItem(int index) {

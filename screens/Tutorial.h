@@ -21,7 +21,8 @@ public:
     // The instruction text; a child of the panel.
     eng::Ref<eng::Text> textShow;
     // The panel behind the text. The object itself is what moves to an item; its picture is
-    // the first Image in its subtree, so the scene can lift the visible panel clear of the item.
+    // the first Image in its subtree, so the scene can lift the visible panel clear of the item
+    // (and the tutorial slides a child picture sideways to keep it inside the view).
     eng::Ref<eng::GameObject> textTutObj;
     // [0] panel picture for guided steps and pointed hints, [1] for notices.
     std::vector<std::string> textTutPng;
@@ -52,6 +53,8 @@ public:
     static constexpr float kTapLift = 0.5f;
     static constexpr float kTapLiftTable2 = 1.1f;
     static constexpr float kDragSeconds = 1.0f;
+    // Least gap between the panel's picture and the side edges of the view.
+    static constexpr float kPanelMargin = 0.1f;
 
     void Awake() override;
     void OnDestroy() override;
@@ -66,5 +69,6 @@ private:
     void textAt(int index);
     void openItem(int index);
     void showText(const std::string& text, size_t picture, bool closesItself);
+    void keepPanelInView();
     void stopPointer();
 };

@@ -2,6 +2,7 @@
 // steps, flags, pointer, panel and texts can be checked without the real stations.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,26 @@ TEST_F(TutorialTest, DragPointerSlidesRepeatedlyUntilATapReplacesIt) {
     eng::Vec3 placed = pointer()->position();
     seconds(1.0f);
     EXPECT_EQ(pointer()->position(), placed);
+}
+
+// The panel follows its item, but its picture never leaves the view at the sides.
+TEST_F(TutorialTest, PanelPictureStaysInsideTheView) {
+    load("FoodTruck");
+    struct Case {
+        const char* id;
+        int item;
+    };
+    for (Case c : {Case{"T1_A1", 0}, Case{"BinTut", 17}, Case{"T1_B1", 7}}) {
+        SCOPED_TRACE(c.id);
+        tut()->PlayTutOfIds(c.id);
+        eng::Image* picture = panel()->getInChildren<eng::Image>(true).front();
+        float x = picture->gameObject()->position().x, half = picture->size.x / 2;
+        EXPECT_GE(x - half, -7.5f);
+        EXPECT_LE(x + half, 7.5f);
+        if (std::abs(item(c.item)->position().x) + half < 7.4f) {
+            EXPECT_FLOAT_EQ(x, item(c.item)->position().x);
+        }
+    }
 }
 
 }  // namespace
