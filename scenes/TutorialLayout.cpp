@@ -56,7 +56,8 @@ GameObject* buildPanel(eng::World& w, GameObject* root, eng::Ref<eng::Text>& tex
     GameObject* label = w.create("Text", panel);
     label->localPosition = {(kPanelTextLeft + kPanelTextRight) / 2 - kPanelSize.x / 2, 0, 0};
     auto* text = label->add<eng::Text>();
-    text->fontSize = 0.34f;
+    // Two lines of this size fit the panel; the longest instructions need both.
+    text->fontSize = 0.3f;
     text->size = {kPanelTextRight - kPanelTextLeft - 0.15f, kPanelSize.y - 0.2f};
     text->color = {0.25f, 0.16f, 0.1f, 0};
     textOut = text;
