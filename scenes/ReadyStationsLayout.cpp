@@ -1,0 +1,202 @@
+#include "scenes/ReadyStationsLayout.h"
+
+#include "kitchen/Chicken.h"
+#include "kitchen/ChickenHolder.h"
+#include "kitchen/ChickenMaker.h"
+#include "kitchen/Coffee.h"
+#include "kitchen/CoffeeMaker.h"
+#include "kitchen/CoffeeManager.h"
+#include "kitchen/Fries.h"
+#include "kitchen/FriesHolder.h"
+#include "kitchen/FriesMaker.h"
+#include "kitchen/Maker_Manager.h"
+#include "kitchen/ReadyItemHolder_Manager.h"
+#include "kitchen/T2Fish.h"
+#include "kitchen/T2FishHolder.h"
+#include "kitchen/T2FishMaker.h"
+#include "kitchen/T2IceCream.h"
+#include "kitchen/T2IceCreamMaker.h"
+#include "kitchen/T2IcecreamManager.h"
+#include "kitchen/T2Juice.h"
+#include "kitchen/T2JuiceMaker.h"
+#include "kitchen/T2JuiceManager.h"
+#include "level/Table_Manager.h"
+#include "scenes/ReadyStationParts.h"
+
+namespace game {
+namespace {
+
+using namespace ready;
+
+// Every station stands in the right-hand part of the kitchen, x 2.5 to 7.3, y -4.8 to 0.5:
+// drinks along the top, the fryers and their holders below, the dessert tray at the bottom.
+
+std::array<std::string, 3> looks(const std::string& name) {
+    return {name, name + "_L1", name + "_L2"};
+}
+std::vector<std::string> lookList(const std::string& name) {
+    auto l = looks(name);
+    return {l.begin(), l.end()};
+}
+
+const BatchStationSpec& chickenStation() {
+    static const BatchStationSpec s{
+        "Chicken",       {3.3f, -2.05f, 0},     looks("chicken_fryer"), "chicken_fryer_locked",
+        false,           {3.3f, -2.6f, 0},      "tray_Chicken",         {1.0f, 0.72f},
+        {1.0f, 0.6f},    "tray_Chicken_locked", lookList("tray_Chicken"), {},
+        "T1_D1",         {{4.8f, -1.5f, 0}, {4.8f, -2.15f, 0}, {4.8f, -2.8f, 0}},
+        "holder",        "holder_locked"};
+    return s;
+}
+
+// The fries wait in a box beside the fryer; the box itself does nothing, the fryer starts them.
+const BatchStationSpec& friesStation() {
+    static const BatchStationSpec s{
+        "Fries",         {6.3f, -2.05f, 0},     looks("fryer"), "fryer_locked",
+        true,            {6.85f, -0.6f, 0},     "Fries",        {0.56f, 0.7f},
+        {0.6f, 0.55f},   "",                    {},             {},
+        "T1_F1",         {{6.5f, -3.35f, 0}, {6.5f, -3.95f, 0}, {6.5f, -4.55f, 0}},
+        "holder",        "holder_locked"};
+    return s;
+}
+
+const BatchStationSpec& fishStation() {
+    static const BatchStationSpec s{
+        "Fish",          {3.3f, -4.0f, 0},      looks("fish_maker"), "fish_maker_locked",
+        false,           {4.85f, -4.25f, 0},    "tray_t2Fish",       {1.05f, 0.7f},
+        {1.0f, 0.6f},    "tray_t2Fish_locked",  lookList("tray_t2Fish"), lookList("t2Fish"),
+        "T2_F1",         {{6.7f, -2.9f, 0}, {6.7f, -3.55f, 0}, {6.7f, -4.2f, 0}},
+        "holder",        "holder_locked"};
+    return s;
+}
+
+// A thin stream from the machine's spout into the cup while it fills.
+Effect stream(eng::Color c) { return {{0, 0.62f, 0}, {0.08f, 0.36f}, c}; }
+
+const FillingRowSpec& coffeeRow() {
+    static const FillingRowSpec s{"Coffee",
+                                  {4.45f, -0.3f, 0},
+                                  {-1.25f, 0, 1.25f},
+                                  "coffee_machine",
+                                  {1.2f, 1.6f},
+                                  {0, -0.4f, 0},
+                                  {0.8f, 0.8f},
+                                  {0.8f, 0.8f},
+                                  looks("cup_coffee_empty"),
+                                  looks("Coffee"),
+                                  {stream({0.45f, 0.27f, 0.15f, 1})},
+                                  "T1_C1"};
+    return s;
+}
+
+const FillingRowSpec& iceCreamRow() {
+    static const FillingRowSpec s{"IceCream",
+                                  {4.25f, -0.4f, 0},
+                                  {-1.2f, 0, 1.2f},
+                                  "icecream_machine",
+                                  {1.2f, 1.8f},
+                                  {0, -0.45f, 0},
+                                  {0.6f, 1.0f},
+                                  {0.7f, 0.9f},
+                                  looks("cone_empty"),
+                                  looks("t2IceCream"),
+                                  {stream({1, 0.95f, 0.85f, 1}), stream({1, 0.7f, 0.8f, 1})},
+                                  "T2_I1"};
+    return s;
+}
+
+const FillingRowSpec& juiceRow() {
+    static const FillingRowSpec s{
+        "Juice",
+        {4.25f, -2.3f, 0},
+        {-1.2f, 0, 1.2f},
+        "juice_machine",
+        {1.2f, 1.8f},
+        {0, -0.45f, 0},
+        {0.6f, 1.0f},
+        {0.7f, 0.9f},
+        looks("cup_juice_empty"),
+        looks("T2Juice"),
+        {stream({1, 0.6f, 0.1f, 1}), stream({0.9f, 0.2f, 0.2f, 1}), stream({0.4f, 0.8f, 0.3f, 1})},
+        "T2_J1"};
+    return s;
+}
+
+std::vector<std::string> dessertLooks(const std::string& suffix) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 7; ++i) out.push_back("dessert_" + std::to_string(i) + suffix);
+    return out;
+}
+
+// Seven desserts in two rows, served left to right, top row first. Once all are gone the tray
+// refills over 8 s: long enough to feel the gap, short next to a customer's patience.
+const DessertTraySpec& dessertTray() {
+    static const DessertTraySpec s{
+        {4.1f, -4.0f, 0},
+        "dessert_tray",
+        {3.2f, 1.6f},
+        {{-1.2f, 0.35f, 0}, {-0.4f, 0.35f, 0}, {0.4f, 0.35f, 0}, {1.2f, 0.35f, 0},
+         {-0.8f, -0.4f, 0}, {0, -0.4f, 0}, {0.8f, -0.4f, 0}},
+        {0.75f, 0.75f},
+        {0.75f, 0.75f},
+        {dessertLooks(""), dessertLooks("_L1"), dessertLooks("_L2")},
+        8.0f,
+        {0, 0, 0},
+        "T1_E1"};
+    return s;
+}
+
+struct Managers {
+    Wiring wiring;
+    ReadyItemHolder_Manager* holders;
+};
+
+Managers buildManagers(eng::World& w, eng::GameObject* kitchen, Table_Manager* table) {
+    auto* makers = w.create("Maker_Manager", kitchen)->add<Maker_Manager>();
+    makers->table_Manager = table;
+    auto* holders = w.create("ReadyItemHolder_Manager", kitchen)->add<ReadyItemHolder_Manager>();
+    holders->table_Manager = table;
+    if (table) table->readyItemHolder_Manager = holders;
+    return {{kitchen, table, makers}, holders};
+}
+
+ReadyStations finish(const Managers& m, const Built& built) {
+    for (Maker* maker : built.makers) m.wiring.makers->maker.emplace_back(maker);
+    for (ReadyItemHolder* h : built.holders) m.holders->readyItemHolder.emplace_back(h);
+    return {m.wiring.makers, m.holders, built.readyItems};
+}
+
+}  // namespace
+
+ReadyStations buildFoodTruckReadyStations(eng::World& w, eng::GameObject* kitchen,
+                                          Table_Manager* table) {
+    Managers m = buildManagers(w, kitchen, table);
+    Built built;
+    buildBatchStation<ChickenMaker, Chicken, ChickenHolder>(w, m.wiring, chickenStation(), built);
+    buildBatchStation<FriesMaker, Fries, FriesHolder>(w, m.wiring, friesStation(), built);
+    // The coffee machines take their lock and fill time from their manager, not Maker_Manager.
+    Built drinks;
+    buildFillingRow<CoffeeManager, CoffeeMaker, Coffee>(w, m.wiring, coffeeRow(), drinks);
+    buildDessertTray(w, m.wiring, dessertTray(), built);
+    built.readyItems.insert(built.readyItems.end(), drinks.readyItems.begin(),
+                            drinks.readyItems.end());
+    return finish(m, built);
+}
+
+ReadyStations buildTable2ReadyStations(eng::World& w, eng::GameObject* kitchen,
+                                       Table_Manager* table) {
+    Managers m = buildManagers(w, kitchen, table);
+    Built built;
+    buildBatchStation<T2FishMaker, T2Fish, T2FishHolder>(w, m.wiring, fishStation(), built);
+    // The drink machines start themselves; listing them with Maker_Manager too would only
+    // schedule their first fill twice.
+    Built drinks;
+    buildFillingRow<T2IcecreamManager, T2IceCreamMaker, T2IceCream>(w, m.wiring, iceCreamRow(),
+                                                                      drinks);
+    buildFillingRow<T2JuiceManager, T2JuiceMaker, T2Juice>(w, m.wiring, juiceRow(), drinks);
+    built.readyItems.insert(built.readyItems.end(), drinks.readyItems.begin(),
+                            drinks.readyItems.end());
+    return finish(m, built);
+}
+
+}  // namespace game
