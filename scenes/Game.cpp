@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "scenes/KitchenScenes.h"
 #include "scenes/SampleScene.h"
+#include "screens/LevelUnlocks.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ void registerScenes(eng::World& world) {
 Start defaultStart() { return {kFoodTruckScene, highestUnlockedLevel()}; }
 
 void chooseLevel(const std::string& kitchenScene, int level) {
+    // Until the level selects exist, the kitchen opens with the unlocks theirs would have made.
+    if (kitchenScene == kFoodTruckScene) LevelUnlocks::Run(1);
+    if (kitchenScene == kTable2Scene) LevelUnlocks::Run(2);
     chooseKitchenLevel(eng::world(), kitchenScene, level);
 }
 
