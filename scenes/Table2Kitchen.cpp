@@ -22,12 +22,12 @@ namespace {
 
 using namespace kitchen;
 
-constexpr std::array<float, 3> kSteakX{-6.9f, -5.5f, -4.1f};
-constexpr std::array<float, 3> kBbqX{-2.8f, -1.4f, 0.0f};
+constexpr std::array<float, 3> kSteakX{-6.75f, -5.35f, -3.95f};
+constexpr std::array<float, 3> kBbqX{-2.55f, -1.15f, 0.25f};
 constexpr float kPlateY = -0.5f;
 constexpr float kStoveY = -1.8f;
 constexpr float kTrayY = -3.2f;
-constexpr eng::Vec3 kDustBinAt{1.55f, -1.8f, 0};
+constexpr eng::Vec3 kDustBinAt{1.65f, -1.8f, 0};
 
 void plates(eng::World& w, KitchenRefs& refs) {
     const char* steak[] = {"SteakPlate1", "SteakPlate2", "SteakPlate3"};
