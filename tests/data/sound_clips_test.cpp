@@ -127,8 +127,10 @@ TEST(SoundClipList, NamesAreUniqueAndMusicLoops) {
             EXPECT_TRUE(soundgen::kClips[i].loops) << soundgen::kClips[i].name;
         }
     }
-    static_assert(soundgen::findClip("sizzle") && soundgen::findClip("sizzle")->loops);
-    static_assert(soundgen::findClip("no_such_clip") == nullptr);
+    const auto* sizzle = soundgen::findClip("sizzle");
+    ASSERT_NE(sizzle, nullptr);
+    EXPECT_TRUE(sizzle->loops);
+    EXPECT_EQ(soundgen::findClip("no_such_clip"), nullptr);
 }
 
 }  // namespace
