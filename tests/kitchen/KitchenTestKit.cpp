@@ -8,7 +8,6 @@
 #include "scenes/Game.h"
 #include "screens/LevelUnlocks.h"
 #include "screens/UpdateUIManager.h"
-#include "tests/kitchen/KitchenTestScenes.h"
 
 namespace kitchentest {
 
@@ -36,7 +35,7 @@ void KitchenScene::SetUp() {
     eng::EngineConfig config;
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
-    registerKitchenTestScenes(engine_->world());
+    game::registerScenes(engine_->world());
 }
 
 void KitchenScene::TearDown() { engine_.reset(); }
