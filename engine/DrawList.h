@@ -33,6 +33,7 @@ struct DrawItem {
     std::string text;
     float fontSize = 0.4f;  // world units (cap height of a line)
     TextAlign align = TextAlign::Center;
+    bool wrap = false;  // text breaks lines at `width` too
     bool ui = false;  // drawn over the world
 };
 

@@ -64,9 +64,10 @@ public:
     std::string text;
     float fontSize = 0.4f;
     TextAlign align = TextAlign::Center;
+    bool wrap = false;  // break lines at the box width (size.x) as well as at newlines
     void fields(FieldIO& io) override {
         Graphic::fields(io);
-        io("text", text)("fontSize", fontSize)("align", align);
+        io("text", text)("fontSize", fontSize)("align", align)("wrap", wrap);
     }
 };
 

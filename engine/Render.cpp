@@ -83,6 +83,7 @@ bool describe(const Graphic& g, const GameObject& o, DrawItem& d) {
             d.text = t.text;
             d.fontSize = t.fontSize * std::fabs(o.lossyScale().y);
             d.align = t.align;
+            d.wrap = t.wrap;
             return true;
         }
         case Graphic::Kind::Plain: return false;

@@ -59,6 +59,7 @@ GameObject* buildPanel(eng::World& w, GameObject* root, eng::Ref<eng::Text>& tex
     // Two lines of this size fit the panel; the longest instructions need both.
     text->fontSize = 0.3f;
     text->size = {kPanelTextRight - kPanelTextLeft - 0.15f, kPanelSize.y - 0.2f};
+    text->wrap = true;
     text->color = {0.25f, 0.16f, 0.1f, 0};
     textOut = text;
     anchor->setActive(false);

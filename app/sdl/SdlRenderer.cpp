@@ -163,10 +163,11 @@ void SdlRenderer::drawRect(const eng::DrawItem& item, const ViewMapping& view) {
 
 void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
     const int capHeight = int(std::lround(item.fontSize * view.pixelsPerUnitY()));
-    const TextImage* image = texts_->get(item.text, capHeight, item.align);
+    const float halfBox = std::abs(item.width) * view.pixelsPerUnitX() / 2;
+    const int wrapPx = item.wrap ? int(2 * halfBox) : 0;
+    const TextImage* image = texts_->get(item.text, capHeight, item.align, wrapPx);
     if (!image) return;
     const SDL_FPoint at = view.toPixels(item.x, item.y);
-    const float halfBox = std::abs(item.width) * view.pixelsPerUnitX() / 2;
     float left = at.x - image->width / 2.0f;
     if (item.align == eng::TextAlign::Left) left = at.x - halfBox - image->padding;
     if (item.align == eng::TextAlign::Right) left = at.x + halfBox - image->width + image->padding;

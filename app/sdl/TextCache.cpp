@@ -96,11 +96,14 @@ TextCache::Fonts* TextCache::fonts(int capHeight) {
     return &fonts_.insert(key, std::move(f), 1);
 }
 
-const TextImage* TextCache::get(const std::string& text, int capHeight, eng::TextAlign align) {
+const TextImage* TextCache::get(const std::string& text, int capHeight, eng::TextAlign align,
+                                int wrapPx) {
+    wrapPx = std::max(wrapPx, 0);
     if (text.empty() || capHeight <= 0 || !ready()) return nullptr;
     capHeight = std::min(capHeight, kMaxCapHeight);
     const std::string key =
-        text + '\x1f' + std::to_string(capHeight) + '\x1f' + std::to_string(int(align));
+        text + '\x1f' + std::to_string(capHeight) + '\x1f' + std::to_string(int(align)) + '\x1f' +
+        std::to_string(wrapPx);
     if (TextImage* hit = images_.find(key)) return hit;
 
     Fonts* f = fonts(capHeight);
@@ -108,8 +111,9 @@ const TextImage* TextCache::get(const std::string& text, int capHeight, eng::Tex
     TTF_SetFontWrappedAlign(f->fill.get(), wrappedAlign(align));
     TTF_SetFontWrappedAlign(f->outline.get(), wrappedAlign(align));
     // Wrap length 0: lines break only at '\n'.
-    SurfacePtr outline(TTF_RenderUTF8_Blended_Wrapped(f->outline.get(), text.c_str(), kOutline, 0));
-    SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(f->fill.get(), text.c_str(), kFill, 0));
+    SurfacePtr outline(
+        TTF_RenderUTF8_Blended_Wrapped(f->outline.get(), text.c_str(), kOutline, wrapPx));
+    SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(f->fill.get(), text.c_str(), kFill, wrapPx));
     if (!outline || !fill) return nullptr;
 
     SurfacePtr canvas(
@@ -129,8 +133,9 @@ const TextImage* TextCache::get(const std::string& text, int capHeight, eng::Tex
     image.width = canvas->w;
     image.height = canvas->h;
     image.padding = f->outlineWidth;
-    const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
     const int skip = TTF_FontLineSkip(f->fill.get());
+    // Wrapping decides the line count, so read it off the rendered height.
+    const int lines = std::max(1, (fill->h + skip / 2) / std::max(skip, 1));
     image.middleY = f->outlineWidth + TTF_FontAscent(f->fill.get()) +
                     ((lines - 1) * skip - f->capHeight) / 2.0f;
     const std::size_t bytes = std::size_t(canvas->w) * canvas->h * 4;

@@ -32,7 +32,9 @@ class TextCache {
 
     // Lines split at '\n'. Capital letters are capHeight pixels tall. nullptr for empty text
     // or when there is no font (reported once on stderr).
-    const TextImage* get(const std::string& text, int capHeight, eng::TextAlign align);
+    // wrapPx > 0 also breaks lines at that width in pixels.
+    const TextImage* get(const std::string& text, int capHeight, eng::TextAlign align,
+                         int wrapPx = 0);
 
     // Call once per drawn frame: entries used in the current frame are never evicted.
     void newFrame();
