@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/Engine.h"
 #include "kitchen/OrderServing.h"
@@ -84,17 +85,21 @@ void Customer_Manager::serveCustomer(Customer* customer, eng::GameObject* item) 
     eng::Ref<Customer> who(customer);
     eng::Ref<eng::GameObject> what(item);
     int visit = customer->visit();
+    std::string id = customer->servingId;
     eng::tweens()
         .jump(item, customer->gameObject()->position(), jumpPower, 1, kServeFlight)
-        .onComplete([who, what, visit] {
+        .onComplete([who, what, visit, id] {
             Customer* c = who.alive();
             eng::GameObject* i = what.alive();
             if (!c || !i) return;
             // The customer ran out of patience while the item flew: it pays for what it ordered.
-            if (c->visit() != visit || !c->isWaiting)
+            if (c->visit() != visit || !c->isWaiting) {
                 c->PayForLateItem(i);
-            else
-                c->ItemServed(i);
+                return;
+            }
+            // Items matched in one go land one after another: each ticks its own order.
+            c->servingId = id;
+            c->ItemServed(i);
         });
 }
 

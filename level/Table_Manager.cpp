@@ -35,7 +35,7 @@ void Table_Manager::fields(eng::FieldIO& io) {
         "steamerManager", steamerManager)("tutorialLevels", tutorialLevels)("isTutorialLevel",
                                                                             isTutorialLevel)(
         "jumpPower", jumpPower);
-    io("levelMessage", levelMessage)("levelLoaded", levelLoaded);
+    io("levelMessage", levelMessage)("kitchen", kitchen)("levelLoaded", levelLoaded);
 }
 
 void Table_Manager::Start() {
@@ -75,6 +75,7 @@ void Table_Manager::Start() {
 void Table_Manager::showLevelProblem() {
     // Nothing of the level runs and nothing is stored: the player only gets the way back.
     if (LevelMessage* m = levelMessage.alive()) m->Show(LevelMessage::kLevelUnreadable);
+    if (eng::GameObject* k = kitchen.alive()) k->setActive(false);
     if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
 }
 

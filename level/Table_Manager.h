@@ -46,8 +46,10 @@ public:
     bool isTutorialLevel = false;
     float jumpPower = 1.5f;
 
-    // Shown instead of the level when the level resource cannot be read.
+    // Shown instead of the level when the level resource cannot be read; the kitchen's
+    // stations are put away then, so that none of them starts (or stores a tutorial step).
     eng::Ref<LevelMessage> levelMessage;
+    eng::Ref<eng::GameObject> kitchen;
     // False when the level could not be read and never started.
     bool levelLoaded = false;
 

@@ -50,6 +50,7 @@ CounterParts buildCounterScene(eng::World& w, const RestaurantLook& look) {
     buildLevelPanels(w, look, parts);
     parts.table->levelMessage = parts.message;
     parts.kitchen = w.create("Kitchen");
+    parts.table->kitchen = parts.kitchen;
     return parts;
 }
 

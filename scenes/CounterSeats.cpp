@@ -120,7 +120,7 @@ Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* roo
     GameObject* figure =
         kit::object(w, "Customer" + std::to_string(i + 1), root, {kHomeX, kCustomerY, 0});
     kit::sprite(figure, kLooks[i], kCustomerSize, "Customer", i);
-    buildBubble(w, figure, look.largestDish + 1);
+    buildBubble(w, figure, look.largestDish);
     buildPatienceBar(w, figure);
     auto* box = figure->add<eng::BoxCollider>();
     box->size = kCustomerSize;

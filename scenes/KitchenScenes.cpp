@@ -9,7 +9,11 @@
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "scenes/Catalogues.h"
+#include "kitchen/Item_Manager.h"
+#include "kitchen/ReadyToServe.h"
 #include "scenes/CounterScene.h"
+#include "scenes/KitchenLayout.h"
+#include "scenes/ReadyStationsLayout.h"
 #include "scenes/TutorialLayout.h"
 #include "screens/UpdateUIManager.h"
 
@@ -57,18 +61,34 @@ void registerStatics() {
                        AchievmentAndMissionHandler::instance);
 }
 
+using StationsBuilder = void (*)(eng::World&, KitchenRefs&);
+using ReadyBuilder = ReadyStations (*)(eng::World&, eng::GameObject*, Table_Manager*);
+
+// Counter side, then the stations below it, then the tutorial that points at them.
+void buildKitchenScene(eng::World& w, const RestaurantLook& look, StationsBuilder stations,
+                       ReadyBuilder ready, Tutorial* (*tutorial)(eng::World&)) {
+    CounterParts parts = buildCounterScene(w, look);
+    KitchenRefs refs;
+    refs.table = parts.table;
+    refs.kitchen = parts.kitchen;
+    stations(w, refs);
+    ReadyStations made = ready(w, parts.kitchen, parts.table);
+    if (refs.items)
+        for (ReadyToServe* item : made.readyItems) refs.items->readyItems.emplace_back(item);
+    tutorial(w);
+}
+
 }  // namespace
 
 void registerKitchenScenes(eng::World& w) {
     registerStatics();
     w.registerScene(kFoodTruckScene, [](eng::World& world) {
-        buildCounterScene(world, foodTruck());
-        // The stations come here once their layout exists; the tutorial points at them.
-        buildFoodTruckTutorial(world);
+        buildKitchenScene(world, foodTruck(), buildFoodTruckKitchen, buildFoodTruckReadyStations,
+                          buildFoodTruckTutorial);
     });
     w.registerScene(kTable2Scene, [](eng::World& world) {
-        buildCounterScene(world, table2());
-        buildTable2Tutorial(world);
+        buildKitchenScene(world, table2(), buildTable2Kitchen, buildTable2ReadyStations,
+                          buildTable2Tutorial);
     });
 }
 

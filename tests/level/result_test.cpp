@@ -1,0 +1,179 @@
+// The end of a level through the real scenes: stars, unlocks, banking, the panels' texts.
+#include <gtest/gtest.h>
+
+#include "LevelTestKit.h"
+#include "engine/Graphics.h"
+#include "screens/UpdateUIManager.h"
+
+namespace leveltest {
+namespace {
+
+std::string childText(eng::GameObject* parent, size_t i) {
+    return parent->child(i)->get<eng::Text>()->text;
+}
+
+float starFill(LevelRun& run) {
+    return run.result().LevelPassObj->child(5)->child(0)->get<eng::Image>()->fillAmount;
+}
+
+int rating(const std::string& scene, int level) {
+    return scene == "FoodTruck" ? Preferences::LevelRattingGetter(level)
+                                : Preferences::t2LevelRattingGetter(level);
+}
+
+// Plays a level of the shipped file to its target and beyond, and wins it there.
+struct Win {
+    std::string scene;
+    int level;
+    int overTarget;
+    int storedRating = 0;
+    int unlocked = 1;
+};
+
+LevelOptions winOptions(const Win& w) {
+    LevelOptions o;
+    o.scene = w.scene;
+    o.level = w.level;
+    o.beforeLoad = [w](eng::Engine&) {
+        std::string key = w.scene == "FoodTruck" ? "Level_Locking" : "t2Level_Locking";
+        Preferences::setInt(key, w.unlocked);
+        if (w.scene == "FoodTruck")
+            Preferences::LevelRattingSetter(w.level, w.storedRating);
+        else
+            Preferences::t2LevelRattingSetter(w.level, w.storedRating);
+    };
+    return o;
+}
+
+void earnAndWin(LevelRun& run, int overTarget) {
+    run.step(3.2);
+    run.table().GiveReward(run.table().TargetCoins + overTarget, 0, false);
+    run.table().WinLoseDecision();
+}
+
+TEST(LevelResult, StarsFollowTheCoinsOverTheTargetAndOnlyEverRise) {
+    struct Case {
+        Win win;
+        float fill;
+        int rating;
+    } cases[] = {
+        {{"FoodTruck", 2, 0}, 1, 3},  // the first three levels of the first restaurant: 3 stars
+        {{"Table2New", 2, 0}, 0.3f, 1},
+        {{"Table2New", 5, 19}, 0.3f, 1},
+        {{"FoodTruck", 7, 20}, 0.65f, 2},
+        {{"FoodTruck", 7, 25}, 0.65f, 2},
+        {{"Table2New", 7, 39}, 0.65f, 2},
+        {{"Table2New", 7, 40}, 1, 3},
+        {{"FoodTruck", 7, 25, 3}, 0.65f, 3},  // a stored 3 stays
+        {{"Table2New", 12, 0, 2}, 0.3f, 2},
+    };
+    for (const auto& c : cases) {
+        LevelRun run(winOptions(c.win));
+        earnAndWin(run, c.win.overTarget);
+        std::string what = c.win.scene + " " + std::to_string(c.win.level) + " +" +
+                           std::to_string(c.win.overTarget);
+        EXPECT_FLOAT_EQ(starFill(run), c.fill) << what;
+        EXPECT_EQ(rating(c.win.scene, c.win.level), c.rating) << what;
+    }
+    // The key is the prefix and the level number, nothing between.
+    LevelRun run(winOptions({"Table2New", 12, 40}));
+    earnAndWin(run, 40);
+    EXPECT_EQ(run.engine().store().getInt("t2Level_Rating12", 0), 3);
+}
+
+TEST(LevelResult, WinningTheHighestUnlockedLevelUnlocksTheNextUpToTheLast) {
+    struct Case {
+        Win win;
+        int unlockedAfter;
+        bool allDone;
+    } cases[] = {
+        {{"FoodTruck", 5, 0, 0, 5}, 6, false},
+        {{"FoodTruck", 3, 0, 0, 5}, 5, false},  // an earlier level again unlocks nothing
+        {{"Table2New", 9, 0, 0, 9}, 10, false},
+        {{"FoodTruck", 40, 0, 0, 40}, 40, true},
+        {{"Table2New", 40, 0, 0, 40}, 40, true},
+    };
+    for (const auto& c : cases) {
+        LevelRun run(winOptions(c.win));
+        earnAndWin(run, 0);
+        std::string key = c.win.scene == "FoodTruck" ? "Level_Locking" : "t2Level_Locking";
+        EXPECT_EQ(Preferences::getInt(key), c.unlockedAfter) << c.win.scene << c.win.level;
+        EXPECT_EQ(run.result().allLevelsDoneObj->activeSelf(), c.allDone) << c.win.level;
+    }
+}
+
+TEST(LevelResult, AWinBanksTheCoinsOnceAndShowsTheFigures) {
+    LevelRun run(winOptions({"FoodTruck", 8, 0, 0, 8}));
+    run.engine().store().setInt("totalCoins", 100);
+    run.step(3.2);
+    run.table().GiveReward(38, 12, true);  // 50 coins of which 12 tips
+    run.table().WinLoseDecision();
+    run.table().WinLoseDecision();  // a second decision of the same level changes nothing
+    EXPECT_EQ(Preferences::totalCoins(), 150);
+    EXPECT_EQ(Preferences::Ads_Play(), 1);
+    eng::GameObject* pass = run.result().LevelPassObj.get();
+    EXPECT_EQ(childText(pass, 0), "12");
+    EXPECT_EQ(childText(pass, 1), "38");
+    EXPECT_EQ(childText(pass, 2), "50");
+    EXPECT_EQ(childText(pass, 3), "Level 8 Completed");
+    EXPECT_EQ(childText(pass, 4), "1/6");
+    EXPECT_TRUE(run.result().levelcompleteParts->activeSelf());
+    // Game time goes on after a win; the panel grows to full size.
+    run.step(1.6);
+    EXPECT_FLOAT_EQ(run.result().levelComplete->localScale.x, 1);
+    EXPECT_EQ(run.engine().clock().timeScale, 1);
+    EXPECT_FALSE(run.kitchenProbe().enabled());
+}
+
+TEST(LevelResult, ALossBanksNothingAndStopsTime) {
+    LevelRun run(winOptions({"Table2New", 3, 0, 1, 3}));
+    run.engine().store().setInt("totalCoins", 100);
+    run.step(3.2);
+    run.table().GiveReward(run.table().TargetCoins - 1, 0, false);
+    run.table().WinLoseDecision();
+    EXPECT_EQ(Preferences::totalCoins(), 100);
+    EXPECT_EQ(Preferences::t2Level_Locking(), 3);
+    EXPECT_EQ(Preferences::t2LevelRattingGetter(3), 1);
+    EXPECT_EQ(Preferences::Ads_Play(), 1);
+    EXPECT_EQ(run.engine().clock().timeScale, 0);
+    eng::GameObject* fail = run.result().levelFailObj.get();
+    EXPECT_EQ(childText(fail, 0), "Level 3 Failed");
+    EXPECT_EQ(childText(fail, 1), std::to_string(run.table().TargetCoins));
+    EXPECT_EQ(childText(fail, 2), std::to_string(run.table().TargetCoins - 1));
+}
+
+TEST(LevelResult, ButtonsLeaveTheKitchenWithTimeRunningAgain) {
+    struct Case {
+        const char* button;
+        int levelAfter;
+        int adsPlay;
+    } cases[] = {
+        {"Panels/LevelComplete/NextButton", 6, 1},
+        {"Panels/LevelComplete/ReplayButton", 5, 2},
+        {"Panels/LevelComplete/MenuButton", 5, 2},
+    };
+    for (const auto& c : cases) {
+        LevelRun run(winOptions({"FoodTruck", 5, 0, 0, 5}));
+        earnAndWin(run, 0);
+        run.step(1.6);
+        run.tap(c.button);
+        run.frames(2);
+        EXPECT_EQ(UpdateUIManager::CurrentLevelNumber, c.levelAfter) << c.button;
+        EXPECT_EQ(Preferences::Ads_Play(), c.adsPlay) << c.button;
+        EXPECT_EQ(run.engine().clock().timeScale, 1);
+    }
+}
+
+TEST(LevelResult, NextPlaysTheFollowingLevelInTheSameKitchen) {
+    LevelRun run(winOptions({"FoodTruck", 5, 0, 0, 5}));
+    earnAndWin(run, 0);
+    run.step(1.6);
+    run.tap("Panels/LevelComplete/NextButton");
+    run.frames(2);
+    EXPECT_EQ(run.world().activeSceneName(), "FoodTruck");
+    EXPECT_EQ(run.table().Current_Level, 6);
+    EXPECT_EQ(run.table().TargetCoins, 26);
+}
+
+}  // namespace
+}  // namespace leveltest
