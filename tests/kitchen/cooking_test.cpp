@@ -1,4 +1,6 @@
 // Cooking, burning, the dustbin and the steamer in the first kitchen.
+#include <string>
+
 #include "kitchen/CookingItem.h"
 #include "kitchen/DustBin.h"
 #include "kitchen/Plate.h"
@@ -81,7 +83,8 @@ TEST_P(StoveTimings, CookAndBurnByUpgradeLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoveTimings,
-                         ::testing::Values(Timing{0, 7, 16}, Timing{1, 5, 15}, Timing{2, 3, 14}));
+                         ::testing::Values(Timing{0, 7, 16}, Timing{1, 5, 15}, Timing{2, 3, 14}),
+                         [](const auto& info) { return "Upgrade" + std::to_string(info.param.upgrade); });
 
 TEST_F(Cooking, AHotDogParkedOnTheSteamerNeverBurns) {
     openWith({});

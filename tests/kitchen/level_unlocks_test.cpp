@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
 #include "screens/LevelUnlocks.h"
@@ -44,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{2, 17, "t2IceCreamMachineLock", 1}, Case{2, 18, "t2FishLock", 0},
                       Case{2, 19, "t2FishPlateLock", 1},
                       // one restaurant's pass leaves the other's keys alone
-                      Case{1, 40, "t2SteakLock", 0}, Case{2, 40, "bPattyLock", 0}));
+                      Case{1, 40, "t2SteakLock", 0}, Case{2, 40, "bPattyLock", 0}),
+    [](const auto& info) {
+        const Case& c = info.param;
+        return "Table" + std::to_string(c.table) + "Level" + std::to_string(c.highestLevel) + "_" +
+               c.key;
+    });
 
 TEST(LevelUnlocks, EveryKeyOfBothTablesIsAStoreKey) {
     for (int table : {1, 2})

@@ -1,4 +1,6 @@
 // Drag as well as tap, and the plate's double tap.
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "kitchen/CookingItem.h"
@@ -45,7 +47,8 @@ TEST_P(Drags, ADragLiftsTheDispenserAndEndsLikeATap) {
 INSTANTIATE_TEST_SUITE_P(Dispensers, Drags,
                          ::testing::Values(DragCase{"BurgerPatty", 3.0f, 2.5f},
                                            DragCase{"BurgerBread", -0.5f, 3.2f},
-                                           DragCase{"HotPatty", 6.0f, -0.4f}));
+                                           DragCase{"HotPatty", 6.0f, -0.4f}),
+                         [](const auto& info) { return std::string(info.param.dispenser); });
 
 TEST_F(Touch, DraggedIngredientsReachTheirStationsAsTappedOnesDo) {
     openWith({});
@@ -93,7 +96,10 @@ TEST_P(PlateTaps, TwoUnwantedTapsWithinASecondThrowTheDishAway) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, PlateTaps,
                          ::testing::Values(DoubleTap{0.5f, true}, DoubleTap{0.95f, true},
-                                           DoubleTap{1.5f, false}));
+                                           DoubleTap{1.5f, false}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.gap * 1000)) + "ms";
+                         });
 
 TEST_F(Touch, AThrownPlateCostsOnlyWhatWasPlacedSinceItWasLastEmptied) {
     openWith({});
