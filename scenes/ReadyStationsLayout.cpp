@@ -28,8 +28,10 @@ namespace {
 
 using namespace ready;
 
-// Every station stands in the right-hand part of the kitchen, x 2.5 to 7.3, y -4.8 to 0.5:
-// drinks along the top, the fryers and their holders below, the dessert tray at the bottom.
+// Every station stands right of kReadyStationsLeft and below kKitchenTop: drinks along the
+// top, the fryers and their holders below them, the dessert tray and the fish fryer at the
+// bottom. Pictures are drawn at their art size; trays a little smaller, since each copy a
+// batch makes has its tray's size and three of them stack on the holders.
 
 std::array<std::string, 3> looks(const std::string& name) {
     return {name, name + "_L1", name + "_L2"};
@@ -41,10 +43,10 @@ std::vector<std::string> lookList(const std::string& name) {
 
 const BatchStationSpec& chickenStation() {
     static const BatchStationSpec s{
-        "Chicken",       {3.3f, -2.05f, 0},     looks("chicken_fryer"), "chicken_fryer_locked",
-        false,           {3.3f, -2.6f, 0},      "tray_Chicken",         {1.0f, 0.72f},
+        "Chicken",       {3.4f, -2.2f, 0},     looks("chicken_fryer"), "chicken_fryer_locked",
+        false,           {3.4f, -2.75f, 0},      "tray_Chicken",         {1.0f, 0.72f},
         {1.0f, 0.6f},    "tray_Chicken_locked", lookList("tray_Chicken"), {},
-        "T1_D1",         {{4.8f, -1.5f, 0}, {4.8f, -2.15f, 0}, {4.8f, -2.8f, 0}},
+        "T1_D1",         {{4.9f, -1.7f, 0}, {4.9f, -2.35f, 0}, {4.9f, -3.0f, 0}},
         "holder",        "holder_locked"};
     return s;
 }
@@ -52,20 +54,20 @@ const BatchStationSpec& chickenStation() {
 // The fries wait in a box beside the fryer; the box itself does nothing, the fryer starts them.
 const BatchStationSpec& friesStation() {
     static const BatchStationSpec s{
-        "Fries",         {6.3f, -2.05f, 0},     looks("fryer"), "fryer_locked",
-        true,            {6.85f, -0.6f, 0},     "Fries",        {0.56f, 0.7f},
+        "Fries",         {6.4f, -2.2f, 0},     looks("fryer"), "fryer_locked",
+        true,            {7.0f, -0.8f, 0},     "Fries",        {0.56f, 0.7f},
         {0.6f, 0.55f},   "",                    {},             {},
-        "T1_F1",         {{6.5f, -3.35f, 0}, {6.5f, -3.95f, 0}, {6.5f, -4.55f, 0}},
+        "T1_F1",         {{6.7f, -3.5f, 0}, {6.7f, -4.1f, 0}, {6.7f, -4.7f, 0}},
         "holder",        "holder_locked"};
     return s;
 }
 
 const BatchStationSpec& fishStation() {
     static const BatchStationSpec s{
-        "Fish",          {3.3f, -4.0f, 0},      looks("fish_maker"), "fish_maker_locked",
-        false,           {4.85f, -4.25f, 0},    "tray_t2Fish",       {1.05f, 0.7f},
+        "Fish",          {3.4f, -4.2f, 0},      looks("fish_maker"), "fish_maker_locked",
+        false,           {5.0f, -4.4f, 0},    "tray_t2Fish",       {1.05f, 0.7f},
         {1.0f, 0.6f},    "tray_t2Fish_locked",  lookList("tray_t2Fish"), lookList("t2Fish"),
-        "T2_F1",         {{6.7f, -2.9f, 0}, {6.7f, -3.55f, 0}, {6.7f, -4.2f, 0}},
+        "T2_F1",         {{6.8f, -3.0f, 0}, {6.8f, -3.65f, 0}, {6.8f, -4.3f, 0}},
         "holder",        "holder_locked"};
     return s;
 }
@@ -75,7 +77,7 @@ Effect stream(eng::Color c) { return {{0, 0.62f, 0}, {0.08f, 0.36f}, c}; }
 
 const FillingRowSpec& coffeeRow() {
     static const FillingRowSpec s{"Coffee",
-                                  {4.45f, -0.3f, 0},
+                                  {4.5f, -0.5f, 0},
                                   {-1.25f, 0, 1.25f},
                                   "coffee_machine",
                                   {1.2f, 1.6f},
@@ -91,7 +93,7 @@ const FillingRowSpec& coffeeRow() {
 
 const FillingRowSpec& iceCreamRow() {
     static const FillingRowSpec s{"IceCream",
-                                  {4.25f, -0.4f, 0},
+                                  {4.4f, -0.6f, 0},
                                   {-1.2f, 0, 1.2f},
                                   "icecream_machine",
                                   {1.2f, 1.8f},
@@ -108,7 +110,7 @@ const FillingRowSpec& iceCreamRow() {
 const FillingRowSpec& juiceRow() {
     static const FillingRowSpec s{
         "Juice",
-        {4.25f, -2.3f, 0},
+        {4.4f, -2.45f, 0},
         {-1.2f, 0, 1.2f},
         "juice_machine",
         {1.2f, 1.8f},
@@ -132,7 +134,7 @@ std::vector<std::string> dessertLooks(const std::string& suffix) {
 // refills over 8 s: long enough to feel the gap, short next to a customer's patience.
 const DessertTraySpec& dessertTray() {
     static const DessertTraySpec s{
-        {4.1f, -4.0f, 0},
+        {4.2f, -4.2f, 0},
         "dessert_tray",
         {3.2f, 1.6f},
         {{-1.2f, 0.35f, 0}, {-0.4f, 0.35f, 0}, {0.4f, 0.35f, 0}, {1.2f, 0.35f, 0},

@@ -1,10 +1,11 @@
 #pragma once
-// The ready stations of both kitchens, in the right-hand part of the kitchen below the counter:
+// The ready stations of both kitchens, in the part of the kitchen the other stations leave free
+// (KitchenLayout.h: x from 2.6 to 7.5, y from -5.0 to 0.3):
 // "FoodTruck": chicken fryer and fries fryer with three holders each, three coffee machines,
 //   the dessert tray of seven.
 // "Table2New": fish fryer with three holders, three ice-cream and three juice machines.
-// The kitchen scene builders call these after the counter; the stations' managers come back so
-// the scene can hand them on (Item_Manager.readyItems takes `readyItems`).
+// The kitchen scene builders call these after buildFoodTruckKitchen / buildTable2Kitchen and
+// before the tutorial, which points at the stations; `readyItems` go to Item_Manager.
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -24,7 +25,7 @@ struct ReadyStations {
 };
 
 // Builds under `kitchen` (null: the scene root) and wires the stations to `table`, whose
-// readyItemHolder_Manager is set to the holders' manager.
+// readyItemHolder_Manager becomes the holders' manager.
 ReadyStations buildFoodTruckReadyStations(eng::World& w, eng::GameObject* kitchen,
                                           Table_Manager* table);
 ReadyStations buildTable2ReadyStations(eng::World& w, eng::GameObject* kitchen,

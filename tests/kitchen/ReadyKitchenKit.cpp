@@ -6,49 +6,10 @@
 #include "level/Customer_Manager.h"
 #include "level/Target.h"
 #include "progress/Preferences.h"
-#include "scenes/CounterScene.h"
 #include "scenes/Game.h"
-#include "scenes/KitchenScenes.h"
-#include "scenes/ReadyStationsLayout.h"
-#include "scenes/TutorialLayout.h"
 
 namespace readytest {
 namespace {
-
-// The counter as the real kitchens build it, with a driver that sends only the test's
-// customers, one every 9 s from 7 s on.
-game::RestaurantLook look(const std::string& scene) {
-    bool first = scene == game::kFoodTruckScene;
-    return {first ? game::kFoodTruckScene : game::kTable2Scene,
-            first ? 1 : 2,
-            first ? "bg_foodtruck" : "bg_table2",
-            first ? "counter" : "counter_t2",
-            !first,
-            first ? 5 : 4,
-            4,
-            {},
-            1,
-            first ? 2 : 6,
-            first ? 1 : 5,
-            1.5f,
-            1.2f,
-            first ? "music_foodtruck" : "music_table2"};
-}
-
-// The kitchen scenes with the ready stations laid out by their own builder, as the kitchen
-// scene builders call it.
-void registerReadyKitchen(eng::World& w, const std::string& scene) {
-    w.registerScene(scene, [scene](eng::World& world) {
-        game::CounterParts parts = game::buildCounterScene(world, look(scene));
-        if (scene == game::kFoodTruckScene) {
-            game::buildFoodTruckReadyStations(world, parts.kitchen, parts.table);
-            game::buildFoodTruckTutorial(world);
-        } else {
-            game::buildTable2ReadyStations(world, parts.kitchen, parts.table);
-            game::buildTable2Tutorial(world);
-        }
-    });
-}
 
 std::string levelFile(const std::string& customers) {
     // Long patience and a long countdown: nobody leaves before the test is done with them.
@@ -64,15 +25,15 @@ ReadyKitchen::ReadyKitchen(KitchenOptions options) {
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     engine_->resources().overrideText("JasonTesting", levelFile(options.customers));
+    game::registerScenes(engine_->world());
+    // The level button first (it may unlock by the level select's rules), then the test's store.
+    game::chooseLevel(options.scene, 1);
     // A returning player: the serving tutorials of level 1 are behind them.
     Preferences::set_orderServeTut(2);
     Preferences::set_t2orderServeTut(2);
     for (const auto& [key, value] : options.keys)
         EXPECT_TRUE(Preferences::setInt(key, value)) << "no such key: " << key;
-    game::registerScenes(engine_->world());
-    registerReadyKitchen(engine_->world(), options.scene);
-    game::chooseLevel(options.scene, 1);
-    engine_->world().loadSceneNow(options.scene);
+    EXPECT_TRUE(engine_->world().loadSceneNow(options.scene)) << options.scene;
 }
 
 void ReadyKitchen::step(double seconds) {

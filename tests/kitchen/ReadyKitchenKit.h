@@ -1,7 +1,6 @@
 #pragma once
-// Plays a kitchen scene headless for the ready stations: the counter with its level driver and
-// customers, the ready stations and the tutorial, a level of the test's own customers, and a
-// player's unlock and upgrade keys set before the kitchen opens.
+// Plays a real kitchen scene headless for the ready stations: a level of the test's own
+// customers, and a player's unlock and upgrade keys set before the kitchen opens.
 #include <functional>
 #include <map>
 #include <memory>
