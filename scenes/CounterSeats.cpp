@@ -20,8 +20,9 @@ using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
 
-// Four seats spread evenly across the counter.
-constexpr float kSeatX[] = {-5.4f, -1.8f, 1.8f, 5.4f};
+// Four seats 3.6 apart. Each customer carries its bar on its left and its bubble on its right,
+// so the row is set a little left of centre to keep the last bubble inside the view.
+constexpr float kSeatX[] = {-5.9f, -2.3f, 1.3f, 4.9f};
 // Seat anchors sit on the counter top: a served customer's coins appear there.
 constexpr float kSeatY = 1.55f;
 // Customers stand behind the counter, which hides them from the waist down.
@@ -35,7 +36,7 @@ constexpr float kWalkSpeed = 8.0f;
 
 // The pool must cover every figure that can be out at once. A seat holds one customer until
 // it is free again; its replacement is requested then and arrives 4 s later, while walking out
-// takes at most 2.4 s, so each seat never needs more than one figure: four would do. Six (one
+// takes at most about 2.4 s, so each seat never needs more than one figure: four would do. Six (one
 // per customer look) leave room for a seat retry and give the counter variety.
 constexpr int kPoolSize = 6;
 const char* const kLooks[kPoolSize] = {"customer_1", "customer_2", "customer_3",
@@ -47,7 +48,7 @@ constexpr Vec3 kBubbleAt{1.55f, 1.55f - 1.3f, 0};
 constexpr Vec2 kBubbleSize{1.2f, 2.6f};
 constexpr Vec2 kTickSize{0.6f, 0.6f};
 // The patience bar stands left of the figure.
-constexpr Vec3 kBarAt{-1.3f, 0.15f, 0};
+constexpr Vec3 kBarAt{-1.2f, 0.15f, 0};
 constexpr Vec2 kBarSize{0.32f, 1.8f};
 
 // Drawn sizes of the item pictures (the art's own sizes); a slot shrinks them to fit.
