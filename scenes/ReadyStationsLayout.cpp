@@ -57,7 +57,7 @@ const BatchStationSpec& friesStation() {
         "Fries",         {6.4f, -2.2f, 0},     looks("fryer"), "fryer_locked",
         true,            {7.0f, -0.8f, 0},     "Fries",        {0.56f, 0.7f},
         {0.6f, 0.55f},   "",                    {},             {},
-        "T1_F1",         {{6.7f, -3.5f, 0}, {6.7f, -4.1f, 0}, {6.7f, -4.7f, 0}},
+        "T1_F1",         {{6.7f, -3.4f, 0}, {6.7f, -3.95f, 0}, {6.7f, -4.5f, 0}},
         "holder",        "holder_locked"};
     return s;
 }
