@@ -150,4 +150,10 @@ void LevelComplete::ReplayLevel() {
 void LevelComplete::Menu() { leave(menuScene, true); }
 void LevelComplete::Home() { leave(kWorldMapScene, true); }
 
+bool LevelComplete::shown() const {
+    eng::GameObject* won = levelComplete.get();
+    eng::GameObject* lost = levelFail.get();
+    return (won && won->activeSelf()) || (lost && lost->activeSelf());
+}
+
 void LevelComplete::rate_us() { eng::engine().device().open(eng::KnownAddress::StorePage); }

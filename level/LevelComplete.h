@@ -51,6 +51,8 @@ public:
         int rating;
     };
     static Stars starsFor(int d, bool firstRestaurant, int level);
+    // A result panel is open: the level is over.
+    bool shown() const;
 
 private:
     void levelcompleteFor(bool firstRestaurant);

@@ -61,6 +61,8 @@ void OtherUI::AddXptoUI(int xpGot) {
 }
 
 void OtherUI::PauseGame() {
+    // After the result a resume would restart the time a loss has stopped.
+    if (TableUIManager* ui = tableUIManager.alive(); ui && ui->levelOver()) return;
     if (eng::GameObject* p = pausePannel.alive()) {
         p->setActive(true);
         eng::GameObject* bank = p->child(2) ? p->child(2)->child(0) : nullptr;

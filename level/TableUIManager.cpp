@@ -72,3 +72,9 @@ void TableUIManager::LoseLevel() {
 void TableUIManager::stopGameTimer() {
     if (OtherUI* o = otherUI.alive()) o->timerStop = true;
 }
+
+bool TableUIManager::levelOver() const {
+    LevelComplete* l = levelComplete.get();
+    Table_Manager* m = table_Manager.get();
+    return (l && l->shown()) || (m && !m->levelLoaded);
+}

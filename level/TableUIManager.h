@@ -35,4 +35,6 @@ public:
     void WinLevel();
     void LoseLevel();
     void stopGameTimer();
+    // Nothing left to pause: the result is shown, or the level could not be read.
+    bool levelOver() const;
 };

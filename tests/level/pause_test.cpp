@@ -70,5 +70,16 @@ TEST(Pause, ResumingDuringTheTargetPanelUnlocksInputAtOnce) {
     EXPECT_TRUE(run.kitchenProbe().enabled());
 }
 
+TEST(Pause, ThereIsNothingToPauseOnceTheLevelIsOver) {
+    LevelOptions o;
+    o.levelFile = oneLevel(2, 600, 50, R"([["T1_C1"]])");
+    LevelRun run(std::move(o));
+    run.step(3 + 3 + 4 + 0.1);  // countdown 3..6 s, decision at 10 s: lost
+    ASSERT_TRUE(run.result().levelFail->activeSelf());
+    run.tap("HUD/PauseButton");
+    EXPECT_FALSE(run.otherUI().pausePannel->activeSelf());
+    EXPECT_EQ(run.engine().clock().timeScale, 0);
+}
+
 }  // namespace
 }  // namespace leveltest
