@@ -15,7 +15,9 @@ void BatchItem::fields(eng::FieldIO& io) {
     if (r && !r->catalogueReadySp) io("FishPlateSps", FishPlateSps);
 }
 
-const BatchItemRow* BatchItem::row() const { return findBatchItemRow(typeName()); }
+const BatchItemRow* BatchItem::row() const {
+    return findBatchItemRow(typeName());
+}
 
 void BatchItem::Start() {
     if (const BatchItemRow* r = row()) {

@@ -12,7 +12,9 @@ void BatchMaker::fields(eng::FieldIO& io) {
     if (const BatchMakerRow* r = row()) io(r->picturesField, makerSps);
 }
 
-const BatchMakerRow* BatchMaker::row() const { return findBatchMakerRow(typeName()); }
+const BatchMakerRow* BatchMaker::row() const {
+    return findBatchMakerRow(typeName());
+}
 
 void BatchMaker::MakingStart() {
     if (islocked) return;

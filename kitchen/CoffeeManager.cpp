@@ -9,6 +9,7 @@ void CoffeeManager::MachinesShown(const MachineTiming& timing) {
     eng::GameObject* o = gameObject();
     for (size_t i = 0; i < static_cast<size_t>(timing.machines) && i < kMachines; ++i) {
         eng::GameObject* m = o->child(i);
-        if (auto* machine = m ? m->get<CoffeeMaker>() : nullptr) machine->MakingTime = coffeeMakeTime;
+        if (auto* machine = m ? m->get<CoffeeMaker>() : nullptr)
+            machine->MakingTime = coffeeMakeTime;
     }
 }

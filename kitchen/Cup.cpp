@@ -11,7 +11,9 @@ void Cup::fields(eng::FieldIO& io) {
     io("defaultPosition", defaultPosition);
 }
 
-const CupRow* Cup::row() const { return findCupRow(typeName()); }
+const CupRow* Cup::row() const {
+    return findCupRow(typeName());
+}
 
 void Cup::Start() {
     eng::Vec3 p = gameObject()->position();

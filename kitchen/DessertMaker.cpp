@@ -57,7 +57,9 @@ void DessertMaker::desertServe() {
     setClickable(servingIndex, true);
 }
 
-void DessertMaker::MakingStart() { RunRing(MakingTime, &Maker::MakingDone); }
+void DessertMaker::MakingStart() {
+    RunRing(MakingTime, &Maker::MakingDone);
+}
 
 void DessertMaker::MakingDone() {
     for (auto& d : desserts)

@@ -12,7 +12,9 @@ void FillingMachine::fields(eng::FieldIO& io) {
     io("upgradeCoffeeSps", upgradeCoffeeSps)("upgradeCupSps", upgradeCupSps);
 }
 
-const FillingMachineRow* FillingMachine::row() const { return findFillingMachineRow(typeName()); }
+const FillingMachineRow* FillingMachine::row() const {
+    return findFillingMachineRow(typeName());
+}
 
 eng::GameObject* FillingMachine::cup() const {
     ReadyToServe* c = readyToServe.alive();

@@ -3,11 +3,26 @@
 namespace {
 
 const std::array<FillingMachineRow, 3> kRows{{
-    {"CoffeeMaker", "coffeeMachineLock", "coffeeMachineupdate", "coffeeupdate", {1, 1, 1}, 1,
+    {"CoffeeMaker",
+     "coffeeMachineLock",
+     "coffeeMachineupdate",
+     "coffeeupdate",
+     {1, 1, 1},
+     1,
      false},
-    {"T2IceCreamMaker", "t2IceCreamMachineLock", "t2IceCreamMachineupdate", "t2IceCreamupdate",
-     {1, 2, 1}, -1, true},
-    {"T2JuiceMaker", "T2JuiceMachineLock", "T2JuiceMachineupdate", "T2Juiceupdate", {1, 2, 3}, -1,
+    {"T2IceCreamMaker",
+     "t2IceCreamMachineLock",
+     "t2IceCreamMachineupdate",
+     "t2IceCreamupdate",
+     {1, 2, 1},
+     -1,
+     true},
+    {"T2JuiceMaker",
+     "T2JuiceMachineLock",
+     "T2JuiceMachineupdate",
+     "T2Juiceupdate",
+     {1, 2, 3},
+     -1,
      true},
 }};
 

@@ -8,8 +8,8 @@
 
 void Maker::fields(eng::FieldIO& io) {
     io("maker_Manager", maker_Manager)("readyToServe", readyToServe)("MakeTimerObj", MakeTimerObj)(
-        "MakingTime", MakingTime)("MakerIsBusy", MakerIsBusy)("CopyToMake", CopyToMake)(
-        "islocked", islocked);
+        "MakingTime", MakingTime)("MakerIsBusy", MakerIsBusy)("CopyToMake", CopyToMake)("islocked",
+                                                                                        islocked);
 }
 
 void Maker::Start() {

@@ -11,7 +11,9 @@ void ReadyItemHolder::fields(eng::FieldIO& io) {
         "lockSp", lockSp);
 }
 
-const ReadyItemHolderRow* ReadyItemHolder::row() const { return findHolderRow(typeName()); }
+const ReadyItemHolderRow* ReadyItemHolder::row() const {
+    return findHolderRow(typeName());
+}
 
 void ReadyItemHolder::Start() {
     eng::Vec3 p = gameObject()->position();
@@ -22,7 +24,8 @@ void ReadyItemHolder::Start() {
 void ReadyItemHolder::UpgradeItself() {
     const ReadyItemHolderRow* r = row();
     if (!r) return;
-    if (Preferences::getInt(r->lockKey) == 1 && Preferences::getInt(r->upgradeKey) >= holdernumber) {
+    if (Preferences::getInt(r->lockKey) == 1 &&
+        Preferences::getInt(r->upgradeKey) >= holdernumber) {
         islocked = false;
         return;
     }

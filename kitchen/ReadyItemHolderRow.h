@@ -11,8 +11,8 @@ struct ReadyItemHolderRow {
     const char* takes;  // the ready-item class it holds
     const char* lockKey;
     const char* upgradeKey;
-    bool lockPicture;     // locked look: the picture lockSp; else the picture stays
-    bool hidesWhenBusy;   // its own picture is hidden while it holds a copy
+    bool lockPicture;    // locked look: the picture lockSp; else the picture stays
+    bool hidesWhenBusy;  // its own picture is hidden while it holds a copy
 };
 
 const ReadyItemHolderRow* findHolderRow(std::string_view className);

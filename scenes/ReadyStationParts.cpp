@@ -26,7 +26,9 @@ constexpr int kRingOrder = 7;
 
 constexpr eng::Vec2 kRingSize{0.7f, 0.7f};
 
-void touchArea(eng::GameObject* o, eng::Vec2 size) { o->add<eng::BoxCollider>()->size = size; }
+void touchArea(eng::GameObject* o, eng::Vec2 size) {
+    o->add<eng::BoxCollider>()->size = size;
+}
 
 eng::Image* imageOn(eng::GameObject* o, const std::string& sprite, eng::Vec2 size, int order) {
     auto* image = o->add<eng::Image>();
@@ -59,8 +61,7 @@ void wireServing(ReadyToServe* item, const Wiring& wiring, Maker* maker, const s
 }  // namespace
 
 eng::GameObject* pictureObject(eng::World& w, const std::string& name, eng::GameObject* parent,
-                               eng::Vec3 at, const std::string& sprite, eng::Vec2 size,
-                               int order) {
+                               eng::Vec3 at, const std::string& sprite, eng::Vec2 size, int order) {
     eng::GameObject* o = w.create(name, parent);
     o->localPosition = at;
     auto* picture = o->add<eng::SpriteRenderer>();
@@ -149,8 +150,8 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
         touchArea(c, s.touchSize);
         wireServing(cup, wiring, m, s.itemId);
         cup->IsClickAble = false;  // empty until its first fill
-        pictureObject(w, "Drink", c, {}, s.drinkSps[0], s.cupSize, kDrinkOrder)->localScale = {
-            0, 0, 0};
+        pictureObject(w, "Drink", c, {}, s.drinkSps[0], s.cupSize, kDrinkOrder)->localScale = {0, 0,
+                                                                                               0};
         for (size_t e = 0; e < s.effects.size(); ++e) {
             eng::GameObject* effect = w.create("Effect" + std::to_string(e + 1), c);
             effect->localPosition = s.effects[e].at;
@@ -162,8 +163,8 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
 }
 
 void buildDessertTray(eng::World& w, const Wiring& wiring, const DessertTraySpec& s, Built& out) {
-    eng::GameObject* o = pictureObject(w, "DessertMaker", wiring.parent, s.at, s.traySp,
-                                       s.traySize, kStationOrder);
+    eng::GameObject* o =
+        pictureObject(w, "DessertMaker", wiring.parent, s.at, s.traySp, s.traySize, kStationOrder);
     auto* tray = o->add<DessertMaker>();
     tray->maker_Manager = wiring.makers;
     tray->MakingTime = s.makingTime;
@@ -172,9 +173,8 @@ void buildDessertTray(eng::World& w, const Wiring& wiring, const DessertTraySpec
     tray->Cake2Sps = s.cakeSps[1];
     tray->Cake3Sps = s.cakeSps[2];
     for (size_t i = 0; i < s.dessertsAt.size(); ++i) {
-        eng::GameObject* d = pictureObject(w, "Dessert" + std::to_string(i + 1), o,
-                                           s.dessertsAt[i], s.cakeSps[0][i], s.dessertSize,
-                                           kItemOrder);
+        eng::GameObject* d = pictureObject(w, "Dessert" + std::to_string(i + 1), o, s.dessertsAt[i],
+                                           s.cakeSps[0][i], s.dessertSize, kItemOrder);
         touchArea(d, s.touchSize);
         auto* dessert = d->add<Desserts>();
         wireServing(dessert, wiring, tray, s.itemId);

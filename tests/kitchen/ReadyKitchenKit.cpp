@@ -1,7 +1,8 @@
 #include "ReadyKitchenKit.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "level/Customer_Manager.h"
 #include "level/Target.h"
@@ -86,7 +87,9 @@ bool ReadyKitchen::served(Customer& c, int itemsBefore, double limit) {
     return stepUntil([&] { return servedCount(c) > itemsBefore; }, limit);
 }
 
-int ReadyKitchen::coinsEarned() { return world().findFirst<Target>(true)->coinsGot; }
+int ReadyKitchen::coinsEarned() {
+    return world().findFirst<Target>(true)->coinsGot;
+}
 
 int servedCount(const Customer& c) {
     return static_cast<int>(std::count(c.TickChecks.begin(), c.TickChecks.end(), "Served"));

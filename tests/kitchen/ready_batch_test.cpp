@@ -106,8 +106,9 @@ TEST(ReadyBatch, UpgradeLevelSetsBatchTimeLookAndOpenHolders) {
         const char* machineLook;
         int openHolders;
     };
-    for (const Case& t : {Case{0, 1, 7, "chicken_fryer", 1}, Case{1, 2, 5, "chicken_fryer_L1", 2},
-                          Case{2, 3, 3, "chicken_fryer_L2", 3}, Case{5, 1, 7, "chicken_fryer", 3}}) {
+    for (const Case& t :
+         {Case{0, 1, 7, "chicken_fryer", 1}, Case{1, 2, 5, "chicken_fryer_L1", 2},
+          Case{2, 3, 3, "chicken_fryer_L2", 3}, Case{5, 1, 7, "chicken_fryer", 3}}) {
         SCOPED_TRACE(t.level);
         ReadyKitchen k(chickenAt(t.level));
         k.step(readytest::kFrame);
@@ -158,10 +159,10 @@ TEST(ReadyBatch, CopiesWithoutAFreeHolderAreThrownAwayAndNothingElseChanges) {
 }
 
 TEST(ReadyBatch, FriesComeFromTheFryerNotFromTheirBox) {
-    ReadyKitchen k({"FoodTruck",
-                    R"([["T1_F1"]])",
-                    {{"friesLock", 1}, {"friesStoveLock", 1}, {"friesStoveupdate", 0},
-                     {"friesTut", 1}}});
+    ReadyKitchen k(
+        {"FoodTruck",
+         R"([["T1_F1"]])",
+         {{"friesLock", 1}, {"friesStoveLock", 1}, {"friesStoveupdate", 0}, {"friesTut", 1}}});
     k.step(kInputOpen);
     auto& fryer = *k.object("Kitchen/FriesMaker")->get<FriesMaker>();
     k.tap("Kitchen/FriesTray");
@@ -196,8 +197,11 @@ TEST(ReadyBatch, FriesComeFromTheFryerNotFromTheirBox) {
 TEST(ReadyBatch, FishServedFreesItsHolderForTheNextCopy) {
     ReadyKitchen k({"Table2New",
                     R"([["T2_F1"]])",
-                    {{"t2FishLock", 1}, {"t2Fishupdate", 1}, {"t2FishStoveLock", 1},
-                     {"t2FishStoveupdate", 0}, {"t2Fishtut", 1}}});
+                    {{"t2FishLock", 1},
+                     {"t2Fishupdate", 1},
+                     {"t2FishStoveLock", 1},
+                     {"t2FishStoveupdate", 0},
+                     {"t2Fishtut", 1}}});
     k.step(kInputOpen);
     auto& tray = *k.object("Kitchen/FishTray")->get<T2Fish>();
     EXPECT_EQ(pictureOf(&tray), "tray_t2Fish_L1");

@@ -22,7 +22,9 @@ using readytest::ReadyKitchen;
 constexpr double kFirstFill = 3.0;
 constexpr double kSlack = 0.1;
 
-eng::GameObject* drinkOf(eng::GameObject* cup) { return cup->child(0); }
+eng::GameObject* drinkOf(eng::GameObject* cup) {
+    return cup->child(0);
+}
 
 bool full(eng::GameObject* cup) {
     return cup->get<Cup>()->IsClickAble && drinkOf(cup)->localScale.x == 1;
@@ -31,14 +33,17 @@ bool full(eng::GameObject* cup) {
 std::vector<bool> machinesShown(ReadyKitchen& k, const std::string& row) {
     eng::GameObject* manager = k.object("Kitchen/" + row + "Manager");
     std::vector<bool> shown;
-    for (size_t i = 0; i < manager->childCount(); ++i) shown.push_back(manager->child(i)->activeSelf());
+    for (size_t i = 0; i < manager->childCount(); ++i)
+        shown.push_back(manager->child(i)->activeSelf());
     return shown;
 }
 
 TEST(ReadyDrinks, CoffeeServedComesBackAndRefills) {
     ReadyKitchen k({"FoodTruck",
                     R"([["T1_C1"]])",
-                    {{"coffeeMachineLock", 1}, {"coffeeMachineupdate", 1}, {"coffeeupdate", 1},
+                    {{"coffeeMachineLock", 1},
+                     {"coffeeMachineupdate", 1},
+                     {"coffeeupdate", 1},
                      {"coffeeTut", 1}}});
     EXPECT_EQ(machinesShown(k, "Coffee"), (std::vector<bool>{true, true, false}));
     EXPECT_FLOAT_EQ(k.object("Kitchen/CoffeeManager")->get<CoffeeManager>()->coffeeMakeTime, 5);
@@ -83,9 +88,12 @@ TEST(ReadyDrinks, CoffeeServedComesBackAndRefills) {
 TEST(ReadyDrinks, JuiceAndIceCreamServedToOneCustomer) {
     ReadyKitchen k({"Table2New",
                     R"([["T2_J1", "T2_I1"]])",
-                    {{"T2JuiceMachineLock", 1}, {"T2JuiceMachineupdate", 2},
-                     {"t2IceCreamMachineLock", 1}, {"t2IceCreamMachineupdate", 0},
-                     {"T2Juicetut", 2}, {"t2Icecreamtut", 2}}});
+                    {{"T2JuiceMachineLock", 1},
+                     {"T2JuiceMachineupdate", 2},
+                     {"t2IceCreamMachineLock", 1},
+                     {"t2IceCreamMachineupdate", 0},
+                     {"T2Juicetut", 2},
+                     {"t2Icecreamtut", 2}}});
     EXPECT_EQ(machinesShown(k, "Juice"), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(machinesShown(k, "IceCream"), (std::vector<bool>{true, false, false}));
     eng::GameObject* juice = k.object("Kitchen/JuiceManager/JuiceMachine2/JuiceCup");
@@ -132,10 +140,13 @@ TEST(ReadyDrinks, FillingEffectFollowsThePictureLevel) {
         SCOPED_TRACE(std::string(t.row) + " level " + std::to_string(t.level));
         ReadyKitchen k({t.scene,
                         "[]",
-                        {{"coffeeMachineLock", 1}, {"t2IceCreamMachineLock", 1},
-                         {"T2JuiceMachineLock", 1}, {t.levelKey, t.level}}});
+                        {{"coffeeMachineLock", 1},
+                         {"t2IceCreamMachineLock", 1},
+                         {"T2JuiceMachineLock", 1},
+                         {t.levelKey, t.level}}});
         std::string row = t.row;
-        eng::GameObject* cup = k.object("Kitchen/" + row + "Manager/" + row + "Machine0/" + row + "Cup");
+        eng::GameObject* cup =
+            k.object("Kitchen/" + row + "Manager/" + row + "Machine0/" + row + "Cup");
         k.step(kFirstFill + kSlack);
         for (size_t i = 1; i < cup->childCount(); ++i)
             EXPECT_EQ(cup->child(i)->activeSelf(), i == t.effectChild) << "child " << i;
@@ -154,9 +165,8 @@ TEST(ReadyDrinks, MachineUpgradeLevelSetsMachinesAndFillTime) {
     for (const Case& t : {Case{0, {true, false, false}, 7}, Case{1, {true, true, false}, 5},
                           Case{2, {true, true, true}, 3}, Case{3, {false, false, false}, 0}}) {
         SCOPED_TRACE(t.level);
-        ReadyKitchen k({"Table2New",
-                        "[]",
-                        {{"T2JuiceMachineLock", 1}, {"T2JuiceMachineupdate", t.level}}});
+        ReadyKitchen k(
+            {"Table2New", "[]", {{"T2JuiceMachineLock", 1}, {"T2JuiceMachineupdate", t.level}}});
         k.step(readytest::kFrame);
         EXPECT_EQ(machinesShown(k, "Juice"), t.shown);
         if (t.seconds > 0) {

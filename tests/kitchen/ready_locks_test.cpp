@@ -62,15 +62,11 @@ TEST(ReadyLocks, LockedStationDoesNothing) {
         {"fryer locked",
          {"FoodTruck", "[]", {{"friesLock", 1}, {"friesStoveLock", 0}}},
          "Kitchen/FriesMaker",
-         [](ReadyKitchen& k) {
-             EXPECT_TRUE(k.object("Kitchen/FriesMaker/Locked")->activeSelf());
-         }},
+         [](ReadyKitchen& k) { EXPECT_TRUE(k.object("Kitchen/FriesMaker/Locked")->activeSelf()); }},
         {"fish tray locked",
          {"Table2New", "[]", {{"t2FishLock", 0}, {"t2FishStoveLock", 1}}},
          nullptr,
-         [](ReadyKitchen& k) {
-             EXPECT_EQ(activeCount(components<T2Fish>(k)), 0);
-         }},
+         [](ReadyKitchen& k) { EXPECT_EQ(activeCount(components<T2Fish>(k)), 0); }},
         {"coffee machines locked",
          {"FoodTruck", "[]", {{"coffeeMachineLock", 0}}},
          nullptr,
