@@ -43,6 +43,7 @@ void Table_Manager::Start() {
     Economy_Handler* catalogue = Economy_Handler::instance.alive();
     if (!catalogue || !catalogue->CustomerIds_Setter(Table_Number, Current_Level)) {
         showLevelProblem();
+        BriskoAds::Hide_Banner();
         return;
     }
     levelLoaded = true;
