@@ -62,10 +62,10 @@ GameObject* buildPausePanel(eng::World& w, GameObject* panels, OtherUI* ui) {
                 [ref] {
                     if (OtherUI* o = ref.alive()) o->ResumeGame();
                 });
-    GameObject* bank = kit::object(w, "Bank", panel, {-0.6f, 0.6f, 0});
+    GameObject* bank = kit::object(w, "Bank", panel, {-0.6f, 0.3f, 0});
     kit::image(bank, "icon_coin", kIconSize, 2);
     kit::text(w, "BankText", bank, {1.3f, 0.02f, 0}, "0", 0.45f, kit::kInk, {2, 0.8f});
-    kit::text(w, "BankLabel", panel, {0, 1.45f, 0}, "Your coins", 0.3f);
+    kit::text(w, "BankLabel", panel, {0, 1.1f, 0}, "Your coins", 0.3f);
     panel->setActive(false);
     return panel;
 }

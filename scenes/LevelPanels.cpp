@@ -71,14 +71,17 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     done->gameObject()->setActive(false);
 
     eng::Ref<LevelComplete> r(result);
-    kit::button(w, "NextButton", panel, {0, kButtonsY, 0}, "button_green", kButtonSize, "Next",
+    kit::button(w, "NextButton", panel, {0.5f, kButtonsY, 0}, "button_green", kButtonSize, "Next",
                 [r] {
                     if (LevelComplete* c = r.alive()) c->Next_Level();
                 });
-    roundButton(w, panel, "ReplayButton", -2.3f, "icon_replay", [r] {
+    roundButton(w, panel, "HomeButton", -3.1f, "icon_home", [r] {
+        if (LevelComplete* c = r.alive()) c->Home();
+    });
+    roundButton(w, panel, "ReplayButton", -1.9f, "icon_replay", [r] {
         if (LevelComplete* c = r.alive()) c->ReplayLevel();
     });
-    roundButton(w, panel, "MenuButton", 2.3f, "icon_menu", [r] {
+    roundButton(w, panel, "MenuButton", 2.9f, "icon_menu", [r] {
         if (LevelComplete* c = r.alive()) c->Menu();
     });
 
@@ -104,6 +107,9 @@ void buildFailed(eng::World& w, GameObject* panels, LevelComplete* result) {
                 "Try again", [r] {
                     if (LevelComplete* c = r.alive()) c->ReplayLevel();
                 });
+    roundButton(w, panel, "HomeButton", -2.3f, "icon_home", [r] {
+        if (LevelComplete* c = r.alive()) c->Home();
+    });
     roundButton(w, panel, "MenuButton", 2.3f, "icon_menu", [r] {
         if (LevelComplete* c = r.alive()) c->Menu();
     });

@@ -151,6 +151,7 @@ TEST(LevelResult, ButtonsLeaveTheKitchenWithTimeRunningAgain) {
         {"Panels/LevelComplete/NextButton", 6, 1},
         {"Panels/LevelComplete/ReplayButton", 5, 2},
         {"Panels/LevelComplete/MenuButton", 5, 2},
+        {"Panels/LevelComplete/HomeButton", 5, 2},
     };
     for (const auto& c : cases) {
         LevelRun run(winOptions({"FoodTruck", 5, 0, 0, 5}));
