@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
+#include "level/ResultStars.h"
 #include "level/TableUIManager.h"
 #include "scenes/SceneKit.h"
 
@@ -30,6 +32,13 @@ void figure(eng::World& w, GameObject* parent, const char* name, float y, const 
     eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.6f});
     kit::text(w, "Label", value->gameObject(), {kLabelOffset, 0, 0}, label, 0.3f, kit::kInk,
               {3, 0.6f});
+}
+
+// A panel's sound plays as the panel first shows, which is once per level.
+void sting(GameObject* panel, const char* clip) {
+    auto* sound = panel->add<eng::AudioSource>();
+    sound->clip = clip;
+    sound->playOnAwake = true;
 }
 
 GameObject* roundButton(eng::World& w, GameObject* parent, const char* name, float x,
@@ -65,6 +74,9 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     for (int i = 0; i < 3; ++i)
         kit::image(kit::object(w, "Star" + std::to_string(i + 1), parts, {starX[i], 0.05f, 0}),
                    "star_off", {0.7f, 0.7f}, 3);
+    auto* stars = parts->add<ResultStars>();
+    stars->starBarFill = fill;
+    parts->add<eng::AudioSource>()->clip = "star";
     parts->setActive(false);
     eng::Text* done = kit::text(w, "AllLevelsDone", panel, {0, 2.05f, 0},
                                 "You have played every level!", 0.3f, kit::kInk, {6, 0.5f});
@@ -85,6 +97,7 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
         if (LevelComplete* c = r.alive()) c->Menu();
     });
 
+    sting(panel, "win");
     result->levelComplete = panel;
     result->LevelPassObj = pass;
     result->levelcompleteParts = parts;
@@ -113,6 +126,7 @@ void buildFailed(eng::World& w, GameObject* panels, LevelComplete* result) {
     roundButton(w, panel, "MenuButton", 2.3f, "icon_menu", [r] {
         if (LevelComplete* c = r.alive()) c->Menu();
     });
+    sting(panel, "lose");
     result->levelFail = panel;
     result->levelFailObj = fail;
     panel->setActive(false);
