@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/Graphics.h"
 
 namespace leveltest {
+
+int shippedTarget(int table, int level) {
+    std::ifstream in(std::string(COUNTER_RUSH_DATA_DIR) + "/JasonTesting.json");
+    return nlohmann::json::parse(in).at(table).at(level - 1).at("Coins").get<int>();
+}
 
 std::string oneLevel(int time, int customerTime, int coins, const std::string& customers) {
     std::string level = "{\"Time\": " + std::to_string(time) +

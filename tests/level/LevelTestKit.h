@@ -22,6 +22,9 @@
 
 namespace leveltest {
 
+// The coin target the shipped level file gives a level, read straight from the file.
+int shippedTarget(int table, int level);
+
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 // A servable dish for the scenarios, standing in for the kitchen's plates and cups.

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "LevelTestKit.h"
 #include <vector>
 
 extern char** environ;
@@ -70,7 +72,7 @@ TEST(DriverLevel, LoadsFoodTruckLevelTwoStepsAndReadsTheLevelByFieldName) {
     EXPECT_EQ(table["Total_Customers"], 4);
     EXPECT_EQ(table["Customer_Counter"], 1);  // the first customer came at 7 s, the next at 16 s
     EXPECT_EQ(table["tutorialLevels"], json({1, 4}));
-    EXPECT_EQ(answers[3]["value"], 18);
+    EXPECT_EQ(answers[3]["value"], leveltest::shippedTarget(1, 2));
     EXPECT_EQ(answers[4]["fields"]["totalCustomers"], 3);
     EXPECT_EQ(answers[5]["paths"].size(), 6u);
     const json& customer = answers[6]["fields"];

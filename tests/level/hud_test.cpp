@@ -18,7 +18,7 @@ TEST(LevelHud, APenaltyNeverTakesTheCoinsBelowZero) {
         run.table().RemoveReward(c.penalty);
         Target& t = run.target();
         EXPECT_EQ(t.coinsGot, c.left) << c.earned << " - " << c.penalty;
-        EXPECT_EQ(t.CoinsText->text, std::to_string(c.left) + "/18");
+        EXPECT_EQ(t.CoinsText->text, std::to_string(c.left) + "/" + std::to_string(shippedTarget(1, 2)));
         EXPECT_EQ(t.dustBinText->gameObject()->activeSelf(), c.popShown);
         if (c.popShown) {
             EXPECT_EQ(t.dustBinText->text, "-15");

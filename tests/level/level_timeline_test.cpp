@@ -17,7 +17,7 @@ TEST(LevelTimeline, TargetPanelBlocksInputFromHalfASecondToThree) {
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_TRUE(run.kitchenProbe().enabled());
     EXPECT_EQ(run.target().tLevelText->text, "Level 2");
-    EXPECT_EQ(run.target().tCoinText->text, "18");
+    EXPECT_EQ(run.target().tCoinText->text, std::to_string(shippedTarget(1, 2)));
     run.step(0.2);
     EXPECT_FALSE(run.kitchenProbe().enabled());
     run.step(2.3);  // 2.9 s
@@ -26,7 +26,7 @@ TEST(LevelTimeline, TargetPanelBlocksInputFromHalfASecondToThree) {
     run.step(0.2);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(run.kitchenProbe().enabled());
-    EXPECT_EQ(run.target().CoinsText->text, "0/18");
+    EXPECT_EQ(run.target().CoinsText->text, "0/" + std::to_string(shippedTarget(1, 2)));
 }
 
 TEST(LevelTimeline, OpeningWaveHandsCustomersOverAtSevenSixteenAndTwentyFive) {

@@ -324,11 +324,15 @@ def same_guests(a, b):
     return sorted(map(sorted, a)) == sorted(map(sorted, b))
 
 
+FIRST_DRINK = {1: "T1_C1", 2: "T2_J1"}
+
+
 def draw_level(rng, table, n, earlier=()):
     main = "T1_A1" if table == 1 else "T2_A1"
     second = "T1_B1" if table == 1 else "T2_B1"
     if n == 1:
-        return [[main], [main], [main, main]]
+        # The drink guest's first order is what shows the drink machine's hint.
+        return [[main], [main], [FIRST_DRINK[table]], [main, main]]
     # The hot dog (BBQ) tutorial holds level 4 until the first one is on a plate: its first
     # two guests ask for exactly that, then the menu mixes again.
     lead = [[second], [second]] if n == 4 else []
@@ -427,7 +431,8 @@ def rules():
             str(t): {
                 "orders": {o: {"from_level": MENU[t][o][3], "price": order_price(t, o)}
                            for o in MENU[t]},
-                "tutorial": {"level_1_only": [main[t]], "level_4_first": second[t]},
+                "tutorial": {"level_1_only": [main[t], FIRST_DRINK[t]],
+                             "level_4_first": second[t]},
             }
             for t in MENU
         },
@@ -450,10 +455,10 @@ def notes_text(all_notes):
            "## Rules", "",
            "- 40 levels per restaurant; every customer orders 1 to 3 dishes (repeats allowed).",
            "- A dish is ordered only from the level on which the level select has opened all it",
-           "  needs (table). Drinks are first ordered on level 2, so that level 1 teaches the",
-           "  main dish alone.",
-           "- Level 1 (serving tutorial, one guest at a time) orders only the burger / steak and",
-           "  has extra countdown and patience, since the hints run while the bar runs. Level 4",
+           "  needs (table).",
+           "- Level 1 (serving tutorial, one guest at a time) orders the burger / steak, and one",
+           "  guest orders coffee / juice alone so that the drink machine's hint shows;",
+           "  the level has extra countdown and patience, since the hints run while the bar runs. Level 4",
            "  opens with two plain hot dogs / BBQ for its tutorial. A dish new on a level is",
            "  asked for by one of the first guests and by at least two guests.",
            "- The target never exceeds what the level pays at default prices without tips, so",
