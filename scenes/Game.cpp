@@ -12,8 +12,10 @@ void registerScenes(eng::World& world) {
     // Each part of the game adds its own registration call here.
     registerSampleScene(world);
     registerKitchenScenes(world);
-    // Scene-list positions: index = position.
-    world.setSceneList({kSampleSceneName, kFoodTruckScene, kTable2Scene});
+    // Scene-list positions are fixed: moves by position rely on them. The sample scene holds
+    // the start scene's place until the screens exist; scenes not built yet are only names.
+    world.setSceneList({kSampleSceneName, "LoadingScene", "MainScene", "WorldScene", "LevelScene",
+                        "T2LevelScene New", kFoodTruckScene, kTable2Scene});
 }
 
 // Until the screens exist, a run starts in the first kitchen at the highest unlocked level.
