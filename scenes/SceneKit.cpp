@@ -1,5 +1,6 @@
 #include "scenes/SceneKit.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Widgets.h"
@@ -58,7 +59,15 @@ eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject*
     eng::GameObject* b = object(w, name, parent, at);
     image(b, picture, size, 5);
     b->add<eng::BoxCollider>()->size = size;
-    b->add<eng::Button>()->onClick = std::move(onClick);
+    // A one-shot, so the click is heard out even when the button's panel closes or the scene
+    // changes with it.
+    auto* sound = b->add<eng::AudioSource>();
+    sound->clip = "click";
+    b->add<eng::Button>()->onClick = [click = eng::Ref<eng::AudioSource>(sound),
+                                      action = std::move(onClick)] {
+        if (eng::AudioSource* s = click.alive()) s->playOneShot(s->clip);
+        if (action) action();
+    };
     if (!label.empty()) text(w, "Label", b, {0, 0.04f, 0}, label, 0.34f, kWhite, size);
     return b;
 }
