@@ -119,6 +119,7 @@ void Stove::BurningDone() {
     }
     ShowRing(false);
     PlaySound(false);
+    if (auto* source = gameObject()->get<eng::AudioSource>()) source->playOneShot("burn");
     if (Preferences::binTut() == 0) kitchenTutorial::offThenPlay("BinTut");
     if (auto* goals = AchievmentAndMissionHandler::instance.alive();
         goals && goals->FOOD_ON_FIRE() < kFoodOnFireCap)
