@@ -1,5 +1,6 @@
 #include "kitchen/DustBin.h"
 
+#include "engine/AudioSource.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/OrderServing.h"
 #include "level/TableUIManager.h"
@@ -12,6 +13,7 @@ void DustBin::fields(eng::FieldIO& io) {
 
 void DustBin::BinItem(eng::GameObject* item) {
     if (!item) return;
+    if (auto* sound = gameObject()->get<eng::AudioSource>()) sound->playOneShot(sound->clip);
     Table_Manager* tm = table_Manager.alive();
     if (auto* cooking = item->get<CookingItem>()) {
         if (cooking->isCooked && cooking->isBurned) {

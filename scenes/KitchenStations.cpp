@@ -71,6 +71,7 @@ void buildManagers(eng::World& w, KitchenRefs& refs) {
 void buildDustBin(eng::World& w, KitchenRefs& refs, eng::Vec3 at) {
     eng::GameObject* o = object(w, "DustBin", refs.kitchen, at);
     picture(o, "dustbin", kStationOrder);
+    o->add<eng::AudioSource>()->clip = "trash";
     refs.dustBin = o->add<DustBin>();
     refs.dustBin->table_Manager = refs.table;
     if (refs.table) refs.table->dustBin = refs.dustBin;
