@@ -1,5 +1,6 @@
 #include "kitchen/FillingMachine.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "kitchen/FillingMachineRow.h"
@@ -63,6 +64,7 @@ void FillingMachine::MakingStart() {
     }
     c->IsClickAble = false;
     c->IsDragAble = false;
+    if (auto* sound = gameObject()->get<eng::AudioSource>()) sound->play();
     if (!d) {
         eng::after(this, MakingTime, [this] { MakingDone(); });
         return;

@@ -1,5 +1,6 @@
 #include "scenes/ReadyStationParts.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "kitchen/BatchItem.h"
@@ -134,6 +135,7 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
         look->sprite = s.machineSp;
         look->size = s.machineSize;
         look->sortingOrder = kStationOrder;
+        machine->add<eng::AudioSource>()->clip = "pour";
         m->maker_Manager = wiring.makers;
         m->readyToServe = cups[i];
         m->upgradeCupSps.assign(s.cupSps.begin(), s.cupSps.end());
