@@ -277,6 +277,9 @@ void Customer::QuitCustomer() {
     if (eng::GameObject* bar = timerBar.get())
         if (eng::GameObject* barParent = bar->parent()) barParent->setActive(false);
     isWaiting = false;
+    // Leaving with orders still open: patience ran out.
+    if (!customerIds.empty())
+        if (eng::AudioSource* a = alertSound.alive()) a->playOneShot("angry");
 
     CustomerPosition* seat = customerPosition.get();
     float gone = seat ? seat->goneTime : 1;
