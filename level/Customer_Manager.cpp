@@ -86,6 +86,7 @@ void Customer_Manager::serveCustomer(Customer* customer, eng::GameObject* item) 
     eng::Ref<eng::GameObject> what(item);
     int visit = customer->visit();
     std::string id = customer->servingId;
+    if (eng::AudioSource* a = customer->alertSound.alive()) a->playOneShot("serve");
     eng::tweens()
         .jump(item, customer->gameObject()->position(), jumpPower, 1, kServeFlight)
         .onComplete([who, what, visit, id] {
