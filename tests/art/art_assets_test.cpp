@@ -267,7 +267,7 @@ std::map<std::string, std::string> clipsInTheCode() {
 TEST(SoundAssets, EveryClipTheCodeNamesIsShipped) {
     ASSERT_TRUE(fs::exists(kSourceRoot / "scenes")) << "sources not found at " << kSourceRoot;
     const auto found = clipsInTheCode();
-    EXPECT_GE(found.size(), 4u) << "the search for clip names found almost nothing";
+    EXPECT_GE(found.size(), 8u) << "the search for clip names found almost nothing";
     for (const auto& [clip, file] : found)
         EXPECT_NE(soundgen::findClip(clip), nullptr) << file << " plays \"" << clip << "\"";
 }
