@@ -7,6 +7,25 @@
 #include "level/CustomerPosition.h"
 #include "level/Table_Manager.h"
 
+namespace {
+
+// Coin i hides when it has flown i/(i+1) of its time; a flight that starts fast and settles
+// (1 - (1 - t)^3) has it almost at the HUD by then, where a steady one would stop half way.
+const eng::EaseCurve& coinFlight() {
+    static const eng::EaseCurve curve = [] {
+        eng::EaseCurve c;
+        constexpr int kPoints = 16;
+        for (int i = 0; i <= kPoints; ++i) {
+            const float t = static_cast<float>(i) / kPoints;
+            c.points.push_back({t, 1 - (1 - t) * (1 - t) * (1 - t)});
+        }
+        return c;
+    }();
+    return curve;
+}
+
+}  // namespace
+
 void CollectReward::fields(eng::FieldIO& io) {
     io("customerPosition", customerPosition)("tableManager", tableManager)("collectcoins",
                                                                           collectcoins)(
@@ -32,7 +51,8 @@ void CollectReward::Collect_Coins() {
         eng::GameObject* coin = self->child(i);
         coin->setActive(true);
         animtimeCalculated = kCoinStep * static_cast<float>(i) + animtime;
-        if (to) eng::tweens().move(coin, to->position(), animtimeCalculated);
+        if (to)
+            eng::tweens().move(coin, to->position(), animtimeCalculated).setCurve(coinFlight());
         auto ref = eng::Ref<eng::GameObject>(coin);
         eng::after(this, animtimeCalculated - kCoinStep, [ref] {
             if (eng::GameObject* c = ref.alive()) c->setActive(false);
