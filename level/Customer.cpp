@@ -253,8 +253,9 @@ void Customer::hideServedSlot(float popScale) {
     tick->localScale = {1, 1, 1};
     eng::Ref<eng::GameObject> tickRef(tick);
     auto& pop = eng::tweens().sequence(tick);
-    pop.append(eng::tweens().scale(tick, {popScale, popScale, 1}, 0.2f))
-        .append(eng::tweens().scale(tick, {1, 1, 1}, 0.1f))
+    // Swells quickly and eases into each end, so it reads as a pop rather than a slow growth.
+    pop.append(eng::tweens().scale(tick, {popScale, popScale, 1}, 0.2f).setEase(eng::Ease::OutQuad))
+        .append(eng::tweens().scale(tick, {1, 1, 1}, 0.1f).setEase(eng::Ease::InOutQuad))
         .appendCallback([tickRef] {
             if (eng::GameObject* t = tickRef.alive()) t->setActive(false);
         });
