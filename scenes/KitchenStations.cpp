@@ -89,8 +89,9 @@ void setUpPlate(eng::World& w, KitchenRefs& refs, Plate& plate, const PlateSpec&
 
 void setUpStove(eng::World& w, KitchenRefs& refs, Stove& stove, const StoveSpec& spec) {
     eng::GameObject* o = stove.gameObject();
+    // The first child is shown from placing until the stove is freed; the ring's grey track
+    // belongs to the ring (below), or a burnt item would sit under an empty countdown.
     eng::GameObject* heat = object(w, "Heat", o, kRingAt);
-    picture(heat, "ring_back", kRingOrder - 1);
     heat->setActive(false);
     if (spec.lockChild) {
         eng::GameObject* locked = object(w, "Locked", o, {});
@@ -103,6 +104,7 @@ void setUpStove(eng::World& w, KitchenRefs& refs, Stove& stove, const StoveSpec&
     ring->size = sizeOf("ring_cook");
     ring->fillMethod = eng::FillMethod::Radial;
     ring->sortingOrder = kRingOrder;
+    picture(object(w, "Track", timer, {}), "ring_back", kRingOrder - 1);
     timer->setActive(false);
     auto* sizzle = o->add<eng::AudioSource>();
     sizzle->clip = "sizzle";
