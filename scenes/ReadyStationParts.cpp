@@ -12,6 +12,7 @@
 #include "kitchen/Maker_Manager.h"
 #include "kitchen/ReadyItemHolder.h"
 #include "level/Table_Manager.h"
+#include "progress/Preferences.h"
 
 namespace game::ready {
 namespace {
@@ -167,6 +168,9 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
 void buildDessertTray(eng::World& w, const Wiring& wiring, const DessertTraySpec& s, Built& out) {
     eng::GameObject* o =
         pictureObject(w, "DessertMaker", wiring.parent, s.at, s.traySp, s.traySize, kStationOrder);
+    // A locked tray only hides its desserts; its locked look says why it stays empty. Lock
+    // states are read once when the kitchen starts, so the scene can choose the look here.
+    if (Preferences::cakeLock() != 1) o->get<eng::SpriteRenderer>()->sprite = s.traySp + "_locked";
     auto* tray = o->add<DessertMaker>();
     tray->maker_Manager = wiring.makers;
     tray->MakingTime = s.makingTime;
