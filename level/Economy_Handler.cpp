@@ -1,6 +1,8 @@
 #include "level/Economy_Handler.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -22,6 +24,15 @@ bool readInt(const nlohmann::json& level, const char* key, int& out, LevelProble
     }
     if (!it->is_number_integer()) {
         problem = {key, std::string("expected an integer, found ") + it->type_name()};
+        return false;
+    }
+    // A number past the int range would wrap into a different (even negative) one.
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                          : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                it->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        problem = {key, "the number " + it->dump() + " is out of range"};
         return false;
     }
     out = it->get<int>();

@@ -37,6 +37,9 @@ std::vector<Case> brokenFiles() {
         {"order not text",
          file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [[7]]})"), 1,
          "Customers"},
+        {"number beyond an int",
+         file(R"({"Time": 60, "Customer Time": 30, "Coins": 3000000000, "Customers": []})"), 1,
+         "Coins"},
         {"level past the end", file(kLevel), 2, "(level)"},
         {"level zero", file(kLevel), 0, "(level)"},
     };
