@@ -58,6 +58,27 @@ TEST_F(Cooking, ABurntItemGoesNowhereButTheBin) {
     EXPECT_EQ(AchievmentAndMissionHandler::instance->OUT_OF_COINS(), 1);  // thrown away at 0 coins
 }
 
+struct FireCount {
+    int before;
+    int after;
+};
+
+class FireCounts : public FirstKitchen, public ::testing::WithParamInterface<FireCount> {};
+
+TEST_P(FireCounts, BurningCountsTowardsFoodOnFireUpToNinety) {
+    openWith({});
+    AchievmentAndMissionHandler::instance->set_FOOD_ON_FIRE(
+        GetParam().before - AchievmentAndMissionHandler::instance->FOOD_ON_FIRE());
+    tap("Kitchen/BurgerPatty");
+    step(16.1f);
+    ASSERT_TRUE(onStove("BurgerStove1")->isBurned);
+    EXPECT_EQ(AchievmentAndMissionHandler::instance->FOOD_ON_FIRE(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(History, FireCounts,
+                         ::testing::Values(FireCount{0, 1}, FireCount{89, 90}, FireCount{90, 90}),
+                         [](const auto& info) { return "From" + std::to_string(info.param.before); });
+
 struct Timing {
     int upgrade;
     float cooked;

@@ -11,6 +11,8 @@
 #include "kitchen/Plate.h"
 #include "kitchen/PlateAddOn.h"
 #include "kitchen/Stove.h"
+#include "progress/Preferences.h"
+#include "screens/Tutorial.h"
 #include "tests/kitchen/FirstKitchen.h"
 
 namespace kitchentest {
@@ -123,6 +125,34 @@ TEST_F(Locks, ASecondCheeseFindsNoBurgerWithoutCheese) {
     EXPECT_EQ(state(), before);
     EXPECT_EQ(plate("BurgerPlate1")->PlateItems.size(), 4u);
 }
+
+
+struct AddOnHint {
+    int tutKey;
+    bool shows;
+};
+
+class AddOnHints : public Locks, public ::testing::WithParamInterface<AddOnHint> {};
+
+TEST_P(AddOnHints, AnUnlockedCheeseAnnouncesItselfOnceAfterThreeAndAHalfSeconds) {
+    openWith({{"cheeseTut", GetParam().tutKey}});  // 3.1 s into the kitchen
+    auto textShown = [] {
+        Tutorial* t = Tutorial::instance.alive();
+        return t && t->textShow && t->textShow->gameObject()->activeInHierarchy()
+                   ? t->textShow->text
+                   : std::string();
+    };
+    step(0.3f);
+    EXPECT_EQ(textShown(), "");
+    EXPECT_EQ(Preferences::getInt("cheeseTut"), GetParam().tutKey);
+    step(0.2f);
+    EXPECT_EQ(textShown(), GetParam().shows ? "Now you have cheese to add in Burger" : "");
+    EXPECT_EQ(Preferences::getInt("cheeseTut"), GetParam().shows ? 1 : GetParam().tutKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheeseTut, AddOnHints,
+                         ::testing::Values(AddOnHint{0, true}, AddOnHint{1, false}),
+                         [](const auto& info) { return "Key" + std::to_string(info.param.tutKey); });
 
 }  // namespace
 }  // namespace kitchentest
