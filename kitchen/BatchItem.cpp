@@ -53,8 +53,6 @@ void BatchItem::OnPointerUp(const eng::PointerEvent&) {
     if (islocked || !r) return;
     if (IsItemReady) {
         ServingRelease();
-        // On its way to a customer: a second tap must not serve the same copy twice.
-        if (eng::tweens().isTweening(gameObject())) IsClickAble = false;
     } else if (r->trayStartsMaker) {
         if (Maker* m = maker.alive()) m->MakingStart();
     }

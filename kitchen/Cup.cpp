@@ -26,8 +26,6 @@ void Cup::Start() {
 
 void Cup::OnPointerUp(const eng::PointerEvent&) {
     ServingRelease();
-    // On its way to a customer: a second tap must not serve the same cup twice.
-    if (eng::tweens().isTweening(gameObject())) IsClickAble = false;
     const CupRow* r = row();
     if (r && Preferences::getInt(r->tutKey) == 1) {
         kitchenTutorial::off();

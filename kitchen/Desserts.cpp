@@ -16,12 +16,6 @@ void Desserts::Start() {
     totalXp = Preferences::cakexp;
 }
 
-void Desserts::OnPointerUp(const eng::PointerEvent&) {
-    ServingRelease();
-    // On its way to a customer: a second tap must not serve the same dessert twice.
-    if (eng::tweens().isTweening(gameObject())) IsClickAble = false;
-}
-
 void Desserts::OnServingAction() {
     if (auto* tray = dynamic_cast<DessertMaker*>(maker.alive())) tray->desertServe();
     eng::GameObject* o = gameObject();

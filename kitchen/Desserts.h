@@ -10,7 +10,6 @@ public:
     void fields(eng::FieldIO& io) override;
     // Start-up step: its place on the tray and what a serve pays.
     void Start() override;
-    void OnPointerUp(const eng::PointerEvent& e) override;
     void OnServingAction() override;
 
 private:

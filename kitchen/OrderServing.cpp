@@ -22,6 +22,8 @@ void OrderServing::ServingRelease() {
         }
     }
     TouchRelease();
+    // On its way to a customer or the bin: a second tap must not hand the same thing on again.
+    if (eng::tweens().isTweening(gameObject())) IsClickAble = false;
 }
 
 void OrderServing::StopTapWindow() {

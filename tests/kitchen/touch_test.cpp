@@ -6,7 +6,14 @@
 #include "kitchen/CookingItem.h"
 #include "kitchen/DustBin.h"
 #include "kitchen/Plate.h"
+#include "kitchen/Chicken.h"
+#include "kitchen/ChickenHolder.h"
+#include "kitchen/DessertMaker.h"
+#include "kitchen/Desserts.h"
+#include "kitchen/Fries.h"
+#include "kitchen/FriesHolder.h"
 #include "kitchen/TapDrag.h"
+#include "level/Customer.h"
 #include "tests/kitchen/FirstKitchen.h"
 
 namespace kitchentest {
@@ -118,6 +125,62 @@ TEST_F(Touch, AThrownPlateCostsOnlyWhatWasPlacedSinceItWasLastEmptied) {
     tap(p->gameObject());
     step(0.3f);
     EXPECT_EQ(coins(), 11 - 3);
+}
+
+
+TEST_F(Touch, ReadyItemsNobodyOrderedStayPutHoweverOftenTheyAreTapped) {
+    openWith({});
+    tap("Kitchen/ChickenTray");
+    tap("Kitchen/FriesMaker");
+    step(7.2f);  // both batches done, the coffee full
+    auto holding = [this](auto* holder) { return holder->Item_On_Holder.alive(); };
+    eng::GameObject* chicken = holding(engine_->world().findAll<ChickenHolder>(true).front());
+    eng::GameObject* fries = holding(engine_->world().findAll<FriesHolder>(true).front());
+    eng::GameObject* coffee = at("Kitchen/CoffeeManager/CoffeeMachine0/CoffeeCup");
+    auto* tray = comp<DessertMaker>("Kitchen/DessertMaker");
+    ASSERT_NE(chicken, nullptr);
+    ASSERT_NE(fries, nullptr);
+    ASSERT_NE(coffee, nullptr);
+    eng::GameObject* cake = tray->desserts.front()->gameObject();
+
+    for (eng::GameObject* item : {chicken, fries, coffee, cake}) {
+        SCOPED_TRACE(item->name);
+        eng::Vec3 home = item->position();
+        eng::Vec3 scale = item->localScale;
+        for (int i = 0; i < 3; ++i) {
+            tap(item);
+            step(0.3f);
+        }
+        step(1.0f);
+        EXPECT_FALSE(item->destroying());
+        EXPECT_TRUE(item->activeInHierarchy());
+        EXPECT_TRUE(item->get<OrderServing>()->IsClickAble);
+        EXPECT_EQ(item->position(), home);
+        EXPECT_EQ(item->localScale, scale);
+    }
+    EXPECT_EQ(tray->DessertsCounter, 7);
+    EXPECT_EQ(coins(), 0);
+}
+
+
+TEST_F(Touch, ADishOnItsWayToACustomerIsNotServedOrThrownAgain) {
+    openWith({});
+    Customer* first = seat({"T1_A1"});
+    Customer* second = seat({"T1_A1"});
+    Plate* p = plate("BurgerPlate1");
+    tap("Kitchen/BurgerBread");
+    cookAndTap("BurgerPatty", "BurgerStove1");
+    step(0.3f);
+    ASSERT_EQ(p->ItemId, "T1_A1");
+
+    for (int i = 0; i < 3; ++i) tap(p->gameObject());  // while it flies to the first customer
+    step(2.2f);
+
+    EXPECT_TRUE(first->customerIds.empty());
+    EXPECT_EQ(second->TotalPriceGot, 0);
+    EXPECT_TRUE(second->customerIds.contains("T1_A1"));
+    EXPECT_EQ(coins(), 11);  // one burger and its tip
+    EXPECT_EQ(comp<DustBin>("Kitchen/DustBin")->PriceOfItem, 0);
 }
 
 }  // namespace
