@@ -107,14 +107,7 @@ void LevelComplete::levelcompleteFor(bool firstRestaurant) {
 }
 
 void LevelComplete::LoseLevel() {
-    TableUIManager* hud = tableUIManager.alive();
-    if (hud) {
-        targetCoins = hud->GetTarget();
-        earnedCoins = hud->GetEarnedCoins();
-        CurrentLevel = hud->GetCurrentLevel();
-        servedCustomers = hud->GetCustomerServed();
-        totalCustomers = hud->TotalCustomersGet();
-    }
+    figuresFromHud();
     eng::GameObject* fail = levelFailObj.get();
     setChildText(fail, 0, "Level " + std::to_string(CurrentLevel) + " Failed");
     setChildText(fail, 1, std::to_string(targetCoins));
