@@ -61,9 +61,31 @@ TEST(LevelCatalogue, EachLevelStartGetsFreshListsSharedWithTheDriver) {
     EXPECT_TRUE(run.table().CustomerOrderIds[0].empty());
     ASSERT_TRUE(catalogue.CustomerIds_Setter(1, 1));
     EXPECT_EQ(catalogue.Order_Ids[0].items(), (Items{"T1_C1", "T1_C1"}));
-    // Table 2, level 1 reads the second restaurant's list.
-    ASSERT_TRUE(catalogue.CustomerIds_Setter(2, 1));
-    EXPECT_EQ(catalogue.T1LevelTarget, 10);
+}
+
+TEST(LevelCatalogue, TheTableNumberPicksTheRestaurantAndElementZeroIsNeverRead) {
+    LevelOptions o;
+    o.scene = "Table2New";
+    o.levelFile = std::string(R"([{"not": "a level list"},
+        [{"Time": 61, "Customer Time": 31, "Coins": 11, "Customers": [["T1_C1"]]}],
+        [{"Time": 62, "Customer Time": 32, "Coins": 12, "Customers": [["T2_J1"]]}]])");
+    o.level = 1;
+    LevelRun run(std::move(o));
+    run.frames(1);
+    EXPECT_EQ(run.table().TargetCoins, 12);
+    Economy_Handler& catalogue = *Economy_Handler::instance.get();
+    struct Case {
+        int table, time, patience, coins;
+        const char* order;
+    } cases[] = {{2, 62, 32, 12, "T2_J1"}, {1, 61, 31, 11, "T1_C1"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(catalogue.CustomerIds_Setter(c.table, 1)) << c.table;
+        EXPECT_EQ(catalogue.T1LevelTime, c.time) << c.table;
+        EXPECT_FLOAT_EQ(catalogue.T1CustomerTimeGetter(), static_cast<float>(c.patience));
+        EXPECT_EQ(catalogue.T1LevelTarget, c.coins) << c.table;
+        EXPECT_EQ(catalogue.Order_Ids[0].items(), Items{c.order}) << c.table;
+    }
+    EXPECT_FALSE(catalogue.CustomerIds_Setter(0, 1)) << "element 0 is no restaurant";
 }
 
 TEST(LevelCatalogue, ExperienceRewardsComeFromTheListsUpToLevelEight) {
