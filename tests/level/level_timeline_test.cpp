@@ -110,8 +110,10 @@ TEST(LevelTimeline, DecisionComesFourSecondsAfterTheLastCustomerLeaves) {
     run.serve("T1_C1", 5);
     ASSERT_TRUE(run.stepUntil([&] { return !c.isWaiting; }));
     EXPECT_EQ(run.table().Customer_InOut, 1);
+    const std::string clockAtLeaving = run.otherUI().timerText->text;
     // The coins arrive 1.2 s after leaving, within the 4 s wait, and count for the decision.
     run.step(4 - kSlack);
+    EXPECT_NE(run.otherUI().timerText->text, clockAtLeaving) << "the countdown goes on meanwhile";
     EXPECT_FALSE(run.result().levelComplete->activeSelf());
     EXPECT_EQ(run.target().coinsGot, 8);
     run.step(2 * kSlack);
