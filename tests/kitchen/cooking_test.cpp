@@ -58,6 +58,27 @@ TEST_F(Cooking, ABurntItemGoesNowhereButTheBin) {
     EXPECT_EQ(AchievmentAndMissionHandler::instance->OUT_OF_COINS(), 1);  // thrown away at 0 coins
 }
 
+TEST_F(Cooking, ABurntItemOnItsWayToTheBinCostsItsPriceOnce) {
+    openWith({});
+    seat({"T1_A1"});
+    tap("Kitchen/BurgerBread");
+    cookAndTap("BurgerPatty", "BurgerStove1");
+    step(0.3f);
+    tap("Kitchen/BurgerPlate1");
+    step(2.2f);
+    ASSERT_EQ(coins(), 11);
+    tap("Kitchen/BurgerPatty");
+    step(16.1f);
+    CookingItem* patty = onStove("BurgerStove1");
+    ASSERT_TRUE(patty->isBurned);
+    tap(patty->gameObject());
+    step(0.1f);
+    tap(patty->gameObject());  // mid-hop
+    step(0.5f);
+    EXPECT_EQ(coins(), 11 - 5);
+    EXPECT_FALSE(stove("BurgerStove1")->Stove_is_Busy);
+}
+
 struct FireCount {
     int before;
     int after;

@@ -57,6 +57,26 @@ INSTANTIATE_TEST_SUITE_P(Dispensers, Drags,
                                            DragCase{"HotPatty", 6.0f, -0.4f}),
                          [](const auto& info) { return std::string(info.param.dispenser); });
 
+TEST_F(Touch, ADragRaisesThreeLevelsBelowTheObjectAndPutsThemAllOnItsOwnLayer) {
+    openWith({});
+    eng::GameObject* dispenser = at("Kitchen/BurgerBread");
+    std::vector<eng::SpriteRenderer*> chain{dispenser->get<eng::SpriteRenderer>()};
+    eng::GameObject* parent = dispenser;
+    for (const char* layer : {"Bubble", "Effects", "Bubble", "Effects"}) {
+        parent = engine_->world().create("Level", parent);
+        chain.push_back(parent->add<eng::SpriteRenderer>());
+        chain.back()->sortingLayer = layer;
+    }
+    const std::string own = chain[0]->sortingLayer;
+
+    press(dispenser);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(chain[i]->sortingLayer, TapDrag::kDragLayer) << i;
+    EXPECT_EQ(chain[4]->sortingLayer, "Effects");  // four levels down: untouched
+    release();
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(chain[i]->sortingLayer, own) << i;
+    EXPECT_EQ(chain[4]->sortingLayer, "Effects");
+}
+
 TEST_F(Touch, DraggedIngredientsReachTheirStationsAsTappedOnesDo) {
     openWith({});
     drag(at("Kitchen/BurgerBread"), 4, 1);
