@@ -2,24 +2,18 @@
 
 #include <array>
 
-#include "level/Product_Handler.h"
+#include "kitchen/CatalogueSprite.h"
 #include "progress/Preferences.h"
 
 namespace {
-
-template <std::string Product_Handler::*Field>
-std::string catalogue() {
-    Product_Handler* p = Product_Handler::instance.alive();
-    return p ? p->*Field : std::string();
-}
 
 using Look = BatchItemRow::LockedLook;
 
 const std::array<BatchItemRow, 3> kRows{{
     {"Chicken", "chickenprice", Preferences::chickenxp, "chickenLock", "chickenupdate",
-     &catalogue<&Product_Handler::ChickenSp>, Look::LockPicture, true},
+     &catalogueSprite<&Product_Handler::ChickenSp>, Look::LockPicture, true},
     {"Fries", "friesprice", Preferences::friesxp, "friesLock", nullptr,
-     &catalogue<&Product_Handler::FriesSp>, Look::Unchanged, false},
+     &catalogueSprite<&Product_Handler::FriesSp>, Look::Unchanged, false},
     {"T2Fish", "t2Fishprice", Preferences::t2Fishxp, "t2FishLock", "t2Fishupdate", nullptr,
      Look::Hidden, true},
 }};

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "kitchen/Item_Manager.h"
+#include "kitchen/LevelPicture.h"
 #include "level/Table_Manager.h"
 
 void Item::fields(eng::FieldIO& io) {
@@ -35,5 +36,6 @@ void Item::DispenserRelease() {
 }
 
 std::string Item::spriteAt(const std::vector<std::string>& list, int level) {
-    return level >= 0 && static_cast<size_t>(level) < list.size() ? list[level] : std::string();
+    const std::string* s = levelPicture(list, level);
+    return s ? *s : std::string();
 }
