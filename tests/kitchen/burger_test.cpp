@@ -136,5 +136,30 @@ TEST_F(Burger, APlateThatNeedsAPattyIsFoundPastOneWithout) {
     EXPECT_EQ(plate("BurgerPlate2")->ItemId, "T1_A1");
 }
 
+
+TEST_F(Burger, AServedPlateBillsWhatLayOnItAndNextTimeOnlyWhatWasAddedSince) {
+    Customer* customer = seat({"T1_A3", "T1_A1"});
+    Plate* p = plate("BurgerPlate1");
+    tap("Kitchen/BurgerBread");
+    cookAndTap("BurgerPatty", "BurgerStove1");
+    step(0.3f);
+    tap("Kitchen/Cheese");
+    step(0.3f);
+    ASSERT_EQ(p->ItemId, "T1_A3");
+    tap(p->gameObject());
+    step(1.0f);
+    EXPECT_EQ(customer->TotalPriceGot, 3 + 5 + 3);
+    EXPECT_EQ(customer->TotalXpGot, 3);
+
+    tap("Kitchen/BurgerBread");
+    cookAndTap("BurgerPatty", "BurgerStove1");
+    step(0.3f);
+    ASSERT_EQ(p->ItemId, "T1_A1");
+    tap(p->gameObject());
+    step(0.4f);  // landed; the customer has not left yet
+    EXPECT_EQ(customer->TotalPriceGot, 11 + 3 + 5);
+    EXPECT_EQ(customer->TotalXpGot, 3 + 2);
+}
+
 }  // namespace
 }  // namespace kitchentest
