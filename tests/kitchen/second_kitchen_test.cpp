@@ -106,6 +106,17 @@ TEST_F(SecondKitchen, LockedSecondRestaurantItemsAreHiddenAndUpgradedOnesShowThe
     EXPECT_TRUE(comp<T2BBQ>("Kitchen/T2BBQ")->islocked);
     EXPECT_EQ(comp<eng::SpriteRenderer>("Kitchen/T2SteakSause")->sprite, "tray_t2SteakSause_L2");
     EXPECT_EQ(comp<T2SteakSause>("Kitchen/T2SteakSause")->ShowSp, "t2SteakSause_L2");
+
+    cookAndTap("T2Steak", "SteakStove1");
+    step(0.3f);
+    tap("Kitchen/T2SteakSause");
+    step(0.3f);
+    Plate* p = plate("SteakPlate1");
+    ASSERT_EQ(p->ItemId, "T2_A2");
+    eng::GameObject* onPlate = p->gameObject()->child(0);
+    eng::GameObject* sauce = onPlate->child(onPlate->childCount() - 1);
+    EXPECT_EQ(sauce->child(0)->get<eng::SpriteRenderer>()->sprite, "t2SteakSause_L2");
+    EXPECT_TRUE(sauce->child(0)->get<eng::SpriteRenderer>()->enabled());
 }
 
 }  // namespace
