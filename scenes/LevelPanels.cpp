@@ -5,6 +5,8 @@
 #include "engine/AudioSource.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
+#include "level/OtherUI.h"
+#include "level/PanelBackdrop.h"
 #include "level/ResultStars.h"
 #include "level/TableUIManager.h"
 #include "scenes/SceneKit.h"
@@ -27,6 +29,10 @@ constexpr float kValueX = 1.4f;
 constexpr float kLabelOffset = -2.8f;
 constexpr float kTitleY = 2.62f;
 constexpr float kButtonsY = -2.35f;
+// The shade laid over the kitchen and the HUD while a panel is up: the outline brown, see-through.
+constexpr eng::Color kBackdrop{0.17f, 0.1f, 0.06f, 0.45f};
+constexpr eng::Vec2 kBackdropSize{16, 11};  // a little more than the view
+constexpr int kBackdropCanvasOrder = 5;     // above the HUD, below the panels
 
 void figure(eng::World& w, GameObject* parent, const char* name, float y, const char* label) {
     eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.6f});
@@ -111,9 +117,10 @@ void buildFailed(eng::World& w, GameObject* panels, LevelComplete* result) {
     // Read by position: 0 title, 1 target, 2 coins earned, 3 customers served.
     GameObject* fail = kit::object(w, "LevelFailObj", panel, {});
     kit::text(w, "Title", fail, {0, kTitleY, 0}, "Level Failed", 0.36f, kit::kWhite, {6, 0.6f});
-    figure(w, fail, "TargetText", 1.2f, "Target");
-    figure(w, fail, "EarnedText", 0.5f, "Earned");
-    figure(w, fail, "CustomersText", -0.2f, "Customers");
+    // Three rows centred in the space the inset box leaves above the buttons.
+    figure(w, fail, "TargetText", 0.75f, "Target");
+    figure(w, fail, "EarnedText", 0.0f, "Earned");
+    figure(w, fail, "CustomersText", -0.75f, "Customers");
 
     eng::Ref<LevelComplete> r(result);
     kit::button(w, "ReplayButton", panel, {0, kButtonsY, 0}, "button_orange", kButtonSize,
@@ -168,6 +175,15 @@ void buildLevelPanels(eng::World& w, const RestaurantLook& look, CounterParts& p
     parts.result = result;
     parts.message = buildMessage(w, panels, look);
     if (parts.hud) parts.hud->levelComplete = result;
+
+    GameObject* dim = w.create("Backdrop");
+    dim->add<eng::Canvas>()->order = kBackdropCanvasOrder;
+    auto* shade = dim->add<eng::Image>();
+    shade->size = kBackdropSize;
+    shade->color = kBackdrop;
+    auto* backdrop = dim->add<PanelBackdrop>();
+    backdrop->panels = {result->levelComplete, result->levelFail, parts.message->panel};
+    if (parts.otherUI) backdrop->panels.push_back(parts.otherUI->pausePannel);
 }
 
 }  // namespace game
