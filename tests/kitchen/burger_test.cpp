@@ -7,25 +7,16 @@
 #include "kitchen/HotPlate.h"
 #include "kitchen/Stove.h"
 #include "level/Customer.h"
-#include "tests/kitchen/KitchenSteps.h"
+#include "tests/kitchen/FirstKitchen.h"
 
 namespace kitchentest {
 namespace {
 
-class Burger : public KitchenPlay {
+class Burger : public FirstKitchen {
 protected:
     void SetUp() override {
-        KitchenPlay::SetUp();
+        FirstKitchen::SetUp();
         openWith({});
-    }
-    // The first kitchen with everything unlocked, plus these keys.
-    void openWith(std::initializer_list<std::pair<const char*, int>> keys) {
-        open("FoodTruck", 2, [keys] {
-            finishTutorials();
-            unlockUpTo(1, 40);
-            setKeys(keys);
-        });
-        pastTargetPanel();
     }
 };
 

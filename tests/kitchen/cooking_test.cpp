@@ -12,18 +12,23 @@
 namespace kitchentest {
 namespace {
 
-using Cooking = FirstKitchen;
+class Cooking : public FirstKitchen {
+protected:
+    // Serves one burger, so that a penalty shows in the earnings.
+    void earnABurger() {
+        seat({"T1_A1"});
+        tap("Kitchen/BurgerBread");
+        cookAndTap("BurgerPatty", "BurgerStove1");
+        step(0.3f);
+        tap("Kitchen/BurgerPlate1");
+        step(2.2f);
+        ASSERT_EQ(coins(), 11);
+    }
+};
 
 TEST_F(Cooking, APattyBurnsAtSixteenSecondsAndCostsItsPriceInTheDustbin) {
     openWith({});
-    // Earn something first, so the penalty shows.
-    seat({"T1_A1"});
-    tap("Kitchen/BurgerBread");
-    cookAndTap("BurgerPatty", "BurgerStove1");
-    step(0.3f);
-    tap("Kitchen/BurgerPlate1");
-    step(2.2f);
-    ASSERT_EQ(coins(), 11);
+    earnABurger();
     int fires = AchievmentAndMissionHandler::instance->FOOD_ON_FIRE();
 
     tap("Kitchen/BurgerPatty");
@@ -60,13 +65,7 @@ TEST_F(Cooking, ABurntItemGoesNowhereButTheBin) {
 
 TEST_F(Cooking, ABurntItemOnItsWayToTheBinCostsItsPriceOnce) {
     openWith({});
-    seat({"T1_A1"});
-    tap("Kitchen/BurgerBread");
-    cookAndTap("BurgerPatty", "BurgerStove1");
-    step(0.3f);
-    tap("Kitchen/BurgerPlate1");
-    step(2.2f);
-    ASSERT_EQ(coins(), 11);
+    earnABurger();
     tap("Kitchen/BurgerPatty");
     step(16.1f);
     CookingItem* patty = onStove("BurgerStove1");
