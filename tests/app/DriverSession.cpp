@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -69,6 +70,7 @@ nlohmann::json DriverSession::ask(const nlohmann::json& command) {
     std::string answer;
     if (!readLine(answer)) {
         drop();
+        silent_ = true;
         return failure("no answer to " + command.dump());
     }
     nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
@@ -111,6 +113,9 @@ int DriverSession::finish() {
         ask({{"cmd", "quit"}});
         drop();  // end of input as well, should the game not have read the quit
     }
+    // A game that stopped answering may never read its end of input either; it is our own
+    // child, stopped by its id.
+    if (silent_) ::kill(pid_, SIGKILL);
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }

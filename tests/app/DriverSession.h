@@ -33,5 +33,6 @@ class DriverSession {
     pid_t pid_ = -1;
     int fd_ = -1;  // our end of the socket pair that is the game's stdin and stdout
     std::string pending_;
+    bool silent_ = false;  // an answer did not come within the time limit
     int exitCode_ = -1;
 };

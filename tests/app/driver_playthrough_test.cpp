@@ -156,9 +156,11 @@ TEST_F(DriverPlaythrough, FoodTruckLevelTwoServedDishByDishIsWonAndBanked) {
     const double countdown = level["LevelTime"];
     const std::string everyone = std::to_string(level["Total_Customers"].get<int>());
 
-    // Play until the result; a dish nobody here serves fails the test rather than waiting.
-    for (double now = 0; !decided(); now = step(kLook)) {
-        ASSERT_LT(now, countdown + 10) << "the level was never decided";
+    // Play until the result; a dish nobody here serves fails the test rather than waiting. The
+    // bound counts looks, not game time, so a clock that stopped cannot hold the test either.
+    const int enoughLooks = int((countdown + 10) / kLook);
+    for (int looks = 0; !decided(); ++looks, step(kLook)) {
+        ASSERT_LT(looks, enoughLooks) << "the level was never decided";
         const auto open = openOrders();
         if (open.empty()) continue;
         if (open[0] == "T1_C1")
