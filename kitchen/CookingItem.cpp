@@ -49,7 +49,8 @@ void CookingItem::UpgradeItself() {
         }
         islocked = false;
         IsClickAble = true;
-        if (Preferences::getInt(r->openKey) > 0) setTouchArea(true);
+        if (kitchenTutorial::opensAtStart(r->taughtOnLevel, Preferences::getInt(r->openKey)))
+            setTouchArea(true);
         if (r->hintOnUnlock) eng::after(this, kHintDelaySeconds, [this] { TutPlay(); });
     } else {
         islocked = true;

@@ -10,14 +10,14 @@ namespace {
 const std::array<CookingItemRow, 4> kRows{{
     {"BurgerPatty", "bpattyprice", Preferences::bpattyxp, "bPattyLock", "bPattyupdate",
      &catalogueSprite<&Product_Handler::BPattySp>, false, "bBreadtut", "bPattytutTap", nullptr, nullptr,
-     false},
+     false, 1},
     {"HotPatty", "hpattyprice", Preferences::hpattyxp, "hPattyLock", "hPattyupdate",
      &catalogueSprite<&Product_Handler::HPattySp>, false, "hBreadtut", "hPattytutTap", nullptr, nullptr,
-     false},
+     false, 4},
     {"T2BBQ", "t2BBQprice", Preferences::t2BBQxp, "t2BBQLock", "t2BBQupdate", nullptr, true,
-     "t2BBQtutTap", "t2BBQtutTap", "t2BBQtutTap", "T2_B1", true},
+     "t2BBQtutTap", "t2BBQtutTap", "t2BBQtutTap", "T2_B1", true, 4},
     {"T2Steak", "t2Steakprice", Preferences::t2Steakxp, "t2SteakLock", "t2Steakupdate", nullptr,
-     true, "t2SteaktutTap", "t2SteaktutTap", "t2SteaktutTap", "T2_A1", false},
+     true, "t2SteaktutTap", "t2SteaktutTap", "t2SteaktutTap", "T2_A1", false, 1},
 }};
 
 }  // namespace

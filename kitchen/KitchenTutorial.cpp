@@ -1,6 +1,7 @@
 #include "kitchen/KitchenTutorial.h"
 
 #include "screens/Tutorial.h"
+#include "screens/UpdateUIManager.h"
 
 namespace kitchenTutorial {
 
@@ -13,6 +14,10 @@ void offThenPlay(const std::string& id) {
         t->OffTutorial();
         t->PlayTutOfIds(id);
     }
+}
+
+bool opensAtStart(int taughtOnLevel, int tutorialKey) {
+    return tutorialKey > 0 || UpdateUIManager::CurrentLevelNumber != taughtOnLevel;
 }
 
 }  // namespace kitchenTutorial

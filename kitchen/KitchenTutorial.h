@@ -7,5 +7,7 @@ namespace kitchenTutorial {
 void off();
 // Hides the current step, then shows the next step of id.
 void offThenPlay(const std::string& id);
+// A guided item opens at kitchen start, unless this is the level whose lesson opens it.
+bool opensAtStart(int taughtOnLevel, int tutorialKey);
 
 }  // namespace kitchenTutorial

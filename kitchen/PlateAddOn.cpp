@@ -107,7 +107,9 @@ void PlateAddOn::OnPointerUp(const eng::PointerEvent&) {
 }
 
 void PlateAddOn::TutColliderOn() {
-    if (const PlateAddOnRow* r = row(); r && Preferences::getInt(r->tutKey) > 0) setTouchArea(true);
+    if (const PlateAddOnRow* r = row();
+        r && kitchenTutorial::opensAtStart(r->taughtOnLevel, Preferences::getInt(r->tutKey)))
+        setTouchArea(true);
 }
 
 void PlateAddOn::HintPlay() {

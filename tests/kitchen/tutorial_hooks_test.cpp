@@ -54,6 +54,22 @@ TEST_F(TutorialHooks, ANewPlayersFirstBurger) {
     EXPECT_EQ(coins(), 8 + 3);
 }
 
+TEST_F(TutorialHooks, APlayerWhoNeverMetTheBurgerLessonCanStillMakeBurgersLater) {
+    // Only level 1 teaches the burger: anywhere else bread and patty work from the start.
+    open("FoodTruck", 2, [] {
+        for (const char* key : {"bBraedLock", "bPlateLock", "bPattyLock", "burgerStoveLock"})
+            Preferences::setInt(key, 1);
+    }, false);
+    ASSERT_EQ(Preferences::bBreadtut(), 0);
+    EXPECT_TRUE(touchable(at("Kitchen/BurgerBread")));
+    EXPECT_TRUE(touchable(at("Kitchen/BurgerPatty")));
+    pastTargetPanel();
+    tap("Kitchen/BurgerBread");
+    tap("Kitchen/BurgerPatty");
+    EXPECT_NE(onStove("BurgerStove1"), nullptr);
+    EXPECT_EQ(Preferences::bBreadtut(), 0);  // no lesson started behind the player's back
+}
+
 TEST_F(TutorialHooks, TheHotDogLevelIsHeldUntilTheFirstSausageLandsOnItsPlate) {
     open("FoodTruck", 4, [] {
         unlockUpTo(1, 4);
