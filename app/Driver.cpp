@@ -100,6 +100,9 @@ json Driver::load(const CommandArgs& args) {
     if (auto level = args.optionalInteger("level", 1, 10000))
         game::chooseLevel(name, static_cast<int>(*level));
     w.loadSceneNow(name);
+    // One zero-length frame: the scene's objects start (a level reads its data) and copies of
+    // the run-long objects that removed themselves are gone before anyone looks.
+    settle();
     return scene(args);
 }
 

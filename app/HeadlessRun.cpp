@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -29,6 +31,8 @@ bool blank(const std::string& line) {
 }  // namespace
 
 int runHeadless(eng::Engine& engine, DriverConfig config) {
+    // A client that hangs up early must not kill the game: failed writes are simply dropped.
+    std::signal(SIGPIPE, SIG_IGN);
     FILE* out = claimStdout();
     Driver driver(engine, std::move(config));
     std::string line;
