@@ -1,0 +1,161 @@
+// Cost of one frame of the first kitchen in full swing: every station open and upgraded, three
+// customers waiting, patties and sausages on the stoves, both fryers running, the coffee
+// machines full. Game time is then held still, so every iteration draws that same moment.
+//
+// HeadlessKitchenFrame is what the headless driver does per frame: the engine frame and the
+// draw-list build. DesktopKitchenDraw is what the desktop frontend adds: SdlRenderer::draw and
+// the present, in a window (needs a display; under Xvfb: xvfb-run -s "-screen 0 2600x1800x24").
+// DesktopKitchenFrame is the two together.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/sdl/SdlHandles.h"
+#include "app/sdl/SdlRenderer.h"
+#include "app/sdl/ViewMapping.h"
+#include "engine/Engine.h"
+#include "progress/Preferences.h"
+#include "scenes/Game.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class BusyKitchen {
+  public:
+    BusyKitchen() {
+        eng::EngineConfig config;
+        config.dataDir = COUNTER_RUSH_DATA_DIR;
+        engine_ = std::make_unique<eng::Engine>(std::move(config));
+        openEverything();
+        game::registerScenes(engine_->world());
+        game::chooseLevel("FoodTruck", 6);
+        engine_->world().loadSceneNow("FoodTruck");
+        step(31);  // three customers waiting, nobody walking
+        for (const char* station : {"BurgerPatty", "BurgerPatty", "BurgerBread", "HotPatty",
+                                    "HotPatty", "HotBread", "FriesMaker", "ChickenTray"})
+            tap(std::string("Kitchen/") + station);
+        step(1.5f);
+        engine_->clock().timeScale = 0;
+    }
+    eng::Engine& engine() { return *engine_; }
+
+  private:
+    static void openEverything() {
+        for (const auto& key : Preferences::intKeys()) {
+            const std::string_view k = key.key;
+            if (k.ends_with("Lock")) Preferences::setInt(k, 1);
+            if (k.ends_with("update")) Preferences::setInt(k, 2);
+            if (k.find("tut") != k.npos || k.find("Tut") != k.npos) Preferences::setInt(k, 2);
+        }
+        Preferences::set_Level_Locking(40);
+    }
+    void step(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine_->frame(kFrame);
+    }
+    void tap(const std::string& path) {
+        eng::GameObject* o = engine_->world().findPath(path);
+        if (!o) return;
+        const eng::Vec2 at = engine_->camera().worldToScreen(o->position());
+        engine_->input().press(at.x, at.y);
+        engine_->input().release(at.x, at.y);
+        engine_->frame(kFrame);
+    }
+
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+void HeadlessKitchenFrame(benchmark::State& state) {
+    BusyKitchen kitchen;
+    eng::Engine& e = kitchen.engine();
+    for (auto _ : state) {
+        e.frame(kFrame);
+        benchmark::DoNotOptimize(e.drawList().items.data());
+    }
+    state.counters["items"] = static_cast<double>(e.drawList().items.size());
+}
+BENCHMARK(HeadlessKitchenFrame)->Unit(benchmark::kMicrosecond);
+
+// A window with an SDL renderer of one kind: 0 the software renderer, 1 the platform's
+// accelerated one (under Xvfb usually OpenGL on Mesa's software rasteriser). No vsync, so a
+// present costs what it costs.
+struct Window {
+    bool videoStarted = false;
+    app::WindowPtr window;
+    app::RendererPtr renderer;
+    std::string error;
+
+    Window(int width, int height, bool accelerated) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display: ") + SDL_GetError();
+            return;
+        }
+        videoStarted = true;
+        window.reset(SDL_CreateWindow("kitchen bench", SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, width, height, 0));
+        if (!window) {
+            error = std::string("no window: ") + SDL_GetError();
+            return;
+        }
+        renderer.reset(SDL_CreateRenderer(
+            window.get(), -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
+        if (!renderer) error = std::string("no renderer: ") + SDL_GetError();
+    }
+    ~Window() {
+        renderer.reset();
+        window.reset();
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    std::string rendererName() const {
+        SDL_RendererInfo info;
+        return renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 ? info.name : "";
+    }
+    SDL_Rect viewport() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+        return app::ViewMapping::letterbox(w, h);
+    }
+};
+
+void desktop(benchmark::State& state, bool withEngineFrame) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = width * 2 / 3;
+    Window window(width, height, state.range(1) != 0);
+    if (!window.error.empty()) {
+        state.SkipWithError(window.error.c_str());
+        return;
+    }
+    BusyKitchen kitchen;
+    eng::Engine& e = kitchen.engine();
+    app::SdlRenderer drawer(COUNTER_RUSH_DATA_DIR);
+    const SDL_Rect view = window.viewport();
+    // The first draw rasterises every picture at its drawn size; later frames reuse them.
+    drawer.draw(e.drawList(), window.renderer.get(), view);
+    SDL_RenderPresent(window.renderer.get());
+    for (auto _ : state) {
+        if (withEngineFrame) e.frame(kFrame);
+        drawer.draw(e.drawList(), window.renderer.get(), view);
+        SDL_RenderPresent(window.renderer.get());
+    }
+    state.SetLabel(window.rendererName() + " " + std::to_string(width) + "x" +
+                   std::to_string(height));
+}
+
+void DesktopKitchenDraw(benchmark::State& state) { desktop(state, false); }
+void DesktopKitchenFrame(benchmark::State& state) { desktop(state, true); }
+
+// Window width (height is two thirds of it), then 0 software / 1 accelerated renderer.
+BENCHMARK(DesktopKitchenDraw)
+    ->ArgsProduct({{1200, 2400}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(DesktopKitchenFrame)
+    ->Args({1200, 0})
+    ->Args({1200, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
