@@ -144,8 +144,12 @@ void desktop(benchmark::State& state, bool withEngineFrame) {
                    std::to_string(height));
 }
 
-void DesktopKitchenDraw(benchmark::State& state) { desktop(state, false); }
-void DesktopKitchenFrame(benchmark::State& state) { desktop(state, true); }
+void DesktopKitchenDraw(benchmark::State& state) {
+    desktop(state, false);
+}
+void DesktopKitchenFrame(benchmark::State& state) {
+    desktop(state, true);
+}
 
 // Window width (height is two thirds of it), then 0 software / 1 accelerated renderer.
 BENCHMARK(DesktopKitchenDraw)

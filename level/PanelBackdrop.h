@@ -8,7 +8,7 @@
 
 class PanelBackdrop : public eng::Component {
     ENG_COMPONENT(PanelBackdrop, eng::Component)
-public:
+  public:
     std::vector<eng::Ref<eng::GameObject>> panels;
 
     void fields(eng::FieldIO& io) override { io("panels", panels); }

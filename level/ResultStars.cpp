@@ -31,7 +31,8 @@ void ResultStars::Light(size_t index) {
     if (auto* image = star->get<eng::Image>()) image->sprite = starOnSp;
     const eng::Vec3 rest = star->localScale;
     auto& pop = eng::tweens().sequence(star);
-    pop.append(eng::tweens().scale(star, {rest.x * popScale, rest.y * popScale, rest.z}, kPopUp)
+    pop.append(eng::tweens()
+                   .scale(star, {rest.x * popScale, rest.y * popScale, rest.z}, kPopUp)
                    .setEase(eng::Ease::OutQuad))
         .append(eng::tweens().scale(star, rest, kPopDown).setEase(eng::Ease::OutBack));
     if (auto* sound = gameObject()->get<eng::AudioSource>()) sound->play();

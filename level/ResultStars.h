@@ -10,8 +10,8 @@
 
 class ResultStars : public eng::Component {
     ENG_COMPONENT(ResultStars, eng::Component)
-public:
-    eng::Ref<eng::Image> starBarFill;   // the fill whose amount says how many stars were won
+  public:
+    eng::Ref<eng::Image> starBarFill;  // the fill whose amount says how many stars were won
     std::vector<float> thresholds{0.3f, 0.65f, 1.0f};  // fill at which star i is won
     std::string starOnSp = "star_on";
     float firstStarDelay = 0.9f;  // the panel's bounce has mostly settled by then
@@ -21,6 +21,6 @@ public:
     void fields(eng::FieldIO& io) override;
     void Start() override;
 
-private:
+  private:
     void Light(size_t index);
 };

@@ -59,12 +59,14 @@ void openEverything() {
 // Field names that say a component keeps picture names in them: single pictures ("lockSp",
 // "burnSprite", "textTutPng") and lists of looks ("uncooksps", "itemsUISps", "patienceBars").
 bool namesPictures(const std::string& field) {
-    static const std::regex pattern("(Sp|Sps|sps|Sprite|Sprites|sprite|Looks|looks|Bars|Png|"
-                                    "InPlate|picture)$");
+    static const std::regex pattern(
+        "(Sp|Sps|sps|Sprite|Sprites|sprite|Looks|looks|Bars|Png|"
+        "InPlate|picture)$");
     return std::regex_search(field, pattern);
 }
 
-void addStrings(const json& value, const std::string& where, std::map<std::string, std::string>& out) {
+void addStrings(const json& value, const std::string& where,
+                std::map<std::string, std::string>& out) {
     if (value.is_string()) {
         if (!value.get<std::string>().empty()) out.emplace(value.get<std::string>(), where);
     } else if (value.is_array()) {
