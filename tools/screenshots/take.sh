@@ -72,13 +72,13 @@ foodtruck_start() { load FoodTruck 1; step 0.5; shot foodtruck_start; }
 foodtruck_busy() {
     veteran
     load FoodTruck 6
-    step 24  # three customers waiting; the fourth comes at 30 s
+    step 31  # three customers waiting, nobody walking in or out
     tap Kitchen/BurgerPatty; tap Kitchen/BurgerPatty; tap Kitchen/BurgerBread
     tap Kitchen/HotPatty; tap Kitchen/HotPatty; tap Kitchen/HotBread
     tap Kitchen/FriesMaker; tap Kitchen/ChickenTray
     step 1.5
     shot foodtruck_mid
-    step 13  # the patties and sausages left on the stoves burn
+    step 13.5  # the patties and sausages left on the stoves burn
     shot foodtruck_burnt
 }
 foodtruck_win() {
@@ -104,12 +104,12 @@ table2_start() { load Table2New 1; step 0.5; shot table2_start; }
 table2_busy() {
     veteran
     load Table2New 6
-    step 24
+    step 31
     tap Kitchen/T2Steak; tap Kitchen/T2Steak; tap Kitchen/T2BBQ; tap Kitchen/T2BBQ
     tap Kitchen/FishTray
     step 1.5
     shot table2_mid
-    step 13
+    step 13.5
     shot table2_burnt
 }
 table2_win() {
