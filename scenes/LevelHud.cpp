@@ -45,7 +45,8 @@ GameObject* buildTargetPanel(eng::World& w, GameObject* panels, Target* target) 
     // Child 0 the amount, child 1 the level title: the target reads them by position.
     kit::text(w, "TargetCoins", content, {0.35f, -0.65f, 0}, "0", 0.6f);
     kit::text(w, "LevelTitle", content, {0, 1.62f, 0}, "Level", 0.36f, kit::kWhite);
-    kit::text(w, "Label", content, {0, 0.2f, 0}, "Earn these coins to win", 0.26f);
+    // Below the inset box's top edge, which runs at 0.44.
+    kit::text(w, "Label", content, {0, 0.05f, 0}, "Earn these coins to win", 0.26f);
     kit::image(kit::object(w, "Coin", content, {-0.75f, -0.65f, 0}), "icon_coin", kIconSize, 2);
     target->TargetPannel = panel;
     panel->setActive(false);
