@@ -29,6 +29,7 @@ constexpr float kValueX = 1.4f;
 constexpr float kLabelOffset = -2.8f;
 constexpr float kTitleY = 2.62f;
 constexpr float kButtonsY = -2.35f;
+constexpr float kStarBarY = -1.3f;
 // The shade laid over the kitchen and the HUD while a panel is up: the outline brown, see-through.
 constexpr eng::Color kBackdrop{0.17f, 0.1f, 0.06f, 0.45f};
 constexpr eng::Vec2 kBackdropSize{16, 11};  // a little more than the view
@@ -62,20 +63,21 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
 
     // The result reads these children by position: 0 tip, 1 coins without tip, 2 total,
     // 3 title, 4 customers served, 5 star bar with its fill as first child.
+    // Rows and bar fill the inset box (its top edge at 1.44) down to the buttons.
     GameObject* pass = kit::object(w, "LevelPassObj", panel, {});
-    figure(w, pass, "TipText", 0.8f, "Tips");
-    figure(w, pass, "CoinsText", 1.4f, "Coins");
-    figure(w, pass, "TotalText", 0.2f, "Total");
+    figure(w, pass, "TipText", 0.5f, "Tips");
+    figure(w, pass, "CoinsText", 1.05f, "Coins");
+    figure(w, pass, "TotalText", -0.05f, "Total");
     kit::text(w, "Title", pass, {0, kTitleY, 0}, "Level Completed", 0.36f, kit::kWhite, {6, 0.6f});
-    figure(w, pass, "CustomersText", -0.4f, "Customers");
-    GameObject* bar = kit::object(w, "StarBar", pass, {0, -1.2f, 0});
+    figure(w, pass, "CustomersText", -0.6f, "Customers");
+    GameObject* bar = kit::object(w, "StarBar", pass, {0, kStarBarY, 0});
     kit::image(bar, "star_bar", {5, 0.6f}, 1);
     eng::Image* fill = kit::image(kit::object(w, "Fill", bar, {}), "star_bar_fill", {5, 0.6f}, 2);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillAmount = 0;
 
     // Star marks over the bar at its thresholds, shown on every win.
-    GameObject* parts = kit::object(w, "Stars", panel, {0, -1.2f, 0});
+    GameObject* parts = kit::object(w, "Stars", panel, {0, kStarBarY, 0});
     const float starX[] = {-1.0f, 0.75f, 2.5f};
     for (int i = 0; i < 3; ++i)
         kit::image(kit::object(w, "Star" + std::to_string(i + 1), parts, {starX[i], 0.05f, 0}),
@@ -84,8 +86,9 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     stars->starBarFill = fill;
     parts->add<eng::AudioSource>()->clip = "star";
     parts->setActive(false);
-    eng::Text* done = kit::text(w, "AllLevelsDone", panel, {0, 2.05f, 0},
-                                "You have played every level!", 0.3f, kit::kInk, {6, 0.5f});
+    // Between the ribbon and the inset box, inside the confetti.
+    eng::Text* done = kit::text(w, "AllLevelsDone", panel, {0, 1.88f, 0},
+                                "You have played every level!", 0.26f, kit::kInk, {6, 0.5f});
     done->gameObject()->setActive(false);
 
     eng::Ref<LevelComplete> r(result);
