@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,10 +59,10 @@ void openEverything() {
 // Field names that say a component keeps picture names in them: single pictures ("lockSp",
 // "burnSprite", "textTutPng") and lists of looks ("uncooksps", "itemsUISps", "patienceBars").
 bool namesPictures(const std::string& field) {
-    static const std::regex pattern(
-        "(Sp|Sps|sps|Sprite|Sprites|sprite|Looks|looks|Bars|Png|"
-        "InPlate|picture)$");
-    return std::regex_search(field, pattern);
+    for (const char* end : {"Sp", "Sps", "sps", "Sprite", "Sprites", "sprite", "Looks", "looks",
+                            "Bars", "Png", "InPlate", "picture"})
+        if (field.ends_with(end)) return true;
+    return false;
 }
 
 void addStrings(const json& value, const std::string& where,
@@ -74,18 +74,31 @@ void addStrings(const json& value, const std::string& where,
     }
 }
 
-// Every picture name the scene holds, each with the first place it was seen.
-void collectPictures(const eng::World& w, std::map<std::string, std::string>& out) {
+struct Collected {
+    std::map<std::string, std::string> names;  // each with the first place it was seen
+    std::vector<std::string> standIns;         // graphics drawn in place of missing art
+};
+
+// The scene kit draws a picture whose art is missing as a block of this tint (an Image) or as
+// nothing at all (a SpriteRenderer, whose empty picture draws nothing, keeps only the tint).
+bool isStandInTint(const eng::Color& c) {
+    return std::abs(c.r - 0.85f) < 1e-3f && std::abs(c.g - 0.7f) < 1e-3f &&
+           std::abs(c.b - 0.55f) < 1e-3f;
+}
+
+void collectPictures(const eng::World& w, Collected& out) {
     w.forEachObject(
         [&](eng::GameObject* o) {
             for (const auto& c : o->components()) {
                 const std::string where = o->path() + " " + c->typeName();
                 if (auto* s = dynamic_cast<eng::SpriteRenderer*>(c.get())) {
-                    addStrings(s->sprite, where, out);
+                    addStrings(s->sprite, where, out.names);
+                    if (s->sprite.empty() && isStandInTint(s->color)) out.standIns.push_back(where);
                     continue;
                 }
                 if (auto* i = dynamic_cast<eng::Image*>(c.get())) {
-                    addStrings(i->sprite, where, out);
+                    addStrings(i->sprite, where, out.names);
+                    if (i->sprite.empty() && isStandInTint(i->color)) out.standIns.push_back(where);
                     continue;
                 }
                 eng::FieldIO io = eng::FieldIO::reader();
@@ -93,7 +106,8 @@ void collectPictures(const eng::World& w, std::map<std::string, std::string>& ou
                 const bool menu = dynamic_cast<Product_Handler*>(c.get()) != nullptr;
                 for (const auto& [field, value] : io.json().items()) {
                     // The menu's dish lists name item pictures too.
-                    if (menu || namesPictures(field)) addStrings(value, where + "." + field, out);
+                    if (menu || namesPictures(field))
+                        addStrings(value, where + "." + field, out.names);
                 }
             }
         },
@@ -122,9 +136,9 @@ class KitchenRun {
 
 // Both kitchens, for a new player on the first level and for a player with everything open,
 // a few seconds in (customers seated, machines filling).
-const std::map<std::string, std::string>& picturesTheKitchensUse() {
-    static const std::map<std::string, std::string> names = [] {
-        std::map<std::string, std::string> out;
+const Collected& whatTheKitchensDraw() {
+    static const Collected collected = [] {
+        Collected out;
         for (const char* scene : kKitchens) {
             for (bool progressed : {false, true}) {
                 KitchenRun run(scene, progressed ? 12 : 1, progressed);
@@ -134,13 +148,16 @@ const std::map<std::string, std::string>& picturesTheKitchensUse() {
                 if (Product_Handler* menu = Product_Handler::instance.alive()) {
                     const int table = std::string(scene) == "FoodTruck" ? 0 : 1;
                     for (const std::string& item : Product_Handler::itemNames(table))
-                        addStrings(menu->getSprite(item), std::string("menu ") + item, out);
+                        addStrings(menu->getSprite(item), std::string("menu ") + item, out.names);
                 }
             }
         }
         return out;
     }();
-    return names;
+    return collected;
+}
+const std::map<std::string, std::string>& picturesTheKitchensUse() {
+    return whatTheKitchensDraw().names;
 }
 
 const json& manifest() {
@@ -171,6 +188,11 @@ TEST(ArtAssets, TheKitchensNameEnoughPicturesToMeanSomething) {
                                  "tray_BBread_locked", "ring_burn", "t2steakPlate", "BBreadFront",
                                  "customer_6_angry", "patience_fill_angry", "bubble_3"})
         EXPECT_TRUE(names.count(expected)) << expected << " was not found in the kitchens";
+}
+
+TEST(ArtAssets, NothingInTheKitchensIsAStandInForMissingArt) {
+    for (const std::string& where : whatTheKitchensDraw().standIns)
+        ADD_FAILURE() << where << " names a picture that is not in the art folder";
 }
 
 TEST(ArtAssets, EveryPictureTheKitchensUseIsShippedAndDraws) {
@@ -245,9 +267,19 @@ TEST(SoundAssets, EveryClipPlaysThroughTheMixer) {
     }
 }
 
+// The string literal that follows `marker` (and optional spaces) at each place in body.
+void literalsAfter(const std::string& body, const std::string& marker,
+                   const std::function<void(std::string)>& take) {
+    for (size_t at = body.find(marker); at != std::string::npos; at = body.find(marker, at + 1)) {
+        size_t open = body.find_first_not_of(" \t\n", at + marker.size());
+        if (open == std::string::npos || body[open] != '"') continue;
+        size_t close = body.find('"', open + 1);
+        if (close != std::string::npos) take(body.substr(open + 1, close - open - 1));
+    }
+}
+
 // Clip names written in the game's code: sources given a clip and one-shots.
 std::map<std::string, std::string> clipsInTheCode() {
-    static const std::regex use(R"re((?:playOneShot\(\s*|\bclip\s*=\s*)"([^"]*)")re");
     std::map<std::string, std::string> found;
     for (const char* dir : {"app", "level", "kitchen", "progress", "screens", "upgrades", "rewards",
                             "ads", "scenes", "engine"}) {
@@ -259,8 +291,11 @@ std::map<std::string, std::string> clipsInTheCode() {
             std::stringstream text;
             text << in.rdbuf();
             const std::string body = text.str();
-            for (std::sregex_iterator m(body.begin(), body.end(), use), end; m != end; ++m)
-                found.emplace((*m)[1].str(), entry.path().lexically_relative(kSourceRoot).string());
+            const std::string file = entry.path().lexically_relative(kSourceRoot).string();
+            auto take = [&](std::string clip) { found.emplace(std::move(clip), file); };
+            literalsAfter(body, "playOneShot(", take);
+            literalsAfter(body, "clip =", take);
+            literalsAfter(body, "clip=", take);
         }
     }
     return found;
