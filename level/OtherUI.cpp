@@ -38,6 +38,10 @@ std::string OtherUI::timeText(int secs) {
     return std::to_string(secs / 60) + ":" + std::to_string(secs % 60);
 }
 
+void OtherUI::showTimeLeft(int secs) {
+    if (eng::Text* t = timerText.alive()) t->text = timeText(secs);
+}
+
 void OtherUI::playTimer(int Secs) { eng::startRoutine(this, countdown(Secs)); }
 
 eng::Routine OtherUI::countdown(int secs) {

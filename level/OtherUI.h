@@ -28,6 +28,8 @@ public:
     void CustomerCountSet(int customer);
     void CustomerCountGet();
     void playTimer(int Secs);
+    // The countdown's full length, shown before it starts so the clock never reads as run out.
+    void showTimeLeft(int secs);
     void AddXptoUI(int xpGot);
     void PauseGame();
     void ResumeGame();

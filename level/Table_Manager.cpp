@@ -56,6 +56,7 @@ void Table_Manager::Start() {
     if (hud) {
         hud->SetTarget(TargetCoins, Current_Level);
         hud->CustomerCountSet(Total_Customers);
+        if (OtherUI* clock = hud->otherUI.alive()) clock->showTimeLeft(LevelTime);
     }
     if (Customer_Manager* m = customer_Manager.alive()) m->CustomersTimeSetter(LevelCustomerTime);
     isTutorialLevel = false;

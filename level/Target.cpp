@@ -31,6 +31,7 @@ void Target::SetTarget(int target, int levelnum) {
     if (eng::Text* t = tCoinText.alive()) t->text = std::to_string(target);
     if (eng::Text* t = tLevelText.alive()) t->text = "Level " + std::to_string(levelnum);
     if (eng::GameObject* p = TargetPannel.alive()) p->setActive(true);
+    showCoins();
     eng::after(this, kLockAfter, [] {
         if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
     });

@@ -18,6 +18,9 @@ TEST(LevelTimeline, TargetPanelBlocksInputFromHalfASecondToThree) {
     EXPECT_TRUE(run.kitchenProbe().enabled());
     EXPECT_EQ(run.target().tLevelText->text, "Level 2");
     EXPECT_EQ(run.target().tCoinText->text, std::to_string(shippedTarget(1, 2)));
+    // Behind the panel the HUD already reads the level's figures, not an empty clock.
+    EXPECT_EQ(run.target().CoinsText->text, "0/" + std::to_string(shippedTarget(1, 2)));
+    EXPECT_EQ(run.otherUI().timerText->text, OtherUI::timeText(run.table().LevelTime));
     run.step(0.2);
     EXPECT_FALSE(run.kitchenProbe().enabled());
     run.step(2.3);  // 2.9 s
@@ -55,10 +58,12 @@ TEST(LevelTimeline, CountdownStartsAtThreeSecondsWithTheWave) {
     o.levelFile = oneLevel(125, 600, 10, R"([["T1_C1"]])");
     LevelRun run(std::move(o));
     run.step(3 - kSlack);
-    EXPECT_EQ(run.otherUI().timerText->text, "0:0");  // the HUD's text before any countdown
+    EXPECT_EQ(run.otherUI().timerText->text, "2:5");  // the full length, not yet counting
     run.step(2 * kSlack);
     EXPECT_EQ(run.otherUI().timerText->text, "2:5");
-    run.step(65);
+    run.step(1);
+    EXPECT_EQ(run.otherUI().timerText->text, "2:4");  // the first second went at 4 s
+    run.step(64);
     EXPECT_EQ(run.otherUI().timerText->text, "1:0");
 }
 

@@ -61,7 +61,10 @@ TEST(TutorialLevels, LevelFourHoldsUntilTheFirstSausageOrTikkaIsOnAPlate) {
             LevelRun run(tutorialLevel(r, 4, r.level4Tut, c.stored));
             run.step(30);
             EXPECT_EQ(run.table().Customer_Counter == 0, c.held) << r.scene << " " << c.stored;
-            EXPECT_EQ(run.otherUI().timerText->text == "0:0", c.held) << r.scene;
+            // A held level's clock still shows its full length: no countdown has run.
+            EXPECT_EQ(run.otherUI().timerText->text == OtherUI::timeText(run.table().LevelTime),
+                      c.held)
+                << r.scene;
         }
     }
 }
