@@ -10,29 +10,11 @@
 #include <string>
 
 #include "app/sdl/SdlAudio.h"
+#include "tests/app/AudioDriver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets SDL's audio driver for one test and puts the old value back.
-class AudioDriver {
-  public:
-    explicit AudioDriver(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (old_) {
-            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
 
 void put16(std::ofstream& out, std::uint16_t v) {
     out.put(char(v & 0xff)).put(char(v >> 8));

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/sdl/SdlAudio.h"
+#include "tests/app/AudioDriver.h"
 #include "app/sdl/SdlHandles.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
@@ -214,25 +215,6 @@ TEST(ArtAssets, EveryPictureTheKitchensUseIsShippedAndDraws) {
             << "rasterises to (almost) nothing";
     }
 }
-
-// Sets SDL's audio driver for one test and puts the old value back.
-class AudioDriver {
-  public:
-    explicit AudioDriver(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (old_) {
-            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
 
 TEST(SoundAssets, EveryClipPlaysThroughASoundSourceHeadless) {
     eng::EngineConfig config;
