@@ -2,14 +2,13 @@
 // The two kitchen scenes, "FoodTruck" and "Table2New", and the hand-over of a chosen level.
 #include <string>
 
+#include "scenes/SceneNames.h"
+
 namespace eng {
 class World;
 }
 
 namespace game {
-
-inline constexpr const char* kFoodTruckScene = "FoodTruck";
-inline constexpr const char* kTable2Scene = "Table2New";
 
 void registerKitchenScenes(eng::World& w);
 
