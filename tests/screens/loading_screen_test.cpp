@@ -1,0 +1,126 @@
+// The loading screen as the game opens it: the bar, the percentage, the scene each number leads
+// to, and when it offers an interstitial advert on the way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "level/SceneTravel.h"
+#include "progress/Preferences.h"
+#include "scenes/Game.h"
+#include "screens/LoadingScene.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+eng::EngineConfig dataConfig() {
+    eng::EngineConfig c;
+    c.dataDir = COUNTER_RUSH_DATA_DIR;
+    return c;
+}
+
+class LoadingScreen : public ::testing::Test {
+protected:
+    eng::Engine e{dataConfig()};
+
+    void SetUp() override {
+        game::registerScenes(e.world());
+        LoadingScene::SceneNumber = 0;
+    }
+    void TearDown() override { LoadingScene::SceneNumber = 0; }
+
+    void open(int sceneNumber) {
+        SceneTravel::loadThroughLoadingScreen(sceneNumber);
+        e.frame(kFrame);  // the load itself
+        e.frame(kFrame);  // the screen's first frame
+        ASSERT_NE(screen(), nullptr);
+    }
+    LoadingScene* screen() { return e.world().findFirst<LoadingScene>(); }
+    float fill() { return screen()->LoadingBar.get()->fillAmount; }
+    std::string scene() { return e.world().activeSceneName(); }
+    // Frames until the screen has gone on (or a generous limit), each checking the bar.
+    void runToEnd() {
+        for (int i = 0; i < 400 && scene() == "LoadingScene"; ++i) e.frame(kFrame);
+    }
+};
+
+TEST_F(LoadingScreen, EachNumberLeadsToItsSceneAfterAboutThreeSeconds) {
+    const struct {
+        int number;
+        const char* scene;
+    } cases[] = {{0, "MainScene"},  {1, "LevelScene"},       {2, "FoodTruck"}, {3, "LevelScene"},
+                 {4, "WorldScene"}, {5, "T2LevelScene New"}, {6, "Table2New"}};
+    for (const auto& c : cases) {
+        Preferences::set_t2lock(1);
+        open(c.number);
+        EXPECT_FALSE(screen()->tipText.get()->text.empty());
+        float start = e.clock().time;
+        runToEnd();
+        EXPECT_EQ(scene(), c.scene) << c.number;
+        EXPECT_NEAR(e.clock().time - start, 1 / 0.3f, 0.1f) << c.number;
+    }
+}
+
+TEST_F(LoadingScreen, ShowsTheWholePercentAndOneHundredOnItsLastFrame) {
+    open(4);
+    for (int i = 0; i < 60; ++i) e.frame(kFrame);
+    LoadingScene* s = screen();
+    EXPECT_EQ(s->percentageText.get()->text, std::to_string(static_cast<int>(fill() * 100)));
+    std::string last;
+    while (scene() == "LoadingScene") {
+        if (LoadingScene* now = screen()) last = now->percentageText.get()->text;
+        e.frame(kFrame);
+    }
+    EXPECT_EQ(last, "100");
+}
+
+TEST_F(LoadingScreen, ANumberOutsideTheTableStaysOnAFullBar) {
+    open(7);
+    for (int i = 0; i < 300; ++i) e.frame(kFrame);
+    EXPECT_EQ(scene(), "LoadingScene");
+    EXPECT_TRUE(screen()->barFilled);
+    EXPECT_FLOAT_EQ(fill(), 1);
+}
+
+// Each case: where the screen leads, the two counters before, whether an advert is offered,
+// and the counters after.
+TEST_F(LoadingScreen, OffersAnInterstitialHalfWayWhenTheCountersSaySo) {
+    const struct {
+        int number, adsPlay, adsPlay1;
+        bool offered;
+        int adsPlayAfter, adsPlay1After;
+    } cases[] = {
+        {0, 5, 5, false, 5, 5},  // the first loading screen of a run, to the main screen
+        {3, 5, 5, false, 5, 5},  // the level select without an advert on the way
+        {1, 0, 1, false, 0, 1},  // neither counter is due
+        {1, 0, 2, true, 0, 0},   // the second counter is due: only it starts again
+        {4, 1, 0, true, 0, 0},
+        {6, 3, 4, true, 0, 4},   // both due: one advert, and only the first counter resets
+    };
+    for (const auto& c : cases) {
+        Preferences::set_t2lock(1);
+        Preferences::set_Ads_Play(c.adsPlay);
+        Preferences::set_Ads_Play1(c.adsPlay1);
+        open(c.number);
+        while (fill() < 0.49f) {
+            e.frame(kFrame);
+            ASSERT_FALSE(screen()->interstitialLoaded) << "before half way, case " << c.number;
+        }
+        while (scene() == "LoadingScene") e.frame(kFrame);
+        SCOPED_TRACE("scene number " + std::to_string(c.number));
+        EXPECT_EQ(Preferences::Ads_Play(), c.adsPlayAfter);
+        EXPECT_EQ(Preferences::Ads_Play1(), c.adsPlay1After);
+    }
+}
+
+TEST_F(LoadingScreen, TheAdvertIsDecidedOnTheFirstFrameAtHalfBar) {
+    Preferences::set_Ads_Play1(2);
+    open(1);
+    while (fill() * 100 < 50) e.frame(kFrame);
+    EXPECT_TRUE(screen()->interstitialLoaded);
+    EXPECT_EQ(Preferences::Ads_Play1(), 0);
+}
+
+}  // namespace
