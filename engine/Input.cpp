@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ScrollView.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -12,6 +13,13 @@ void deliver(GameObject* target, Fn&& fn) {
     for (auto& c : target->components()) comps.push_back(c.get());
     for (auto& r : comps)
         if (Component* c = r.alive(); c && c->isActiveAndEnabled()) fn(c);
+}
+
+ScrollView* scrollViewAt(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        for (ScrollView* s : o->getAll<ScrollView>())
+            if (s->isActiveAndEnabled() && !s->destroying()) return s;
+    return nullptr;
 }
 }  // namespace
 
@@ -44,6 +52,10 @@ void Input::dispatch(World& world, const Camera& camera) {
                 if (p) deliver(p, [&](Component* c) { c->OnPointerUp(pe); });
                 break;
             }
+            case Type::Wheel:
+                if (ScrollView* s = scrollViewAt(hitTest(world, camera, e.x, e.y)))
+                    s->wheel(e.notches);
+                break;
             case Type::Back: backThisFrame_ = true; break;
         }
     }
