@@ -14,13 +14,6 @@ void deliver(GameObject* target, Fn&& fn) {
     for (auto& r : comps)
         if (Component* c = r.alive(); c && c->isActiveAndEnabled()) fn(c);
 }
-
-ScrollView* scrollViewAt(GameObject* hit) {
-    for (GameObject* o = hit; o; o = o->parent())
-        for (ScrollView* s : o->getAll<ScrollView>())
-            if (s->isActiveAndEnabled() && !s->destroying()) return s;
-    return nullptr;
-}
 }  // namespace
 
 void Input::dispatch(World& world, const Camera& camera) {
@@ -53,7 +46,7 @@ void Input::dispatch(World& world, const Camera& camera) {
                 break;
             }
             case Type::Wheel:
-                if (ScrollView* s = scrollViewAt(hitTest(world, camera, e.x, e.y)))
+                if (ScrollView* s = ScrollView::enclosing(hitTest(world, camera, e.x, e.y)))
                     s->wheel(e.notches);
                 break;
             case Type::Back: backThisFrame_ = true; break;

@@ -15,6 +15,13 @@ constexpr float kGlideDecay = 4;      // per second: the glide loses ~98% of its
 constexpr float kGlideStopSpeed = 0.05f;
 }  // namespace
 
+ScrollView* ScrollView::enclosing(GameObject* object) {
+    for (GameObject* o = object; o; o = o->parent())
+        for (ScrollView* s : o->getAll<ScrollView>())
+            if (s->isActiveAndEnabled() && !s->destroying()) return s;
+    return nullptr;
+}
+
 float ScrollView::localPerWorld() const {
     GameObject* c = content.get();
     GameObject* parent = c ? c->parent() : nullptr;

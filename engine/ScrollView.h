@@ -39,6 +39,9 @@ public:
     // while the list is being dragged.
     void wheel(float notches);
 
+    // The nearest working list on this object or above it, or nullptr.
+    static ScrollView* enclosing(GameObject* object);
+
     void OnPointerDown(const PointerEvent& e) override { beginDrag(e.world); }
     void OnDrag(const PointerEvent& e) override { dragTo(e.world); }
     void OnPointerUp(const PointerEvent&) override { endDrag(); }

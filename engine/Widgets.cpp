@@ -8,17 +8,8 @@
 
 namespace eng {
 
-namespace {
-ScrollView* scrollViewAbove(const GameObject* o) {
-    for (GameObject* p = o->parent(); p; p = p->parent())
-        for (ScrollView* s : p->getAll<ScrollView>())
-            if (s->isActiveAndEnabled() && !s->destroying()) return s;
-    return nullptr;
-}
-}  // namespace
-
 void Button::OnPointerDown(const PointerEvent& e) {
-    scroll_ = scrollViewAbove(gameObject());
+    scroll_ = ScrollView::enclosing(gameObject()->parent());
     if (ScrollView* s = scroll_.get()) s->beginDrag(e.world);
     if (!interactable) return;
     down_ = true;

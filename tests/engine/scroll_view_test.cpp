@@ -147,7 +147,8 @@ TEST(ScrollView, APressOnAButtonClicksUnlessItBecameAScroll) {
         EXPECT_EQ(scene.clicks[2], c.clicks);
         EXPECT_EQ(scene.buttons[2]->gameObject()->localScale, (eng::Vec3{1, 1, 1}));
         EXPECT_NEAR(scene.list->position(), c.position, 1e-3);
-        EXPECT_EQ(std::count(scene.clicks.begin(), scene.clicks.end(), 0), kItems - 1 + (c.clicks == 0));
+        EXPECT_EQ(std::count(scene.clicks.begin(), scene.clicks.end(), 0),
+                  kItems - 1 + (c.clicks == 0));
     }
 }
 
@@ -234,12 +235,9 @@ TEST(ScrollView, TheWheelScrollsTheListUnderThePointerByStepsWithinTheBounds) {
         float expected;
     };
     const Case cases[] = {
-        {"down on a row", true, -5, 1, -7},
-        {"up on a row", true, -5, -1, -3},
-        {"half a notch", true, -5, 0.5f, -6},
-        {"far down on a row", true, -5, 50, -20},
-        {"far up on a row", true, -5, -50, 0},
-        {"down on a column", false, 5, 1, 7},
+        {"down on a row", true, -5, 1, -7},       {"up on a row", true, -5, -1, -3},
+        {"half a notch", true, -5, 0.5f, -6},     {"far down on a row", true, -5, 50, -20},
+        {"far up on a row", true, -5, -50, 0},    {"down on a column", false, 5, 1, 7},
         {"far up on a column", false, 5, -50, 0},
     };
     for (const Case& c : cases) {
