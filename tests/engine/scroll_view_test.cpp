@@ -195,6 +195,9 @@ TEST(ScrollView, AFlingGlidesToAStopInsideTheBounds) {
             EXPECT_GE(p, -20.0f);
             EXPECT_LE(p, 0.0f);
             EXPECT_LE(std::fabs(p - previous), 1.0f);  // glides, never jumps
+            if (p == -20.0f || p == 0.0f) {
+                EXPECT_EQ(scene.list->velocity, 0) << "stops at the edge";
+            }
             previous = p;
         }
         EXPECT_LT(frames, 600) << "the glide never stopped";
