@@ -54,6 +54,9 @@ void DesktopGame::pointerMove(float x, float y) {
 void DesktopGame::pointerUp(float x, float y) {
     engine_.input().release(x, y);
 }
+void DesktopGame::wheel(float x, float y, float notches) {
+    engine_.input().wheel(x, y, notches);
+}
 void DesktopGame::backKey() {
     engine_.input().back();
 }

@@ -24,6 +24,7 @@ class DesktopGame : public WindowListener {
     void pointerDown(float x, float y) override;
     void pointerMove(float x, float y) override;
     void pointerUp(float x, float y) override;
+    void wheel(float x, float y, float notches) override;
     void backKey() override;
     void focusChanged(bool focused) override;
     void quitRequested() override { running_ = false; }

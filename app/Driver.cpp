@@ -26,6 +26,7 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"press", &Driver::press},
         {"move", &Driver::move},
         {"release", &Driver::release},
+        {"wheel", &Driver::wheel},
         {"key", &Driver::key},
         {"find", &Driver::find},
         {"tree", &Driver::tree},
@@ -182,6 +183,16 @@ json Driver::release(const CommandArgs& args) {
     engine_.input().release(p.x, p.y);
     settle();
     return {{"x", p.x}, {"y", p.y}};
+}
+
+json Driver::wheel(const CommandArgs& args) {
+    eng::Vec2 p = point(args);
+    const double notches = args.number("notches");
+    if (std::fabs(notches) > 1000) throw CommandError("field notches must be -1000 to 1000");
+    json hit = hitAt(p);
+    engine_.input().wheel(p.x, p.y, static_cast<float>(notches));
+    settle();
+    return {{"x", p.x}, {"y", p.y}, {"hit", hit}};
 }
 
 json Driver::key(const CommandArgs& args) {

@@ -44,6 +44,7 @@ class Driver {
     nlohmann::json press(const CommandArgs&);
     nlohmann::json move(const CommandArgs&);
     nlohmann::json release(const CommandArgs&);
+    nlohmann::json wheel(const CommandArgs&);
     nlohmann::json key(const CommandArgs&);
     nlohmann::json find(const CommandArgs&);
     nlohmann::json tree(const CommandArgs&);

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ScrollView.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -44,6 +45,10 @@ void Input::dispatch(World& world, const Camera& camera) {
                 if (p) deliver(p, [&](Component* c) { c->OnPointerUp(pe); });
                 break;
             }
+            case Type::Wheel:
+                if (ScrollView* s = ScrollView::enclosing(hitTest(world, camera, e.x, e.y)))
+                    s->wheel(e.notches);
+                break;
             case Type::Back: backThisFrame_ = true; break;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Pointer and back-key input. Events are queued by a frontend (or the driver) and delivered at
 // the start of the next frame: a press goes to the topmost enabled touch area under the pointer,
-// drag and release go to the object that was pressed, wherever the pointer is then.
+// drag and release go to the object that was pressed, wherever the pointer is then. A mouse
+// wheel turn goes to the list (ScrollView) the pointer is over: the one whose own touch area is
+// the topmost under the pointer, or the nearest one above that topmost area's object.
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     void press(float sx, float sy) { queue_.push_back({Type::Press, sx, sy}); }
     void move(float sx, float sy) { queue_.push_back({Type::Move, sx, sy}); }
     void release(float sx, float sy) { queue_.push_back({Type::Release, sx, sy}); }
+    // Positive notches are the wheel turned towards the user ("down"); fractions are fine.
+    void wheel(float sx, float sy, float notches) {
+        queue_.push_back({Type::Wheel, sx, sy, notches});
+    }
     void back() { queue_.push_back({Type::Back, 0, 0}); }
 
     // Delivers queued events; called by the engine at the start of a frame.
@@ -34,10 +40,11 @@ public:
     static GameObject* hitTest(const World& world, const Camera& camera, float sx, float sy);
 
 private:
-    enum class Type { Press, Move, Release, Back };
+    enum class Type { Press, Move, Release, Wheel, Back };
     struct Event {
         Type type;
         float x, y;
+        float notches = 0;
     };
     std::vector<Event> queue_;
     Ref<GameObject> pressed_;

@@ -2,8 +2,10 @@
 // A list that scrolls along one axis: by drag, by mouse wheel, and by a fling that glides to a
 // stop, with its content kept inside bounds. The object's own BoxCollider is the area that takes
 // drags on the list's background. A Button inside the content hands its drag to the nearest
-// ScrollView above it; once the pointer has travelled dragThreshold the drag scrolls and the
-// button never clicks.
+// ScrollView above it; once the pointer has travelled dragThreshold along the axis the drag
+// scrolls and the button never clicks.
+#include <deque>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
@@ -23,6 +25,7 @@ public:
     // Places the content (clamped to the bounds) and stops any glide.
     void scrollTo(float position);
     float position() const;
+    // True from the moment a drag has become a scroll until its release.
     bool scrolling() const { return scrolling_; }
 
     // A press, drag and release inside the list, from the list's own area or a button in it.
@@ -30,19 +33,37 @@ public:
     void beginDrag(const Vec3& world);
     bool dragTo(const Vec3& world);
     void endDrag();
-    // Positive notches scroll towards minPosition... see the .cpp for the direction rule.
+    // Positive notches are the wheel turned towards the user ("down"): they bring later items
+    // into view, taking later items to lie right of (or below) earlier ones. So a horizontal
+    // list moves its content towards minPosition, a vertical one towards maxPosition. Ignored
+    // while the list is being dragged.
     void wheel(float notches);
+
+    // The nearest working list on this object or above it, or nullptr.
+    static ScrollView* enclosing(GameObject* object);
 
     void OnPointerDown(const PointerEvent& e) override { beginDrag(e.world); }
     void OnDrag(const PointerEvent& e) override { dragTo(e.world); }
     void OnPointerUp(const PointerEvent&) override { endDrag(); }
     void Update(float dt) override;
+    void OnDisable() override;  // a drag whose release it will never hear ends here
     void fields(FieldIO& io) override;
 
 private:
+    struct Sample {
+        double time;  // real seconds: the pointer moves in real time, even with the game paused
+        float axis;   // world units
+    };
+    float axisOf(const Vec3& world) const { return horizontal ? world.x : world.y; }
+    // Local units of the content per world unit along the axis.
+    float localPerWorld() const;
+    // Clamps and places the content without touching the glide; false once it meets a bound.
+    bool place(float position);
+    float flingVelocity() const;
+
     float pressAxis_ = 0;
-    float lastAxis_ = 0;
     float startPosition_ = 0;
+    std::deque<Sample> recent_;  // the drag's last moments, for the speed of a fling
     bool pressed_ = false;
     bool scrolling_ = false;
 };

@@ -4,22 +4,36 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/ScrollView.h"
 
 namespace eng {
 
-void Button::OnPointerDown(const PointerEvent&) {
+void Button::OnPointerDown(const PointerEvent& e) {
+    scroll_ = ScrollView::enclosing(gameObject()->parent());
+    if (ScrollView* s = scroll_.get()) s->beginDrag(e.world);
     if (!interactable) return;
     down_ = true;
     restScale_ = gameObject()->localScale;
     gameObject()->localScale = restScale_ * 0.94f;  // a small press-in so every button feels alive
 }
 
+void Button::OnDrag(const PointerEvent& e) {
+    ScrollView* s = scroll_.alive();
+    if (s && s->dragTo(e.world) && down_) popOut();  // the press became a scroll: no click
+}
+
 void Button::OnPointerUp(const PointerEvent& e) {
+    if (ScrollView* s = scroll_.alive()) s->endDrag();
+    scroll_.reset();
     if (!down_) return;
-    down_ = false;
-    gameObject()->localScale = restScale_;
+    popOut();
     Engine& en = engine();
     if (Input::hitTest(en.world(), en.camera(), e.screen.x, e.screen.y) == gameObject()) click();
+}
+
+void Button::popOut() {
+    down_ = false;
+    gameObject()->localScale = restScale_;
 }
 
 void Animator::play(const std::string& name) {

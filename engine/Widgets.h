@@ -10,13 +10,18 @@
 
 namespace eng {
 
+class ScrollView;
+
 // Clicks when pressed and released over its own touch area (a BoxCollider on the object).
+// Inside a ScrollView's content it hands its drag to the nearest ScrollView above it, even when
+// not interactable, and a drag that becomes a scroll never clicks.
 class Button : public Component {
     ENG_COMPONENT(Button, Component)
 public:
     std::function<void()> onClick;
     bool interactable = true;
-    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnDrag(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     void fields(FieldIO& io) override { io("interactable", interactable); }
     // What a click does, for callers that press it in code.
@@ -25,8 +30,11 @@ public:
     }
 
 private:
+    void popOut();
+
     Vec3 restScale_{1, 1, 1};
     bool down_ = false;
+    Ref<ScrollView> scroll_;  // the list this press is dragging, if any
 };
 
 // Named states, each a list of picture frames; drives the object's SpriteRenderer or Image.

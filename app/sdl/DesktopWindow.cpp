@@ -87,6 +87,12 @@ SDL_FPoint DesktopWindow::fromTouch(float x, float y) const {
     return SDL_FPoint{x * pixelsW - view.x, y * pixelsH - view.y};
 }
 
+float DesktopWindow::wheelNotches(const SDL_MouseWheelEvent& wheel) {
+    // SDL counts up (away from the user) and right as positive; flipped reports invert both.
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    return flip * (wheel.preciseX - wheel.preciseY);
+}
+
 void DesktopWindow::pollEvents(WindowListener& listener, int waitMs) {
     SDL_Event event;
     if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) handle(event, listener);
@@ -140,6 +146,13 @@ void DesktopWindow::handle(const SDL_Event& event, WindowListener& listener) {
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
                 pointer_ == Pointer::Mouse) {
                 release(fromWindowPoints(event.button.x, event.button.y), listener);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const SDL_FPoint at = fromWindowPoints(event.wheel.mouseX, event.wheel.mouseY);
+                if (float notches = wheelNotches(event.wheel); notches != 0)
+                    listener.wheel(at.x, at.y, notches);
             }
             break;
         // Only the first finger down drives the pointer, until it lifts.

@@ -35,6 +35,10 @@ class DesktopWindow {
     bool focused() const { return reportedFocus_; }
     std::string rendererName() const;
 
+    // A wheel event as notches towards the user ("down"), whatever the system's scroll direction
+    // setting. A sideways turn to the right counts like one towards the user.
+    static float wheelNotches(const SDL_MouseWheelEvent& wheel);
+
   private:
     DesktopWindow() = default;
     void handle(const SDL_Event& event, WindowListener& listener);

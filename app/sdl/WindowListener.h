@@ -11,6 +11,8 @@ struct WindowListener {
     // Only while the pointer is down: a drag.
     virtual void pointerMove(float x, float y) = 0;
     virtual void pointerUp(float x, float y) = 0;
+    // A mouse wheel turn with the mouse at x, y; positive notches are towards the user ("down").
+    virtual void wheel(float x, float y, float notches) = 0;
     // Escape, or the back button of an Android device.
     virtual void backKey() = 0;
     // False when the window loses the keyboard focus or is minimised; true when it is back.

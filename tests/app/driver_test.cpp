@@ -243,6 +243,21 @@ TEST_F(DriverTest, TappingTheButtonCountsThroughNormalInput) {
     EXPECT_EQ(r.answers[10]["value"], "Taps: 3");
 }
 
+// The sample scene has no list, so a wheel turn there scrolls nothing and is no tap either.
+TEST_F(DriverTest, AWheelTurnIsAnsweredWithWhatWasUnderThePoint) {
+    Outcome r = drive({{{"cmd", "wheel"}, {"path", "Canvas/Button"}, {"notches", 2}},
+                       {{"cmd", "wheel"}, {"x", 600}, {"y", 400}, {"notches", -0.5}},
+                       {{"cmd", "get"},
+                        {"path", "Canvas/Counter"},
+                        {"component", "Text"},
+                        {"field", "text"}}});
+    expectAllOk(r, 3);
+    EXPECT_EQ(r.answers[0]["hit"], "Canvas/Button");
+    EXPECT_EQ(r.answers[1]["x"], 600);
+    EXPECT_EQ(r.answers[1]["y"], 400);
+    EXPECT_EQ(r.answers[2]["value"], "Taps: 0");
+}
+
 TEST_F(DriverTest, ReadsWritesAndClearsTheStore) {
     auto get = [](const char* key, const char* type) {
         return json{{"cmd", "pref_get"}, {"key", key}, {"type", type}};
@@ -328,6 +343,8 @@ TEST_F(DriverTest, BadLinesAreAnsweredAndTheDriverGoesOn) {
         {"{\"cmd\":\"step\"}", "seconds"},
         {"{\"cmd\":\"step\",\"seconds\":-1}", "seconds"},
         {"{\"cmd\":\"press\"}", "x"},
+        {"{\"cmd\":\"wheel\",\"x\":600,\"y\":400}", "notches"},
+        {"{\"cmd\":\"wheel\",\"path\":\"Canvas/Button\",\"notches\":1e9}", "notches"},
         {"{\"cmd\":\"key\",\"key\":\"home\"}", "home"},
         {"{\"cmd\":\"pref_get\",\"key\":\"a\",\"type\":\"bool\"}", "type"},
         {"{\"cmd\":\"pref_set\",\"key\":\"a\",\"value\":\"x\",\"type\":\"int\"}", "value"},
