@@ -249,7 +249,7 @@ Mono fingerSnap(double, double, float) {
     return synth(0.2, [&](double t) {
         const double n = random.white();
         return crack.band(n, 2700, 2.0) * env::strike(t, 0.0004, 0.011) +
-               0.45 * palm.band(n, 1150, 2.5) * env::strike(t, 0.001, 0.03);
+               0.5 * palm.band(n, 1150, 2.5) * env::strike(t, 0.001, 0.045);
     });
 }
 

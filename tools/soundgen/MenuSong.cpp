@@ -92,10 +92,10 @@ Song menu() {
     song.roomLevel = 0.38f;
     song.tracks = {
         {band::flute, tune, 0.3f, 0.1f, 0.3f, 0.2f},
-        {band::ukulele, strumming(chords), 0.3f, -0.3f, 0.2f, 0.0f},
-        {band::roundBass, bounceBass(chords), 0.5f, 0.0f, 0.0f, 0.0f},
-        {band::kick, everyBar(kBars, kBeats, {{0, 1.0f}, {2, 0.8f}}), 0.38f, 0.0f, 0.0f, 0.0f},
-        {band::fingerSnap, everyBar(kBars, kBeats, {{1, 0.9f}, {3, 1.0f}}), 0.4f, 0.2f, 0.3f,
+        {band::ukulele, strumming(chords), 0.48f, -0.3f, 0.2f, 0.0f},
+        {band::roundBass, bounceBass(chords), 0.36f, 0.0f, 0.0f, 0.0f},
+        {band::kick, everyBar(kBars, kBeats, {{0, 1.0f}, {2, 0.8f}}), 0.3f, 0.0f, 0.0f, 0.0f},
+        {band::fingerSnap, everyBar(kBars, kBeats, {{1, 0.9f}, {3, 1.0f}}), 1.1f, 0.2f, 0.3f,
          0.0f},
         {band::shaker,
          everyBar(kBars, kBeats,
@@ -115,7 +115,7 @@ Song menu() {
                    {3.25, 0.3f},
                    {3.5, 0.9f},
                    {3.75, 0.4f}}),
-         0.22f, 0.35f, 0.1f, 0.0f},
+         0.4f, 0.35f, 0.1f, 0.0f},
     };
     return song;
 }
