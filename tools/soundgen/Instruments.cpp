@@ -156,6 +156,17 @@ Mono flute(double hz, double gate, float velocity) {
     });
 }
 
+Mono musicBox(double hz, double, float velocity) {
+    // a steel tine clamped at one end: its overtones sit far above the note (6.27 and 17.55
+    // times), which is what sets it apart from the bars of a glockenspiel or marimba
+    Mono out = struck(hz, 1.6,
+                      {{1, 1, 0.45}, {6.27, 0.12 + 0.18 * velocity, 0.035}, {17.55, 0.04, 0.008}},
+                      0.001);
+    Random random(313);
+    addAt(out, tick(random, 6000, 0.0008), 0.0, 0.06f);
+    return out;
+}
+
 Mono roundBass(double hz, double gate, float velocity) {
     Oscillator body, edge;
     return synth(gate + 0.25, [&](double t) {

@@ -14,6 +14,7 @@ Mono synthBass(double hz, double gate, float velocity);
 Mono uprightBass(double hz, double gate, float velocity);
 Mono ukulele(double hz, double gate, float velocity);  // one nylon string, for strummed chords
 Mono flute(double hz, double gate, float velocity);
+Mono musicBox(double hz, double gate, float velocity);
 Mono roundBass(double hz, double gate, float velocity);  // soft, short and bouncy
 
 Mono kick(double hz, double gate, float velocity);

@@ -77,6 +77,21 @@ std::vector<Note> bounceBass(const std::vector<ChordSpan>& chords) {
     return notes;
 }
 
+// In the second half a music box answers the tune from above, walking down the chord in the
+// gaps the tune leaves at the end of each bar.
+std::vector<Note> musicBoxAnswers(const std::vector<ChordSpan>& chords) {
+    std::vector<Note> notes;
+    for (int bar = kBars / 2; bar < kBars; ++bar) {
+        const double at = bar * kBeats;
+        std::vector<int> tones = voicing(chordAt(chords, at + 2.5), 86);
+        std::sort(tones.rbegin(), tones.rend());
+        notes.push_back({at + 2.5, 0.5, tones[0], 0.8f});
+        notes.push_back({at + 3, 0.5, tones[1], 0.6f});
+        notes.push_back({at + 3.5, 0.5, tones[2], 0.7f});
+    }
+    return notes;
+}
+
 }  // namespace
 
 Song menu() {
@@ -92,6 +107,7 @@ Song menu() {
     song.roomLevel = 0.38f;
     song.tracks = {
         {band::flute, tune, 0.3f, 0.1f, 0.3f, 0.2f},
+        {band::musicBox, musicBoxAnswers(chords), 0.2f, 0.35f, 0.35f, 0.25f},
         {band::ukulele, strumming(chords), 0.48f, -0.3f, 0.2f, 0.0f},
         {band::roundBass, bounceBass(chords), 0.36f, 0.0f, 0.0f, 0.0f},
         {band::kick, everyBar(kBars, kBeats, {{0, 1.0f}, {2, 0.8f}}), 0.3f, 0.0f, 0.0f, 0.0f},
