@@ -127,7 +127,13 @@ Mono ukulele(double hz, double gate, float velocity) {
     const double pickCutoff = 1800 + 3500 * velocity;  // harder strums are brighter
     std::size_t i = 0;
     Mono out = synth(gate + 0.35, [&](double t) {
-        const double excite = i++ < burst ? pick.low(random.white(), pickCutoff) : 0.0;
+        // the burst swells and fades like the flesh of a thumb rather than a plectrum's snap
+        const double excite =
+            i < burst ? pick.low(random.white(), pickCutoff) *
+                            std::sin(std::numbers::pi * static_cast<double>(i) /
+                                     static_cast<double>(burst))
+                      : 0.0;
+        ++i;
         const double y = excite + loss * 0.5 * (tap(delay) + tap(delay + 1));
         line[write] = y;
         write = (write + 1) % line.size();

@@ -108,9 +108,9 @@ Song menu() {
     song.tracks = {
         {band::flute, tune, 0.3f, 0.1f, 0.3f, 0.2f},
         {band::musicBox, musicBoxAnswers(chords), 0.2f, 0.35f, 0.35f, 0.25f},
-        {band::ukulele, strumming(chords), 0.48f, -0.3f, 0.2f, 0.0f},
+        {band::ukulele, strumming(chords), 0.58f, -0.3f, 0.2f, 0.0f},
         {band::roundBass, bounceBass(chords), 0.36f, 0.0f, 0.0f, 0.0f},
-        {band::kick, everyBar(kBars, kBeats, {{0, 1.0f}, {2, 0.8f}}), 0.3f, 0.0f, 0.0f, 0.0f},
+        {band::kick, everyBar(kBars, kBeats, {{0, 1.0f}, {2, 0.8f}}), 0.26f, 0.0f, 0.0f, 0.0f},
         {band::fingerSnap, everyBar(kBars, kBeats, {{1, 0.9f}, {3, 1.0f}}), 1.1f, 0.2f, 0.3f,
          0.0f},
         {band::shaker,
