@@ -148,8 +148,9 @@ TEST(SoundClipList, SongsPlayAtOneLoudness) {
         songs.emplace_back(clip.name, rmsDb(wav.first));
     }
     ASSERT_GE(songs.size(), 2u);
-    const auto [quietest, loudest] = std::minmax_element(
-        songs.begin(), songs.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto [quietest, loudest] =
+        std::minmax_element(songs.begin(), songs.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_LT(loudest->second - quietest->second, 2.0)
         << loudest->first << " at " << loudest->second << " dBFS RMS, " << quietest->first << " at "
         << quietest->second;

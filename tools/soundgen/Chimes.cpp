@@ -184,7 +184,7 @@ Mono unlock() {
     // ... landing on a short bright brass chord, G major, with glitter over it
     constexpr double kLand = 0.28;
     for (int n : {67, 71, 74, 79}) addAt(out, brass(noteHz(n), 0.42), kLand, 0.3f);
-    addAt(out, brass(noteHz(55), 0.42), kLand, 0.3f);  // G3 underneath
+    addAt(out, brass(noteHz(55), 0.42), kLand, 0.3f);      // G3 underneath
     addAt(out, glockBar(noteHz(103), 0.3), kLand, 0.35f);  // G7 on top
     addAt(out, glitter(random, 0.7, 0.2), kLand, 0.3f);
     return withRoom(out, 0.22f, 0.3);

@@ -112,7 +112,7 @@ Mono ukulele(double hz, double gate, float velocity) {
     // average in the loop taking a little more brightness out on every pass, as a nylon string
     // does. The read position is fractional so the string is in tune at every pitch.
     Random random(309);
-    const double delay = kRate / hz - 0.5;  // the average adds half a sample of its own
+    const double delay = kRate / hz - 0.5;            // the average adds half a sample of its own
     const double loss = std::exp(-1.0 / (hz * 0.9));  // about 0.9 s to fall by e
     std::vector<double> line(static_cast<std::size_t>(delay) + 4, 0.0);
     std::size_t write = 0;
@@ -128,11 +128,10 @@ Mono ukulele(double hz, double gate, float velocity) {
     std::size_t i = 0;
     Mono out = synth(gate + 0.35, [&](double t) {
         // the burst swells and fades like the flesh of a thumb rather than a plectrum's snap
-        const double excite =
-            i < burst ? pick.low(random.white(), pickCutoff) *
-                            std::sin(std::numbers::pi * static_cast<double>(i) /
-                                     static_cast<double>(burst))
-                      : 0.0;
+        const double excite = i < burst ? pick.low(random.white(), pickCutoff) *
+                                              std::sin(std::numbers::pi * static_cast<double>(i) /
+                                                       static_cast<double>(burst))
+                                        : 0.0;
         ++i;
         const double y = excite + loss * 0.5 * (tap(delay) + tap(delay + 1));
         line[write] = y;
@@ -152,8 +151,7 @@ Mono flute(double hz, double gate, float velocity) {
     Oscillator fundamental, octave, twelfth;
     Svf breath;
     return synth(gate + 0.4, [&](double t) {
-        const double f =
-            hz * (1 + 0.0045 * std::sin(kTwoPi * 5.3 * t) * env::rise(t - 0.2, 0.25));
+        const double f = hz * (1 + 0.0045 * std::sin(kTwoPi * 5.3 * t) * env::rise(t - 0.2, 0.25));
         const double tone = fundamental.sine(f) + (0.14 + 0.1 * velocity) * octave.sine(2 * f) +
                             0.05 * twelfth.sine(3 * f);
         const double air = breath.band(random.white(), std::min(3 * hz, 6000.0), 1.1) *
@@ -165,9 +163,9 @@ Mono flute(double hz, double gate, float velocity) {
 Mono musicBox(double hz, double, float velocity) {
     // a steel tine clamped at one end: its overtones sit far above the note (6.27 and 17.55
     // times), which is what sets it apart from the bars of a glockenspiel or marimba
-    Mono out = struck(hz, 1.6,
-                      {{1, 1, 0.45}, {6.27, 0.12 + 0.18 * velocity, 0.035}, {17.55, 0.04, 0.008}},
-                      0.001);
+    Mono out =
+        struck(hz, 1.6, {{1, 1, 0.45}, {6.27, 0.12 + 0.18 * velocity, 0.035}, {17.55, 0.04, 0.008}},
+               0.001);
     Random random(313);
     addAt(out, tick(random, 6000, 0.0008), 0.0, 0.06f);
     return out;
@@ -176,8 +174,8 @@ Mono musicBox(double hz, double, float velocity) {
 Mono roundBass(double hz, double gate, float velocity) {
     Oscillator body, edge;
     return synth(gate + 0.25, [&](double t) {
-        const double x = body.sine(hz) +
-                         (0.25 + 0.25 * velocity) * std::exp(-t / 0.09) * edge.triangle(2 * hz);
+        const double x =
+            body.sine(hz) + (0.25 + 0.25 * velocity) * std::exp(-t / 0.09) * edge.triangle(2 * hz);
         return x * env::strike(t, 0.004, 0.7) * damped(t, gate, 0.035);
     });
 }

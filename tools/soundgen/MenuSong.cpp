@@ -56,8 +56,8 @@ std::vector<Note> strumming(const std::vector<ChordSpan>& chords) {
             }
             for (std::size_t i = 0; i < strings.size(); ++i)
                 notes.push_back({at + kSpread * static_cast<double>(i),
-                                 next - stroke.beat - kSpread * static_cast<double>(i),
-                                 strings[i], stroke.velocity * (1.0f - 0.06f * i)});
+                                 next - stroke.beat - kSpread * static_cast<double>(i), strings[i],
+                                 stroke.velocity * (1.0f - 0.06f * i)});
         }
     return notes;
 }
@@ -77,8 +77,8 @@ std::vector<Note> bounceBass(const std::vector<ChordSpan>& chords) {
     return notes;
 }
 
-// In the second half a music box answers the tune from above, walking down the chord in the
-// gaps the tune leaves at the end of each bar.
+// In the second half a music box answers the tune from above, walking down the chord over the
+// end of each bar.
 std::vector<Note> musicBoxAnswers(const std::vector<ChordSpan>& chords) {
     std::vector<Note> notes;
     for (int bar = kBars / 2; bar < kBars; ++bar) {
@@ -89,6 +89,18 @@ std::vector<Note> musicBoxAnswers(const std::vector<ChordSpan>& chords) {
         notes.push_back({at + 3, 0.5, tones[1], 0.6f});
         notes.push_back({at + 3.5, 0.5, tones[2], 0.7f});
     }
+    return notes;
+}
+
+// Sixteenths on the shaker leaning on each off-beat eighth; the bar's last one lifts a little
+// into the next bar.
+std::vector<Note> shakerSixteenths() {
+    std::vector<Note> notes;
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int s = 0; s < 4 * kBeats; ++s) {
+            const float velocity = s % 4 == 2 ? 0.9f : s % 4 == 0 || s == 15 ? 0.4f : 0.3f;
+            notes.push_back({bar * kBeats + 0.25 * s, 0.25, 60, velocity});
+        }
     return notes;
 }
 
@@ -111,27 +123,8 @@ Song menu() {
         {band::ukulele, strumming(chords), 0.58f, -0.3f, 0.2f, 0.0f},
         {band::roundBass, bounceBass(chords), 0.36f, 0.0f, 0.0f, 0.0f},
         {band::kick, everyBar(kBars, kBeats, {{0, 1.0f}, {2, 0.8f}}), 0.26f, 0.0f, 0.0f, 0.0f},
-        {band::fingerSnap, everyBar(kBars, kBeats, {{1, 0.9f}, {3, 1.0f}}), 1.1f, 0.2f, 0.3f,
-         0.0f},
-        {band::shaker,
-         everyBar(kBars, kBeats,
-                  {{0, 0.4f},
-                   {0.25, 0.3f},
-                   {0.5, 0.9f},
-                   {0.75, 0.3f},
-                   {1, 0.4f},
-                   {1.25, 0.3f},
-                   {1.5, 0.9f},
-                   {1.75, 0.3f},
-                   {2, 0.4f},
-                   {2.25, 0.3f},
-                   {2.5, 0.9f},
-                   {2.75, 0.3f},
-                   {3, 0.4f},
-                   {3.25, 0.3f},
-                   {3.5, 0.9f},
-                   {3.75, 0.4f}}),
-         0.4f, 0.35f, 0.1f, 0.0f},
+        {band::fingerSnap, everyBar(kBars, kBeats, {{1, 0.9f}, {3, 1.0f}}), 1.1f, 0.2f, 0.3f, 0.0f},
+        {band::shaker, shakerSixteenths(), 0.4f, 0.35f, 0.1f, 0.0f},
     };
     return song;
 }
