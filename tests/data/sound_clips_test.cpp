@@ -1,6 +1,7 @@
 // Checks the synthesised sound set in the build: every clip the game may ask for exists, is in
-// the one format the mixer is fed, is neither silent nor clipping, one-shots start and end on
-// silence, and loops run from their last sample into their first without a jump.
+// the one format the mixer is fed, is neither silent nor clipping nor offset from zero, one-shots
+// start and end on silence, loops run from their last sample into their first without a jump,
+// and the songs play at one loudness.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/soundgen/clips.h"
@@ -71,6 +74,22 @@ bool readWav(const std::string& path, Wav& wav) {
     return false;
 }
 
+std::string pathOf(std::string_view clip) {
+    return std::string(COUNTER_RUSH_DATA_DIR) + "/sounds/" + std::string(clip) + ".wav";
+}
+
+double mean(const std::vector<float>& s) {
+    double sum = 0;
+    for (float v : s) sum += v;
+    return sum / static_cast<double>(s.size());
+}
+
+double rmsDb(const std::vector<float>& s) {
+    double sum = 0;
+    for (float v : s) sum += static_cast<double>(v) * v;
+    return 10 * std::log10(sum / static_cast<double>(s.size()));
+}
+
 float peak(const std::vector<float>& s) {
     float p = 0;
     for (float v : s) p = std::max(p, std::abs(v));
@@ -91,8 +110,7 @@ class SoundClipTest : public ::testing::TestWithParam<soundgen::ClipInfo> {};
 TEST_P(SoundClipTest, IsAWellFormedClip) {
     const soundgen::ClipInfo clip = GetParam();
     Wav wav;
-    ASSERT_TRUE(readWav(
-        std::string(COUNTER_RUSH_DATA_DIR) + "/sounds/" + std::string(clip.name) + ".wav", wav))
+    ASSERT_TRUE(readWav(pathOf(clip.name), wav))
         << clip.name << ".wav is missing or not a 16-bit PCM WAV";
     EXPECT_EQ(wav.format, 1);
     EXPECT_EQ(wav.rate, 44100);
@@ -103,6 +121,7 @@ TEST_P(SoundClipTest, IsAWellFormedClip) {
     const float p = peak(wav.first);
     EXPECT_GT(p, 0.1f) << "practically silent";
     EXPECT_LT(p, music ? 0.5f : 0.75f) << "too hot: effects stay near -3 dBFS, music lower";
+    EXPECT_LT(std::abs(mean(wav.first)), 0.005) << "offset from zero (DC)";
 
     const float start = wav.first.front(), end = wav.first.back();
     if (clip.loops) {
@@ -118,6 +137,24 @@ INSTANTIATE_TEST_SUITE_P(EveryClip, SoundClipTest, ::testing::ValuesIn(soundgen:
                          [](const ::testing::TestParamInfo<soundgen::ClipInfo>& info) {
                              return std::string(info.param.name);
                          });
+
+// Going from the menu into a kitchen and back must not make the player reach for the volume.
+TEST(SoundClipList, SongsPlayAtOneLoudness) {
+    std::vector<std::pair<std::string_view, double>> songs;
+    for (const soundgen::ClipInfo& clip : soundgen::kClips) {
+        if (!clip.name.starts_with("music_")) continue;
+        Wav wav;
+        ASSERT_TRUE(readWav(pathOf(clip.name), wav)) << clip.name;
+        songs.emplace_back(clip.name, rmsDb(wav.first));
+    }
+    ASSERT_GE(songs.size(), 2u);
+    const auto [quietest, loudest] =
+        std::minmax_element(songs.begin(), songs.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LT(loudest->second - quietest->second, 2.0)
+        << loudest->first << " at " << loudest->second << " dBFS RMS, " << quietest->first << " at "
+        << quietest->second;
+}
 
 TEST(SoundClipList, NamesAreUniqueAndMusicLoops) {
     for (std::size_t i = 0; i < soundgen::kClips.size(); ++i) {

@@ -45,6 +45,35 @@ Mono softTone(double hz, double gate, double sag = 0) {
     });
 }
 
+// One coin's ring: a bright metal disc's modes over a tiny tick of contact.
+Mono coinDing(Random& random, double hz, double tau) {
+    Mono d = struck(hz, tau * 6,
+                    {{1, 1, tau},
+                     {2.0, 0.3, tau * 0.5},
+                     {3.01, 0.25, tau * 0.3},
+                     {4.16, 0.18, tau * 0.2},
+                     {5.43, 0.12, tau * 0.15}},
+                    0.0008);
+    Svf tick;
+    addAt(d,
+          synth(0.006,
+                [&](double t) {
+                    return tick.high(random.white(), 8000) * env::strike(t, 0.0002, 0.0015);
+                }),
+          0.0, 0.3f);
+    return d;
+}
+
+// Glitter: airy high noise flickering on and off, as light catching something shiny.
+Mono glitter(Random& random, double seconds, double tau) {
+    Wander flicker(random, 45, 0.0, 1.0);
+    Svf air;
+    return synth(seconds, [&](double t) {
+        const double g = flicker.at(t);
+        return air.high(random.white(), 7000) * g * g * g * env::strike(t, 0.03, tau);
+    });
+}
+
 }  // namespace
 
 Mono customerAlert() {
@@ -59,25 +88,8 @@ Mono customerAlert() {
 
 Mono coin() {
     Random random(201);
-    auto ding = [&](double hz, double tau) {
-        Mono d = struck(hz, tau * 6,
-                        {{1, 1, tau},
-                         {2.0, 0.3, tau * 0.5},
-                         {3.01, 0.25, tau * 0.3},
-                         {4.16, 0.18, tau * 0.2},
-                         {5.43, 0.12, tau * 0.15}},
-                        0.0008);
-        Svf tick;
-        addAt(d,
-              synth(0.006,
-                    [&](double t) {
-                        return tick.high(random.white(), 8000) * env::strike(t, 0.0002, 0.0015);
-                    }),
-              0.0, 0.3f);
-        return d;
-    };
-    Mono out = ding(noteHz(95), 0.07);                 // B6, cut short by the next hit
-    addAt(out, ding(noteHz(100), 0.18), 0.075, 1.0f);  // E7 rings on
+    Mono out = coinDing(random, noteHz(95), 0.07);                 // B6, cut short by the next
+    addAt(out, coinDing(random, noteHz(100), 0.18), 0.075, 1.0f);  // E7 rings on
     return withRoom(out, 0.12f, 0.2);
 }
 
@@ -90,15 +102,7 @@ Mono star() {
     const int run[] = {84, 88, 91, 96, 100};  // C6 E6 G6 C7 E7
     for (int i = 0; i < 5; ++i)
         addAt(out, glockBar(noteHz(run[i]), 0.14 + 0.025 * i), 0.04 * i, 0.45f + 0.06f * i);
-    Wander glitter(random, 45, 0.0, 1.0);
-    Svf air;
-    addAt(out,
-          synth(0.6,
-                [&](double t) {
-                    const double g = glitter.at(t);
-                    return air.high(random.white(), 7000) * g * g * g * env::strike(t, 0.03, 0.16);
-                }),
-          0.05, 0.35f);
+    addAt(out, glitter(random, 0.6, 0.16), 0.05, 0.35f);
     return withRoom(out, 0.2f, 0.3);
 }
 
@@ -132,6 +136,58 @@ Mono lose() {
     for (int n : {57, 60, 64}) addAt(out, softTone(noteHz(n), 0.7), kRest, 0.28f);  // A minor
     addAt(out, softTone(noteHz(45), 0.7), kRest, 0.3f);
     return withRoom(out, 0.22f, 0.1);
+}
+
+Mono reward() {
+    Random random(204);
+    // coins tumbling onto the pile, each landing a little sooner than the last, from the top of
+    // a D major chord downwards and back up
+    const int pitches[] = {98, 93, 97, 90, 95, 98, 102, 97, 100};  // D7 A6 C#7 F#6 B6 ...
+    Mono out;
+    double at = 0, gap = 0.075;
+    for (int i = 0; i < 9; ++i) {
+        const double tau = 0.05 + 0.012 * i;
+        addAt(out, coinDing(random, noteHz(pitches[i]), tau), at,
+              static_cast<float>(random.range(0.5, 0.8)));
+        at += gap;
+        gap *= 0.9;
+    }
+    // then a bell rings out over the pile: D6 with its fifth and octave
+    constexpr double kBell = 0.5;
+    const int bell[] = {86, 93, 98};
+    const float bellLevel[] = {0.6f, 0.35f, 0.3f};
+    for (int i = 0; i < 3; ++i)
+        addAt(out,
+              struck(noteHz(bell[i]), 1.6,
+                     {{1, 1, 0.42}, {2, 0.28, 0.2}, {3, 0.1, 0.1}, {4.2, 0.06, 0.05}}, 0.002),
+              kBell, bellLevel[i]);
+    addAt(out, glitter(random, 0.8, 0.25), kBell, 0.25f);
+    return withRoom(out, 0.2f, 0.4);
+}
+
+Mono unlock() {
+    Random random(205);
+    // a quick rising glockenspiel run up a G major chord with air swelling under it ...
+    const int run[] = {79, 83, 86, 91, 95, 98};  // G5 B5 D6 G6 B6 D7
+    Mono out;
+    for (int i = 0; i < 6; ++i)
+        addAt(out, glockBar(noteHz(run[i]), 0.15 + 0.02 * i), 0.045 * i, 0.3f + 0.05f * i);
+    Svf swell;
+    constexpr double kRise = 0.3;
+    addAt(out,
+          synth(kRise + 0.05,
+                [&](double t) {
+                    return swell.band(random.white(), 900 * std::pow(6.0, t / kRise), 1.5) *
+                           env::bump(t, kRise + 0.05);
+                }),
+          0.0, 0.25f);
+    // ... landing on a short bright brass chord, G major, with glitter over it
+    constexpr double kLand = 0.28;
+    for (int n : {67, 71, 74, 79}) addAt(out, brass(noteHz(n), 0.42), kLand, 0.3f);
+    addAt(out, brass(noteHz(55), 0.42), kLand, 0.3f);      // G3 underneath
+    addAt(out, glockBar(noteHz(103), 0.3), kLand, 0.35f);  // G7 on top
+    addAt(out, glitter(random, 0.7, 0.2), kLand, 0.3f);
+    return withRoom(out, 0.22f, 0.3);
 }
 
 }  // namespace soundgen::chimes

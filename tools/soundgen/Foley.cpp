@@ -237,4 +237,43 @@ Mono angry() {
     });
 }
 
+Mono popup() {
+    Random random(109);
+    constexpr double kAir = 0.12;
+    // a breath of air rising as the panel grows, then a soft round pop as it settles
+    Mono out = sweptNoise(
+        kAir, random, 1.6, [](double t) { return 800 * std::pow(4.0, t / kAir); },
+        [](double t) { return 0.3 * env::bump(t, kAir); });
+    Oscillator pop, overtone;
+    addAt(out,
+          synth(0.22,
+                [&](double t) {
+                    const double hz = env::glide(t, 320, 760, 0.018);
+                    return (pop.sine(hz) + 0.12 * overtone.sine(2 * hz)) *
+                           env::strike(t, 0.003, 0.045);
+                }),
+          0.085, 0.85f);
+    return out;
+}
+
+Mono whoosh() {
+    Random random(110);
+    constexpr double kLength = 0.2;
+    // air past the edge of the screen: a soft band of noise sweeping down, swelling early and
+    // trailing off, with a little low body so it is not just hiss
+    auto level = [](double t) {
+        const double u = t / kLength;
+        return env::bump(std::sqrt(u) * kLength, kLength);
+    };
+    Mono out = sweptNoise(
+        kLength, random, 1.2, [](double t) { return 3200 * std::pow(0.25, t / kLength); },
+        [&](double t) { return 0.5 * level(t); });
+    addAt(out,
+          sweptNoise(
+              kLength, random, 0.9, [](double t) { return 700 * std::pow(0.5, t / kLength); },
+              [&](double t) { return 0.3 * level(t); }),
+          0.0);
+    return out;
+}
+
 }  // namespace soundgen::foley

@@ -12,5 +12,7 @@ Mono pour();    // a cup filling under the machine
 Mono trash();   // into the bin
 Mono serve();   // handed over the counter
 Mono angry();   // a customer grumbling
+Mono popup();   // a panel or prompt opens
+Mono whoosh();  // a screen or panel slides away
 
 }  // namespace soundgen::foley

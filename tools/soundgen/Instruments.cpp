@@ -1,7 +1,9 @@
 #include "Instruments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "Envelope.h"
 #include "Mixing.h"
@@ -105,6 +107,79 @@ Mono uprightBass(double hz, double gate, float velocity) {
     return out;
 }
 
+Mono ukulele(double hz, double gate, float velocity) {
+    // Karplus-Strong: a burst of noise circulating in a delay line one period long, the two-point
+    // average in the loop taking a little more brightness out on every pass, as a nylon string
+    // does. The read position is fractional so the string is in tune at every pitch.
+    Random random(309);
+    const double delay = kRate / hz - 0.5;            // the average adds half a sample of its own
+    const double loss = std::exp(-1.0 / (hz * 0.9));  // about 0.9 s to fall by e
+    std::vector<double> line(static_cast<std::size_t>(delay) + 4, 0.0);
+    std::size_t write = 0;
+    auto tap = [&](double back) {
+        const double at = static_cast<double>(write) + static_cast<double>(line.size()) - back;
+        const auto whole = static_cast<std::size_t>(at);
+        const double frac = at - static_cast<double>(whole);
+        return (1 - frac) * line[whole % line.size()] + frac * line[(whole + 1) % line.size()];
+    };
+    Svf pick;
+    const std::size_t burst = samplesFor(1.0 / hz);
+    const double pickCutoff = 1800 + 3500 * velocity;  // harder strums are brighter
+    std::size_t i = 0;
+    Mono out = synth(gate + 0.35, [&](double t) {
+        // the burst swells and fades like the flesh of a thumb rather than a plectrum's snap
+        const double excite = i < burst ? pick.low(random.white(), pickCutoff) *
+                                              std::sin(std::numbers::pi * static_cast<double>(i) /
+                                                       static_cast<double>(burst))
+                                        : 0.0;
+        ++i;
+        const double y = excite + loss * 0.5 * (tap(delay) + tap(delay + 1));
+        line[write] = y;
+        write = (write + 1) % line.size();
+        return y * damped(t, gate, 0.06);
+    });
+    // the burst is not zero-mean and the loop keeps DC, so take it out
+    Svf dc;
+    for (float& s : out) s = dc.high(s, 60);
+    return out;
+}
+
+Mono flute(double hz, double gate, float velocity) {
+    // mostly the fundamental with a little octave and twelfth, a chiff of breath on the attack
+    // and a vibrato that only comes in once the note has settled
+    Random random(310);
+    Oscillator fundamental, octave, twelfth;
+    Svf breath;
+    return synth(gate + 0.4, [&](double t) {
+        const double f = hz * (1 + 0.0045 * std::sin(kTwoPi * 5.3 * t) * env::rise(t - 0.2, 0.25));
+        const double tone = fundamental.sine(f) + (0.14 + 0.1 * velocity) * octave.sine(2 * f) +
+                            0.05 * twelfth.sine(3 * f);
+        const double air = breath.band(random.white(), std::min(3 * hz, 6000.0), 1.1) *
+                           (0.5 * env::strike(t, 0.004, 0.03) + 0.05);
+        return (tone + air) * env::held(t, 0.02, gate, 0.07);
+    });
+}
+
+Mono musicBox(double hz, double, float velocity) {
+    // a steel tine clamped at one end: its overtones sit far above the note (6.27 and 17.55
+    // times), which is what sets it apart from the bars of a glockenspiel or marimba
+    Mono out =
+        struck(hz, 1.6, {{1, 1, 0.45}, {6.27, 0.12 + 0.18 * velocity, 0.035}, {17.55, 0.04, 0.008}},
+               0.001);
+    Random random(313);
+    addAt(out, tick(random, 6000, 0.0008), 0.0, 0.06f);
+    return out;
+}
+
+Mono roundBass(double hz, double gate, float velocity) {
+    Oscillator body, edge;
+    return synth(gate + 0.25, [&](double t) {
+        const double x =
+            body.sine(hz) + (0.25 + 0.25 * velocity) * std::exp(-t / 0.09) * edge.triangle(2 * hz);
+        return x * env::strike(t, 0.004, 0.7) * damped(t, gate, 0.035);
+    });
+}
+
 Mono kick(double, double, float) {
     Oscillator osc;
     Mono out = synth(0.9, [&](double t) {
@@ -171,6 +246,26 @@ Mono ride(double, double, float velocity) {
                   {2.6, 0.05, 0.05}}),
           0.0, 0.5f + 0.4f * velocity);
     return out;
+}
+
+Mono shaker(double, double, float velocity) {
+    // seeds rattling in a gourd: brighter and quicker to speak than a brush, softer than a hat
+    Random random(311);
+    Svf high, low;
+    return synth(0.14, [&](double t) {
+        return low.low(high.high(random.white(), 4800), 11000) *
+               env::strike(t, 0.012 - 0.006 * velocity, 0.026);
+    });
+}
+
+Mono fingerSnap(double, double, float) {
+    Random random(312);
+    Svf crack, palm;
+    return synth(0.2, [&](double t) {
+        const double n = random.white();
+        return crack.band(n, 2700, 2.0) * env::strike(t, 0.0004, 0.011) +
+               0.5 * palm.band(n, 1150, 2.5) * env::strike(t, 0.001, 0.045);
+    });
 }
 
 }  // namespace soundgen::band

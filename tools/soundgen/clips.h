@@ -12,7 +12,7 @@ struct ClipInfo {
     bool loops;  // written so that the last sample runs straight into the first
 };
 
-inline constexpr std::array<ClipInfo, 15> kClips{{
+inline constexpr std::array<ClipInfo, 20> kClips{{
     {"customer_alert", false},
     {"place", false},
     {"sizzle", true},
@@ -26,8 +26,13 @@ inline constexpr std::array<ClipInfo, 15> kClips{{
     {"win", false},
     {"lose", false},
     {"star", false},
+    {"popup", false},
+    {"reward", false},
+    {"unlock", false},
+    {"whoosh", false},
     {"music_foodtruck", true},
     {"music_table2", true},
+    {"music_menu", true},
 }};
 
 inline constexpr std::array<std::string_view, kClips.size()> kClipNames = [] {

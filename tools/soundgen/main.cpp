@@ -23,9 +23,11 @@ namespace {
 
 // Effects sit at -3 dBFS, the two held voices (burn, angry) a little lower so they do not sound
 // louder than the short ones; the sizzle loops under play (often on several stoves at once) and
-// the music sits behind everything, so both stay lower still.
+// the music sits behind everything, so both stay lower still. The panel slide comes with almost
+// every screen change and should be felt more than heard.
 constexpr double kEffectPeak = -3.0;
 constexpr double kVoicePeak = -4.5;
+constexpr double kSlidePeak = -9.0;
 constexpr double kSizzlePeak = -6.0;
 constexpr double kMusicPeak = -7.0;
 
@@ -57,8 +59,13 @@ const std::vector<Recipe>& recipes() {
         {"win", mono(chimes::win), kEffectPeak},
         {"lose", mono(chimes::lose), kEffectPeak},
         {"star", mono(chimes::star), kEffectPeak},
+        {"popup", mono(foley::popup), kEffectPeak},
+        {"reward", mono(chimes::reward), kEffectPeak},
+        {"unlock", mono(chimes::unlock), kEffectPeak},
+        {"whoosh", mono(foley::whoosh), kSlidePeak},
         {"music_foodtruck", music(songs::foodTruck), kMusicPeak},
         {"music_table2", music(songs::tableTwo), kMusicPeak},
+        {"music_menu", music(songs::menu), kMusicPeak},
     };
     return all;
 }
