@@ -60,8 +60,8 @@ def stars_row(fill):
             s.add(ui.star_shape(cx, cy, STAR_R, True))
         else:
             d = star_d(cx, cy + 1, STAR_R, STAR_R * 0.52, 5, -90, 0.22)
-            s.add(P(d, "#6b4a35", OUT, 3.5), P(star_d(cx, cy + 2, STAR_R * 0.62, STAR_R * 0.32, 5, -90, 0.22),
-                                                 "#57392a", None))
+            s.add(P(d, "#8a6a52", OUT, 3.5), P(star_d(cx, cy + 2, STAR_R * 0.62, STAR_R * 0.32, 5, -90, 0.22),
+                                                 "#6b4a35", None))
     return s
 
 
@@ -102,8 +102,8 @@ def icon_upgrade():
     s = Svg(0.9, 0.9)
     # a wrench behind the arrow
     s.add(P("M20 74 L62 32", None, OUT, 16), P("M20 74 L62 32", None, STEEL, 9))
-    s.add(C(66, 28, 15, STEEL, OUT, 4), P("M60 16 L72 28 L80 20", None, OUT, 5), C(20, 74, 4, STEEL_DARK, None))
-    s.add(P("M63 18 L72 27 L77 22", None, STEEL, 4))
+    jaw = "M60 16 A15 15 0 1 0 78 34"
+    s.add(P(jaw, None, OUT, 15), P(jaw, None, STEEL, 8), C(20, 74, 3.5, STEEL_DARK, None))
     arrow = "M45 8 L78 44 H59 V80 Q59 84 55 84 H35 Q31 84 31 80 V44 H12Z"
     s.add(P(arrow, GREEN, None))
     s.add(P("M49 12 L78 44 H59 V80 Q59 84 55 84 H49Z", dark(GREEN, 0.18), None))
