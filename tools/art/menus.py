@@ -236,8 +236,8 @@ def icon(kind):
     elif kind == "quit":
         s.add(P(rrect_d(12, 8, 30, 46, 4), "#e3eaef", OUT, 4))
         s.add(P("M12 10 L32 16 V56 L12 52Z", WHITE, OUT, 3.5), C(27, 34, 2.5, OUT, None))
-        line("M38 31 H54", 5)
-        s.add(P("M48 24 L56 31 L48 38", None, OUT, 9), P("M48 24 L56 31 L48 38", None, WHITE, 4))
+        line("M36 31 H50", 5)
+        s.add(P("M44 24 L52 31 L44 38", None, OUT, 9), P("M44 24 L52 31 L44 38", None, WHITE, 4))
     elif kind == "map":
         d = "M6 14 L21 8 L39 14 L54 8 V46 L39 52 L21 46 L6 52Z"
         s.add(P(d, WHITE, OUT, 4))
@@ -307,6 +307,8 @@ def emblem_warning(s, x, y):
 
 
 def emblem_sad_door(s, x, y):
+    y -= 4
+    s.add(P(rrect_d(x - 36, y - 42, 72, 84, 10), "#5a3822", OUT, 4))  # the frame
     s.add(P(rrect_d(x - 28, y - 38, 56, 74, 8), "#8a5634", OUT, 4))
     s.add(P(rrect_d(x - 20, y - 30, 40, 62, 5), "#b07a4a", None))
     s.add(C(x + 12, y + 4, 4, GOLD, OUT, 2))

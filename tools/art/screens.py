@@ -406,7 +406,15 @@ def world_truck():
     # serving window with a cook's counter
     g += [R(60, 130, 230, 100, 10, "#fff4dc", OUT, 4)]
     g += [R(70, 140, 210, 64, 6, "#ffe3b0", None)]
-    g += [C(120, 178, 22, "#ffd2ae", OUT, 3), P("M100 170 Q100 140 120 146 Q140 140 140 170Z", WHITE, OUT, 3)]
+    # the cook at the window, smiling under a puffy hat
+    g += [R(104, 200, 52, 20, 8, WHITE, OUT, 3), C(130, 186, 18, "#ffd2ae", OUT, 3),
+          C(123, 186, 2.6, OUT, None), C(137, 186, 2.6, OUT, None), P("M123 194 Q130 200 137 194", None, OUT, 2.5),
+          C(119, 193, 3.5, "#ff9f8a", None), C(141, 193, 3.5, "#ff9f8a", None),
+          P("M114 174 V166 Q102 162 106 152 Q110 144 119 148 Q122 138 130 138 Q138 138 141 148 Q150 144 154 152 "
+            "Q158 162 146 166 V174Z", WHITE, OUT, 3), L(114, 168, 146, 168, "#dfe6ea", 3)]
+    # a burger and a drink waiting on the serving shelf
+    g += [P("M206 216 Q206 200 222 200 Q238 200 238 216Z", "#f2a950", OUT, 2.5), R(204, 214, 36, 6, 3, "#8a4a2b", None),
+          P("M252 218 L256 192 H272 L276 218Z", "#ffa62b", OUT, 2.5), L(266, 192, 270, 180, OUT, 3)]
     g += [R(56, 218, 238, 18, 6, STEEL, OUT, 3)]
     # awning stripes
     for i in range(8):
@@ -451,9 +459,9 @@ def steakhouse(open_):
         s.add(R(168, 184, 84, 138, 8, "#ffd36b", OUT, SW))
         s.add(R(176, 196, 68, 126, 4, "#ffe9a8", None))
         s.add(P("M168 188 L148 200 V322 H168Z", DARK_WOOD, OUT, 3.5))
-        for x in (80, 340):  # wall lamps lit
-            s.add(C(x, 136, 26, s.rad([(0, "#fff6c8", 0.9), (1, "#fff6c8", 0)]), None), C(x, 136, 8, "#fff6c8",
-                                                                                            OUT, 2.5))
+        for x in (150, 270):  # lamps lit beside the door
+            s.add(C(x, 200, 30, s.rad([(0, "#fff6c8", 0.9), (1, "#fff6c8", 0)]), None))
+            s.add(R(x - 3, 204, 6, 12, 2, DARK_WOOD, OUT, 2), C(x, 198, 9, "#fff6c8", OUT, 2.5))
         s.add(P("M150 322 H270 L286 334 H134Z", "#e8524a", OUT, 3))  # welcome mat
     else:
         s.add(R(168, 184, 84, 138, 8, DARK_WOOD, OUT, SW))
