@@ -2,11 +2,10 @@
 panels, the settings switches and icons, and the pop-up panels."""
 import math
 
-from svgkit import (Svg, P, E, C, R, L, G, PL, OUT, OUT_SOFT, SW, mix, dark, light, rrect_d, crescent_d, star_d,
-                    shaded_circle, f, recolour, lock_grey, GOLD, GOLD_DARK, GOLD_LIGHT, STEEL, STEEL_DARK, CREAM,
+from svgkit import (Svg, P, E, C, R, L, G, PL, OUT, SW, dark, light, rrect_d, star_d,
+                    shaded_circle, f, recolour, lock_grey, GOLD, GOLD_DARK, GOLD_LIGHT, STEEL, STEEL_DARK,
                     WHITE)
 from registry import reg, padlock
-import hud
 import ui
 
 GREEN = "#5cc93a"

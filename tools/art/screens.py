@@ -2,8 +2,8 @@
 the restaurants on the map with their locks, tags and the unlock panel."""
 import math
 
-from svgkit import (Svg, P, E, C, R, L, G, PL, OUT, OUT_SOFT, SW, mix, dark, light, rrect_d, crescent_d, star_d,
-                    smooth_path, shaded_circle, f, embed, recolour, GOLD, GOLD_DARK, GOLD_LIGHT, STEEL, STEEL_DARK,
+from svgkit import (Svg, P, E, C, R, L, G, PL, OUT, SW, mix, dark, light, rrect_d, crescent_d, star_d,
+                    shaded_circle, f, embed, recolour, GOLD, GOLD_DARK, GOLD_LIGHT, STEEL,
                     CREAM, WHITE)
 from registry import reg, padlock
 import hud
@@ -11,12 +11,10 @@ import ui
 import food
 import scenes
 
-SKY = "#7fd3f7"
 TRUCK_RED = "#e8524a"
 STEAK_WALL = "#8c332c"
 DARK_WOOD = "#5a3822"
 BRASS = "#d9a441"
-GRASS = "#8fd46a"
 
 
 # --- logo: letters as stroked skeletons ------------------------------------------
@@ -281,7 +279,7 @@ def bg_loading():
     s.add(P(d, "#f6e2bd", None))
     s.add(scenes.tiles(0, 0, W, 1000, 100, "#e6cfa6", 3))
     # a mint band as in the kitchen
-    s.add(R(0, 820, W, 40, 0, "#8fd6c6", None), scenes.tiles(0, 820, W, 860, 40, "#74c2b1", 2))
+    s.add(R(0, 920, W, 40, 0, "#8fd6c6", None), scenes.tiles(0, 920, W, 960, 40, "#74c2b1", 2))
     s.add(R(0, 0, W, 1000, 0, s.rad([(0, "#fff8e6", 0.85), (0.45, "#fff8e6", 0.35), (0.8, "#fff8e6", 0),
                                       (1, "#6b3418", 0.35)], 0.5, 0.5, 0.72), None))
     return s
@@ -472,14 +470,14 @@ def steakhouse(open_):
             s.add(L(x + 4, 154, x + 86, 222, "#8a9aa6", 5))
     s.add(P("M30 322 H390", None, OUT, SW))
     if not open_:
-        return Svg_grey(s)
+        return drained(s)
     # sparkles that say: ready for guests
     for x, y, r in ((40, 40, 12), (384, 60, 10)):
         s.add(P(star_d(x, y, r, r * 0.3, 4, -90), GOLD_LIGHT, OUT, 2))
     return s
 
 
-def Svg_grey(s):
+def drained(s):
     """The closed steakhouse: colours drained most of the way towards a cool dusty grey."""
     def fade(c):
         lum = sum(int(c[i:i + 2], 16) * w for i, w in ((1, 0.3), (3, 0.59), (5, 0.11)))
