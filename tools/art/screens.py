@@ -253,12 +253,17 @@ def bg_menu():
         s.add(scenes.tree(x, 680, h, col))
     # street
     s.add(R(0, 680, W, 60, 0, "#e9d3b0", None), L(0, 682, W, 682, "#d5bb92", 4))
-    s.add(R(0, 740, W, 260, 0, s.lin([(0, "#7d8791"), (1, "#646d77")]), None))
-    s.add(R(0, 740, W, 10, 0, "#c9b08a", None))
-    s.add(P("".join("M%s 870h70" % x for x in range(20, W, 150)), None, "#f2e6c8", 10))
+    s.add(R(0, 720, W, 130, 0, s.lin([(0, "#8a949e"), (1, "#737c86")]), None))
+    s.add(R(0, 720, W, 8, 0, "#c9b08a", None))
+    s.add(P("".join("M%s 786h64" % x for x in range(20, W, 140)), None, "#f2e6c8", 8))
+    # the warm pavement in front, with a red and cream kerb
+    s.add(R(0, 850, W, 150, 0, "#f3dfba", None), scenes.tiles(0, 866, W, 1000, 70, "#e2c89c", 2.5))
+    s.add(P("".join("M%s 850h50v16h-50Z" % x for x in range(0, W, 100)), "#e8524a", None))
+    s.add(P("".join("M%s 850h50v16h-50Z" % x for x in range(50, W, 100)), "#fff4dc", None))
+    s.add(P("M0 850H1500M0 866H1500", None, OUT, 2.5))
     # the food truck (left) and the steakhouse (right) in the distance
     truck_side(s, 60, 760, 1.05)
-    steakhouse_small(s, 1270, 740, 0.95)
+    steakhouse_small(s, 1270, 712, 0.95)
     # string of bunting across the top
     bunting(s, 20, 60, ["#e8524a", "#ffcc33", "#39b6a8", "#ff9f1c", "#7b6cf0"], n=5)
     s.add(R(0, 0, W, 1000, 0, s.rad([(0, "#ffffff", 0), (0.75, "#ffffff", 0), (1, "#7a3b18", 0.22)],
@@ -300,13 +305,13 @@ def bg_world():
     for x, y, rx, ry in ((200, 120, 180, 60), (1280, 160, 200, 70), (760, 880, 260, 60), (120, 880, 150, 50)):
         s.add(E(x, y, rx, ry, "#8ace66", None))
     # the river, from top right to bottom middle
-    river = "M1500 260 C1300 300 1180 220 1040 300 C900 380 980 520 860 600 C760 670 700 760 720 1000"
+    river = "M1500 260 C1300 300 1180 220 1040 300 C900 380 980 520 860 600 C760 670 720 760 660 860 C620 930 600 960 590 1020"
     s.add(P(river, None, "#5a9fc8", 92), P(river, None, "#7fd3f7", 74))
     s.add(P(river, None, "#c6efff", 6, opacity=0.8, extra='transform="translate(-16 -6)"'))
     # roads: a ring between the lots and the edges of town
     road = "M-20 830 C300 800 420 760 400 700 M400 700 C420 780 600 800 750 790 C900 780 1080 800 1100 700 " \
-           "M1100 700 C1120 780 1300 820 1520 820 M750 790 V1020 M400 560 C380 300 300 160 -20 120 " \
-           "M1100 560 C1120 300 1200 160 1520 110"
+           "M1100 700 C1120 780 1300 820 1520 820 M400 640 C380 300 300 160 -20 120 " \
+           "M1100 640 C1120 300 1200 160 1520 110"
     s.add(P(road, None, "#c9b08a", 64), P(road, None, "#eedcb8", 52))
     s.add(P(road, None, "#fff8e6", 5))
     # bridge where the road crosses the river
@@ -315,10 +320,21 @@ def bg_world():
     # park with a pond and trees (top middle)
     s.add(E(620, 170, 200, 110, "#6fc35a", "#5aa848", 3))
     s.add(E(600, 180, 70, 36, "#7fd3f7", "#5a9fc8", 3), E(585, 172, 28, 10, "#c6efff", None))
-    s.add(P("M470 190 Q540 260 620 240 Q700 230 760 130", None, "#f2e2c0", 12))
+    s.add(E(600, 180, 108, 62, None, "#f2e2c0", 12))
+    for x, y in ((520, 238), (688, 124)):  # benches on the path
+        s.add(R(x - 16, y - 6, 32, 12, 3, "#c77f45", OUT, 2.5))
+    # fields at the bottom corners
+    for x0, y0, col in ((90, 880, "#e6cf6a"), (1150, 870, "#b7dd6a")):
+        s.add(P(rrect_d(x0, y0, 230, 100, 14), col, "#9a8a4a", 3))
+        s.add(P("".join("M%s %sV%s" % (x, y0 + 10, y0 + 90) for x in range(x0 + 20, x0 + 230, 24)), None,
+                dark(col, 0.15), 5))
+    # flower beds
+    for x, y in ((160, 470), (1350, 480), (520, 560), (640, 330), (90, 400), (1240, 770), (880, 120)):
+        for i, (dx, dy) in enumerate(((0, 0), (14, 6), (-12, 8), (4, 14), (20, -6))):
+            s.add(C(x + dx, y + dy, 5, ("#ff8fb1", "#fff4dc", "#ffcc33")[i % 3], None))
     for x, y, r in ((480, 120, 26), (540, 100, 20), (700, 110, 24), (760, 180, 22), (660, 250, 18),
                     (200, 420, 28), (150, 600, 24), (1320, 420, 28), (1380, 600, 26), (980, 110, 20),
-                    (1240, 940, 26), (300, 950, 24), (90, 300, 22), (1440, 340, 20)):
+                    (90, 300, 22), (1440, 340, 20), (400, 880, 20), (1080, 860, 22)):
         s.add(map_tree(x, y, r, "#5fb84f" if (x + y) % 3 else "#6fc35a"))
     # little houses dotting the town
     for x, y, col in ((260, 250, "#f7c59f"), (1230, 260, "#b9d8f0"), (1000, 930, "#ffd98e"), (480, 930, "#f3a8a0"),
@@ -331,6 +347,8 @@ def bg_world():
         s.add(E(cx, 695, 250, 54, "#3a6a2a", None, opacity=0.2))
         s.add(P(rrect_d(cx - 240, 620, 480, 100, 40), "#e3d3b4", "#b89c72", 3))
         s.add(scenes.tiles(cx - 220, 630, cx + 220, 712, 40, "#d2bd98", 1.5))
+        for x in (cx - 226, cx + 226):  # round hedges at the lot's ends
+            s.add(C(x, 640, 26, "#4fa843", "#3f8a34", 2.5), C(x - 8, 632, 10, "#7fcf62", None))
     return s
 
 
