@@ -18,8 +18,10 @@ import hud  # noqa: E402
 import food  # noqa: E402
 import kitchen  # noqa: E402
 import ui  # noqa: E402
+import screens  # noqa: E402
+import menus  # noqa: E402
 
-MODULES = [scenes, people, hud, food, kitchen, ui]
+MODULES = [scenes, people, hud, food, kitchen, ui, screens, menus]
 
 
 def main():

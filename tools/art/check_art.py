@@ -35,6 +35,14 @@ SINGLES = ("cup_coffee_empty cup_juice_empty cone_empty ring_cook ring_burn ring
            "panel_complete panel_failed panel_message star_on star_off star_bar button_green button_orange "
            "button_red button_round icon_play icon_replay icon_next icon_home icon_menu bg_foodtruck bg_table2 "
            "hand_pointer panel_tutorial").split()
+# the screens around the kitchens: title, loading, world map, level select, settings and pop-ups
+SCREENS = ("bg_menu bg_loading bg_world bg_levels_t1 bg_levels_t2 logo button_play_big loading_bar_back "
+           "loading_bar_fill panel_tip world_t1 world_t2_closed world_t2_open world_lock_xp world_lock_buy "
+           "tag_closed tag_open req_level_locked req_level_met panel_unlock level_button level_button_locked "
+           "level_button_current level_stars_back level_stars_fill icon_lock board_coming_soon icon_upgrade "
+           "currency_pill xp_bar_back xp_bar_fill panel_claim gift_box panel_announce icon_settings icon_close "
+           "icon_privacy icon_rate icon_quit icon_map switch_music_on switch_music_off switch_sound_on "
+           "switch_sound_off panel_settings panel_confirm panel_quit panel_rate").split()
 
 
 def levels(names):
@@ -42,7 +50,7 @@ def levels(names):
 
 
 def contract():
-    names = set(levels(ITEMS) + levels(COOKING) + levels(DESSERTS) + STATIONS + SINGLES)
+    names = set(levels(ITEMS) + levels(COOKING) + levels(DESSERTS) + STATIONS + SINGLES + SCREENS)
     names |= set(levels(TRAYS)) | {t + "_locked" for t in TRAYS}
     names |= {s + "_locked" for s in STATIONS}
     names |= {"customer_%d" % i for i in range(1, 7)} | {"customer_%d_angry" % i for i in range(1, 7)}
