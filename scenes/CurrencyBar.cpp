@@ -39,6 +39,15 @@ eng::Text* pill(eng::World& w, GameObject* bar, const char* name, float x, const
     return kit::text(w, textName, p, {kPillValueX, 0, 0}, "0", 0.36f, kit::kWhite, {1.8f, 0.6f});
 }
 
+// An amount read after its icon: left-aligned in a box that starts just right of the icon.
+eng::Text* amount(eng::World& w, GameObject* parent, const char* name, float x, float fontSize,
+                  float width) {
+    eng::Text* t = kit::text(w, name, parent, {x, 0, 0}, "0", fontSize, kit::kInk,
+                             {width, fontSize * 1.5f});
+    t->align = eng::TextAlign::Left;
+    return t;
+}
+
 void buildTopBar(eng::World& w, GameObject* bar, UpdateUIManager* ui) {
     ui->coinText = pill(w, bar, "Coins", -3.6f, "icon_coin", "CoinText");
     ui->gemText = pill(w, bar, "Gems", -0.6f, "gem", "GemText");
@@ -59,20 +68,18 @@ void buildTopBar(eng::World& w, GameObject* bar, UpdateUIManager* ui) {
 
     // What the next experience level pays, under its bar.
     GameObject* next = kit::object(w, "NextReward", bar, {2.5f, kNextRewardY, 0});
-    kit::text(w, "Label", next, {-1.25f, 0, 0}, "Next:", 0.3f, kit::kInk, {1.2f, 0.45f});
+    kit::text(w, "Label", next, {-1.3f, 0, 0}, "Next:", 0.3f, kit::kInk, {1.2f, 0.45f});
     kit::image(kit::object(w, "CoinIcon", next, {-0.3f, 0, 0}), "coin", {0.4f, 0.4f}, 2);
-    ui->coinRewardTxt = kit::text(w, "CoinRewardText", next, {0.3f, 0, 0}, "0", 0.3f, kit::kInk,
-                                  {0.9f, 0.45f});
-    kit::image(kit::object(w, "GemIcon", next, {0.95f, 0, 0}), "gem", {0.4f, 0.4f}, 2);
-    ui->gemRewardTxt = kit::text(w, "GemRewardText", next, {1.5f, 0, 0}, "0", 0.3f, kit::kInk,
-                                 {0.9f, 0.45f});
+    ui->coinRewardTxt = amount(w, next, "CoinRewardText", 0.4f, 0.3f, 0.9f);
+    kit::image(kit::object(w, "GemIcon", next, {1.3f, 0, 0}), "gem", {0.4f, 0.4f}, 2);
+    ui->gemRewardTxt = amount(w, next, "GemRewardText", 1.95f, 0.3f, 0.9f);
 }
 
 // A reward figure inside the gift box: its picture, and the amount as its first child.
 void rewardFigure(eng::World& w, GameObject* box, const char* name, float x, const char* icon) {
     GameObject* f = kit::object(w, name, box, {x, -1.7f, 0});
     kit::image(f, icon, {0.6f, 0.6f}, 3);
-    kit::text(w, "Amount", f, {0.8f, 0, 0}, "0", 0.4f, kit::kInk, {1.2f, 0.6f});
+    amount(w, f, "Amount", 1.05f, 0.4f, 1.4f);
 }
 
 GameObject* burst(eng::World& w, GameObject* layer, const char* name, const char* picture) {

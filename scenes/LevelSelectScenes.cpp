@@ -123,9 +123,8 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     GameObject* board = kit::object(
         w, "CommingSoonBoard", content, {buttonX(kLevelCount - 1) + kBoardGap, kButtonY - 0.2f, 0});
     kit::image(board, "board_coming_soon", kBoardSize, 5);
-    kit::text(w, "Text", board, {0, 0.1f, 0}, "More levels coming soon!", 0.34f, kit::kWhite,
-              {2.6f, 1.2f})
-        ->wrap = true;
+    kit::text(w, "Text", board, {0, 0.1f, 0}, "More levels\ncoming soon!", 0.34f, kit::kWhite,
+              {2.6f, 1.2f});
 
     eng::Ref<UpdateUIManager> r(ui);
     roundButton(w, screen, "HomeButton", {-6.8f, 4.4f, 0}, 0.9f, "icon_home", [r] {

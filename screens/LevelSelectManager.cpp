@@ -13,9 +13,10 @@ namespace {
 
 enum ButtonPart : size_t { kNumber = 0, kStars = 1, kLock = 2 };
 
-void setPicture(eng::GameObject* o, const std::string& picture) {
-    if (auto* im = o->get<eng::Image>(); im && !picture.empty()) im->sprite = picture;
-}
+constexpr eng::Color kOpenTint{0.85f, 0.7f, 0.55f, 1};
+constexpr eng::Color kLockedTint{0.55f, 0.55f, 0.55f, 1};
+constexpr eng::Color kHighlightTint{0.45f, 0.8f, 0.35f, 1};
+
 void setPressable(eng::GameObject* o, bool on) {
     if (auto* b = o->get<eng::Button>()) b->interactable = on;
 }
@@ -29,6 +30,24 @@ void LevelSelectManager::fields(eng::FieldIO& io) {
     io("LevelBtsParent", LevelBtsParent)("CommingSoonBoard", CommingSoonBoard)(
         "upgradesBt", upgradesBt)("T1ScrollPoses", T1ScrollPoses)("HighlightSp", HighlightSp)(
         "T1ScrollingObj", T1ScrollingObj)("OpenSp", OpenSp)("LockedSp", LockedSp);
+}
+
+void LevelSelectManager::showPicture(eng::GameObject* button, const std::string& picture) const {
+    auto* im = button->get<eng::Image>();
+    if (!im || picture.empty()) return;
+    if (eng::engine().resources().pictureExists(picture)) {
+        im->sprite = picture;
+        im->color = {};
+        return;
+    }
+    im->sprite.clear();
+    im->color = standInTint(picture);
+}
+
+eng::Color LevelSelectManager::standInTint(const std::string& picture) const {
+    if (picture == HighlightSp) return kHighlightTint;
+    if (picture == LockedSp) return kLockedTint;
+    return kOpenTint;
 }
 
 void LevelSelectManager::Awake() {
@@ -72,7 +91,7 @@ void LevelSelectManager::Level_LocksChk() {
         showPart(bt, kLock, true);
         showPart(bt, kStars, true);
         setPressable(bt, false);
-        setPicture(bt, LockedSp);
+        showPicture(bt, LockedSp);
     }
     // Level 1 is always playable, and a stored level past the last button opens them all and
     // marks the last, rather than leaving the player with nothing to press.
@@ -82,7 +101,7 @@ void LevelSelectManager::Level_LocksChk() {
         showPart(bt, kLock, false);
         setPressable(bt, true);
         showPart(bt, kStars, true);
-        setPicture(bt, OpenSp);
+        showPicture(bt, OpenSp);
         int rating = restaurant() == 2 ? Preferences::t2LevelRattingGetter(i + 1)
                                         : Preferences::LevelRattingGetter(i + 1);
         eng::GameObject* stars = bt->child(kStars);
@@ -90,5 +109,5 @@ void LevelSelectManager::Level_LocksChk() {
         if (auto* fill = fillObj ? fillObj->get<eng::Image>() : nullptr; fill && rating >= 1 && rating <= 3)
             fill->fillAmount = kStarFills[rating - 1];
     }
-    setPicture(parent->child(static_cast<size_t>(open - 1)), HighlightSp);
+    showPicture(parent->child(static_cast<size_t>(open - 1)), HighlightSp);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 class LevelSelectManager : public eng::Component {
     ENG_COMPONENT(LevelSelectManager, eng::Component)
@@ -39,6 +40,11 @@ public:
     int highestUnlocked() const;
     // 1 first restaurant, 2 second (the unlock tables' numbering).
     virtual int restaurant() const { return 1; }
+
+    // Gives a button its picture; while that picture's art is missing, a block tinted for its
+    // role (open, locked, highlighted), so the row stays readable.
+    void showPicture(eng::GameObject* button, const std::string& picture) const;
+    eng::Color standInTint(const std::string& picture) const;
 
 protected:
     void unlockPass();

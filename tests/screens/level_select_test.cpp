@@ -29,7 +29,13 @@ eng::GameObject* levelButton(Screens& s, int level) {
 bool pressable(eng::GameObject* b) { return b->get<eng::Button>()->interactable; }
 bool lockShown(eng::GameObject* b) { return b->child(2)->activeSelf(); }
 float starFill(eng::GameObject* b) { return b->child(1)->child(0)->get<eng::Image>()->fillAmount; }
-std::string picture(eng::GameObject* b) { return b->get<eng::Image>()->sprite; }
+// Whether the button shows that picture, or while its art is missing, the block tinted for it.
+bool shows(Screens& s, eng::GameObject* b, const std::string& picture) {
+    const eng::Image* im = b->get<eng::Image>();
+    if (s.engine().resources().pictureExists(picture)) return im->sprite == picture;
+    return im->sprite.empty() &&
+           im->color == s.world().findFirst<LevelSelectManager>(true)->standInTint(picture);
+}
 
 struct UnlockCase {
     const Restaurant* where;
@@ -111,7 +117,7 @@ TEST(LevelSelectButtons, OpenLevelsShowStarsAndTheHighestIsMarked) {
             const char* look = level == c.highest ? "level_button_current"
                                : open             ? "level_button"
                                                   : "level_button_locked";
-            EXPECT_EQ(picture(b), look);
+            EXPECT_TRUE(shows(s, b, look)) << look;
         }
     }
 }
@@ -158,7 +164,7 @@ TEST(LevelSelectScroll, StoredLevelOutsideTheRowIsHeldToIt) {
         auto* m = s.world().findFirst<LevelSelectManager>(true);
         EXPECT_FLOAT_EQ(m->T1ScrollingObj.get()->localPosition.x, m->T1ScrollPoses[c.pose]);
         EXPECT_TRUE(pressable(levelButton(s, c.open)));
-        EXPECT_EQ(picture(levelButton(s, c.open)), "level_button_current");
+        EXPECT_TRUE(shows(s, levelButton(s, c.open), "level_button_current"));
         if (c.open < 40) {
             EXPECT_FALSE(pressable(levelButton(s, c.open + 1)));
         }
