@@ -42,8 +42,8 @@ eng::Text* pill(eng::World& w, GameObject* bar, const char* name, float x, const
 // An amount read after its icon: left-aligned in a box that starts just right of the icon.
 eng::Text* amount(eng::World& w, GameObject* parent, const char* name, float x, float fontSize,
                   float width) {
-    eng::Text* t = kit::text(w, name, parent, {x, 0, 0}, "0", fontSize, kit::kInk,
-                             {width, fontSize * 1.5f});
+    eng::Text* t =
+        kit::text(w, name, parent, {x, 0, 0}, "0", fontSize, kit::kInk, {width, fontSize * 1.5f});
     t->align = eng::TextAlign::Left;
     return t;
 }
@@ -114,10 +114,9 @@ void buildClaim(eng::World& w, GameObject* layer, UpdateUIManager* ui) {
     rewardFigure(w, box, "Gems", 0.7f, "gem");
     kit::text(w, "Title", claim, {0, 2.55f, 0}, "Level Up!", 0.45f, kit::kWhite, {6, 0.7f});
     eng::Ref<UpdateUIManager> r(ui);
-    kit::button(w, "ClaimButton", claim, {0, -2.2f, 0}, "button_green", {2.6f, 0.9f}, "Claim",
-                [r] {
-                    if (UpdateUIManager* u = r.alive()) u->ClaimClick();
-                });
+    kit::button(w, "ClaimButton", claim, {0, -2.2f, 0}, "button_green", {2.6f, 0.9f}, "Claim", [r] {
+        if (UpdateUIManager* u = r.alive()) u->ClaimClick();
+    });
     ui->claimPannel = claim;
 }
 

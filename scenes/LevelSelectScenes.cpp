@@ -41,15 +41,17 @@ constexpr float kEdgeMargin = 0.4f;
 constexpr int kLevelsBeforeHighest = 2;
 
 struct Restaurant {
-    int tableNumber;      // the currency display's restaurant index
-    int kitchenScene;     // loading-screen number of the kitchen
+    int tableNumber;   // the currency display's restaurant index
+    int kitchenScene;  // loading-screen number of the kitchen
     const char* background;
     const char* title;
 };
 constexpr Restaurant kFirst{0, 2, "bg_levels_t1", "Food Truck"};
 constexpr Restaurant kSecond{1, 6, "bg_levels_t2", "Steakhouse"};
 
-float buttonX(int i) { return kFirstButtonX + kButtonSpacing * static_cast<float>(i); }
+float buttonX(int i) {
+    return kFirstButtonX + kButtonSpacing * static_cast<float>(i);
+}
 
 // Local positions of the content: from the start of the row to its end (the board's right edge
 // at the right edge of the view).
@@ -70,8 +72,8 @@ std::vector<float> scrollPoses() {
 // Children by position: 0 number, 1 star holder with the star fill as its child, 2 lock. The
 // click sound comes from the level hand-over itself, so the button has none of its own.
 GameObject* levelButton(eng::World& w, GameObject* row, int level, UpdateUIManager* ui) {
-    GameObject* b = kit::object(w, "Level" + std::to_string(level), row,
-                                {buttonX(level - 1), kButtonY, 0});
+    GameObject* b =
+        kit::object(w, "Level" + std::to_string(level), row, {buttonX(level - 1), kButtonY, 0});
     kit::image(b, "level_button", kButtonSize, 5);
     b->add<eng::BoxCollider>()->size = kButtonSize;
     eng::Ref<UpdateUIManager> r(ui);
@@ -82,7 +84,8 @@ GameObject* levelButton(eng::World& w, GameObject* row, int level, UpdateUIManag
               {1.3f, 0.8f});
     GameObject* stars = kit::object(w, "Stars", b, {0, kStarsY, 0});
     kit::image(stars, "level_stars_back", kStarsSize, 6);
-    eng::Image* fill = kit::image(kit::object(w, "Fill", stars, {}), "level_stars_fill", kStarsSize, 7);
+    eng::Image* fill =
+        kit::image(kit::object(w, "Fill", stars, {}), "level_stars_fill", kStarsSize, 7);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillAmount = 0;  // a level without stars shows none
     kit::image(kit::object(w, "Lock", b, {0.5f, 0.5f, 0}), "icon_lock", {0.6f, 0.6f}, 8);
@@ -91,8 +94,8 @@ GameObject* levelButton(eng::World& w, GameObject* row, int level, UpdateUIManag
 
 GameObject* roundButton(eng::World& w, GameObject* parent, const char* name, Vec3 at, float size,
                         const char* icon, std::function<void()> click) {
-    GameObject* b = kit::button(w, name, parent, at, "button_round", {size, size}, "",
-                                std::move(click));
+    GameObject* b =
+        kit::button(w, name, parent, at, "button_round", {size, size}, "", std::move(click));
     kit::image(kit::object(w, "Icon", b, {}), icon, {size * 0.72f, size * 0.72f}, 6);
     return b;
 }
@@ -120,8 +123,8 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
 
     GameObject* row = kit::object(w, "LevelButtons", content, {});
     for (int level = 1; level <= kLevelCount; ++level) levelButton(w, row, level, ui);
-    GameObject* board = kit::object(
-        w, "CommingSoonBoard", content, {buttonX(kLevelCount - 1) + kBoardGap, kButtonY - 0.2f, 0});
+    GameObject* board = kit::object(w, "CommingSoonBoard", content,
+                                    {buttonX(kLevelCount - 1) + kBoardGap, kButtonY - 0.2f, 0});
     kit::image(board, "board_coming_soon", kBoardSize, 5);
     kit::text(w, "Text", board, {0, 0.1f, 0}, "More levels\ncoming soon!", 0.34f, kit::kWhite,
               {2.6f, 1.2f});
@@ -130,10 +133,10 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     roundButton(w, screen, "HomeButton", {-6.8f, 4.4f, 0}, 0.9f, "icon_home", [r] {
         if (UpdateUIManager* u = r.alive()) u->HomeClick();
     });
-    GameObject* upgrades = roundButton(w, screen, "UpgradesButton", {6.2f, -3.4f, 0}, 1.2f,
-                                       "icon_upgrade", [r] {
-                                           if (UpdateUIManager* u = r.alive()) u->OpenUpgrades();
-                                       });
+    GameObject* upgrades =
+        roundButton(w, screen, "UpgradesButton", {6.2f, -3.4f, 0}, 1.2f, "icon_upgrade", [r] {
+            if (UpdateUIManager* u = r.alive()) u->OpenUpgrades();
+        });
     kit::text(w, "Label", upgrades, {0, -0.9f, 0}, "Upgrades", 0.3f, kit::kInk, {2, 0.45f});
 
     manager->LevelBtsParent = row;

@@ -103,10 +103,11 @@ void LevelSelectManager::Level_LocksChk() {
         showPart(bt, kStars, true);
         showPicture(bt, OpenSp);
         int rating = restaurant() == 2 ? Preferences::t2LevelRattingGetter(i + 1)
-                                        : Preferences::LevelRattingGetter(i + 1);
+                                       : Preferences::LevelRattingGetter(i + 1);
         eng::GameObject* stars = bt->child(kStars);
         eng::GameObject* fillObj = stars ? stars->child(0) : nullptr;
-        if (auto* fill = fillObj ? fillObj->get<eng::Image>() : nullptr; fill && rating >= 1 && rating <= 3)
+        if (auto* fill = fillObj ? fillObj->get<eng::Image>() : nullptr;
+            fill && rating >= 1 && rating <= 3)
             fill->fillAmount = kStarFills[rating - 1];
     }
     showPicture(parent->child(static_cast<size_t>(open - 1)), HighlightSp);

@@ -13,7 +13,7 @@
 
 class LevelSelectManager : public eng::Component {
     ENG_COMPONENT(LevelSelectManager, eng::Component)
-public:
+  public:
     // One child per level in level order; each has 0 the number text, 1 the star holder whose
     // first child is the star image (fill shows the stars), 2 the lock icon.
     eng::Ref<eng::GameObject> LevelBtsParent;
@@ -46,7 +46,7 @@ public:
     void showPicture(eng::GameObject* button, const std::string& picture) const;
     eng::Color standInTint(const std::string& picture) const;
 
-protected:
+  protected:
     void unlockPass();
     void ScrollRectSetting();
 };

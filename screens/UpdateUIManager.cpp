@@ -56,8 +56,7 @@ void UpdateUIManager::fields(eng::FieldIO& io) {
         "ingredientPannel", ingredientPannel)("clicked", clicked)("unclicked", unclicked)(
         "UpgradesPannel", UpgradesPannel)("claimPannel", claimPannel)(
         "coinRewardTxt", coinRewardTxt)("gemRewardTxt", gemRewardTxt)("tableNumber", tableNumber)(
-        "sceneLoadNumber", sceneLoadNumber)("T2UnlockPopup", T2UnlockPopup)("subxpFill",
-                                                                             subxpFill);
+        "sceneLoadNumber", sceneLoadNumber)("T2UnlockPopup", T2UnlockPopup)("subxpFill", subxpFill);
 }
 
 void UpdateUIManager::Start() {
@@ -79,9 +78,15 @@ int UpdateUIManager::gemReward(int level) {
     return level < 1 ? 0 : entry(gemList(), level - 1);
 }
 
-void UpdateUIManager::MainCoinsShow() { setText(coinText, Preferences::totalCoins()); }
-void UpdateUIManager::MainGemsShow() { setText(gemText, Preferences::totalGems()); }
-void UpdateUIManager::MainXpShow() { setText(mainxpText, Preferences::totalXP()); }
+void UpdateUIManager::MainCoinsShow() {
+    setText(coinText, Preferences::totalCoins());
+}
+void UpdateUIManager::MainGemsShow() {
+    setText(gemText, Preferences::totalGems());
+}
+void UpdateUIManager::MainXpShow() {
+    setText(mainxpText, Preferences::totalXP());
+}
 
 void UpdateUIManager::showPoints() {
     int points = Preferences::subXP();
@@ -90,8 +95,9 @@ void UpdateUIManager::showPoints() {
         t->text = std::to_string(points) + "/" + std::to_string(needed);
     if (eng::Image* fill = subxpFill.alive())
         fill->fillAmount =
-            needed > 0 ? std::clamp(static_cast<float>(points) / static_cast<float>(needed), 0.0f, 1.0f)
-                       : 0.0f;
+            needed > 0
+                ? std::clamp(static_cast<float>(points) / static_cast<float>(needed), 0.0f, 1.0f)
+                : 0.0f;
 }
 
 void UpdateUIManager::showLevelCoinsGems() {
@@ -190,7 +196,9 @@ void UpdateUIManager::T2UnlockAnnouncement() {
     Preferences::set_t2lockpopUp(1);
 }
 
-void UpdateUIManager::T2UnlockPopupClose() { setActive(T2UnlockPopup, false); }
+void UpdateUIManager::T2UnlockPopupClose() {
+    setActive(T2UnlockPopup, false);
+}
 
 void UpdateUIManager::selectTab(bool kitchen) {
     auto look = [](const eng::Ref<eng::GameObject>& tab, const std::string& picture,
@@ -207,8 +215,12 @@ void UpdateUIManager::selectTab(bool kitchen) {
     playClick();
 }
 
-void UpdateUIManager::KitchenClick() { selectTab(true); }
-void UpdateUIManager::IngredientClick() { selectTab(false); }
+void UpdateUIManager::KitchenClick() {
+    selectTab(true);
+}
+void UpdateUIManager::IngredientClick() {
+    selectTab(false);
+}
 
 void UpdateUIManager::OpenUpgrades() {
     setActive(UpgradesPannel, true);

@@ -11,7 +11,7 @@
 
 class UpdateUIManager : public eng::Component {
     ENG_COMPONENT(UpdateUIManager, eng::Component)
-public:
+  public:
     // Burst animations shown while a reward is claimed.
     eng::Ref<eng::GameObject> CoinAnim, GemAnim;
     eng::Ref<eng::Text> coinText, gemText;
@@ -62,7 +62,7 @@ public:
     static int coinReward(int level);
     static int gemReward(int level);
 
-private:
+  private:
     void showPoints();
     void showLevelCoinsGems();
     void selectTab(bool kitchen);

@@ -20,7 +20,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 using Progress = std::map<std::string, int>;
 
 class Screens {
-public:
+  public:
     Screens() : e_(config()) {
         eng::World& w = e_.world();
         game::registerLevelSelectScenes(w);
@@ -60,7 +60,7 @@ public:
     std::string text(const eng::Ref<eng::Text>& t) { return t.get() ? t.get()->text : "<none>"; }
     int pref(const std::string& key) { return Preferences::getInt(key); }
 
-private:
+  private:
     static eng::EngineConfig config() {
         eng::EngineConfig c;
         c.dataDir = COUNTER_RUSH_DATA_DIR;

@@ -10,8 +10,12 @@ namespace {
 using screentest::Progress;
 using screentest::Screens;
 
-const std::vector<int>& coinList() { return Economy_Handler::instance.get()->XpCoinReward; }
-const std::vector<int>& gemList() { return Economy_Handler::instance.get()->XpGemReward; }
+const std::vector<int>& coinList() {
+    return Economy_Handler::instance.get()->XpCoinReward;
+}
+const std::vector<int>& gemList() {
+    return Economy_Handler::instance.get()->XpGemReward;
+}
 
 struct PointsCase {
     int points, needed, level;
@@ -30,7 +34,8 @@ TEST(CurrencyDisplay, PointsTextAndOneLevelPerOpening) {
     for (const PointsCase& c : cases) {
         SCOPED_TRACE(c.points);
         Screens s;
-        s.enter(game::kLevelScene, {{"subXP", c.points}, {"subXP2", c.needed}, {"totalXP", c.level}});
+        s.enter(game::kLevelScene,
+                {{"subXP", c.points}, {"subXP2", c.needed}, {"totalXP", c.level}});
         EXPECT_EQ(s.text(s.ui().subxpText), c.shown);
         EXPECT_EQ(s.text(s.ui().mainxpText), std::to_string(c.levelAfter));
         EXPECT_EQ(s.pref("ClaimPref"), c.claimAfter);
@@ -55,8 +60,12 @@ TEST(CurrencyDisplay, ClaimPaysTheRewardOfTheCurrentLevel) {
                               ClaimCase{8, -1, -1}}) {
         SCOPED_TRACE(c.level);
         Screens s;
-        s.enter(game::kLevelScene, {{"totalXP", c.level}, {"ClaimPref", 1}, {"totalCoins", 100},
-                                   {"totalGems", 5}, {"subXP2", 5000}, {"t2lockpopUp", 1}});
+        s.enter(game::kLevelScene, {{"totalXP", c.level},
+                                    {"ClaimPref", 1},
+                                    {"totalCoins", 100},
+                                    {"totalGems", 5},
+                                    {"subXP2", 5000},
+                                    {"t2lockpopUp", 1}});
         int coins = c.coins >= 0 ? c.coins : coinList().at(static_cast<size_t>(c.level - 1));
         int gems = c.gems >= 0 ? c.gems : gemList().at(static_cast<size_t>(c.level - 1));
         eng::GameObject* panel = s.ui().claimPannel.get();
@@ -103,7 +112,8 @@ TEST(CurrencyDisplay, NextRewardReadsTheListsUpToLevelEight) {
         Screens s;
         s.enter(game::kLevelScene, {{"totalXP", level}, {"subXP2", 5000}});
         auto i = static_cast<size_t>(level);
-        std::string coins = level < 9 ? std::to_string(coinList().at(i)) : std::to_string(level * 100);
+        std::string coins =
+            level < 9 ? std::to_string(coinList().at(i)) : std::to_string(level * 100);
         std::string gems = level < 9 ? std::to_string(gemList().at(i)) : "10";
         EXPECT_EQ(s.text(s.ui().coinRewardTxt), coins);
         EXPECT_EQ(s.text(s.ui().gemRewardTxt), gems);

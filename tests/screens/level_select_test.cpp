@@ -26,9 +26,15 @@ eng::GameObject* levelButton(Screens& s, int level) {
     return s.world().findFirst<LevelSelectManager>(true)->LevelBtsParent.get()->child(
         static_cast<size_t>(level - 1));
 }
-bool pressable(eng::GameObject* b) { return b->get<eng::Button>()->interactable; }
-bool lockShown(eng::GameObject* b) { return b->child(2)->activeSelf(); }
-float starFill(eng::GameObject* b) { return b->child(1)->child(0)->get<eng::Image>()->fillAmount; }
+bool pressable(eng::GameObject* b) {
+    return b->get<eng::Button>()->interactable;
+}
+bool lockShown(eng::GameObject* b) {
+    return b->child(2)->activeSelf();
+}
+float starFill(eng::GameObject* b) {
+    return b->child(1)->child(0)->get<eng::Image>()->fillAmount;
+}
 // Whether the button shows that picture, or while its art is missing, the block tinted for it.
 bool shows(Screens& s, eng::GameObject* b, const std::string& picture) {
     const eng::Image* im = b->get<eng::Image>();
@@ -46,20 +52,21 @@ struct UnlockCase {
 
 // Each key opens one level after its number, except the cake, which opens at its number.
 const UnlockCase kUnlocks[] = {
-    {&kFirst, 1, "bBraedLock", 1},        {&kFirst, 1, "coffeeMachineLock", 1},
-    {&kFirst, 3, "hBraedLock", 0},        {&kFirst, 4, "hBraedLock", 1},
-    {&kFirst, 3, "steamerLock", 0},       {&kFirst, 4, "steamerLock", 1},
-    {&kFirst, 19, "cakeLock", 0},         {&kFirst, 20, "cakeLock", 1},
-    {&kFirst, 20, "friesLock", 0},        {&kFirst, 22, "friesStoveLock", 1},
-    {&kFirst, 1, "T2JuiceLock", 0},       {&kSecond, 1, "T2JuiceLock", 1},
-    {&kSecond, 3, "t2BBQStoveLock", 0},   {&kSecond, 4, "t2BBQStoveLock", 1},
-    {&kSecond, 18, "t2FishLock", 0},      {&kSecond, 19, "t2FishPlateLock", 1},
+    {&kFirst, 1, "bBraedLock", 1},      {&kFirst, 1, "coffeeMachineLock", 1},
+    {&kFirst, 3, "hBraedLock", 0},      {&kFirst, 4, "hBraedLock", 1},
+    {&kFirst, 3, "steamerLock", 0},     {&kFirst, 4, "steamerLock", 1},
+    {&kFirst, 19, "cakeLock", 0},       {&kFirst, 20, "cakeLock", 1},
+    {&kFirst, 20, "friesLock", 0},      {&kFirst, 22, "friesStoveLock", 1},
+    {&kFirst, 1, "T2JuiceLock", 0},     {&kSecond, 1, "T2JuiceLock", 1},
+    {&kSecond, 3, "t2BBQStoveLock", 0}, {&kSecond, 4, "t2BBQStoveLock", 1},
+    {&kSecond, 18, "t2FishLock", 0},    {&kSecond, 19, "t2FishPlateLock", 1},
     {&kSecond, 40, "bBraedLock", 0},
 };
 
 TEST(LevelSelectUnlocks, KeysAreSetBeforeTheSceneRunsItsFirstFrame) {
     for (const UnlockCase& c : kUnlocks) {
-        SCOPED_TRACE(std::string(c.where->scene) + " at " + std::to_string(c.highest) + ": " + c.key);
+        SCOPED_TRACE(std::string(c.where->scene) + " at " + std::to_string(c.highest) + ": " +
+                     c.key);
         Screens s;
         s.open(c.where->scene, {{c.where->highestKey, c.highest}});
         EXPECT_EQ(s.pref(c.key), c.expected);
@@ -129,6 +136,18 @@ TEST(LevelSelectButtons, ALockedLevelCannotBeStarted) {
     s.seconds(0.1f);
     EXPECT_EQ(s.world().activeSceneName(), game::kLevelScene);
     EXPECT_EQ(s.pref("Ads_Play1"), 0);
+}
+
+TEST(LevelSelectScroll, ANewPlayerSeesTheStartOfTheRow) {
+    for (const Restaurant* where : {&kFirst, &kSecond}) {
+        SCOPED_TRACE(where->scene);
+        Screens s;
+        s.enter(where->scene);
+        auto* m = s.world().findFirst<LevelSelectManager>(true);
+        EXPECT_FLOAT_EQ(m->T1ScrollingObj.get()->localPosition.x, m->T1ScrollPoses.front());
+        EXPECT_TRUE(shows(s, levelButton(s, 1), "level_button_current"));
+        EXPECT_FALSE(pressable(levelButton(s, 2)));
+    }
 }
 
 // The row stands so that the highest unlocked level's button is on screen.
