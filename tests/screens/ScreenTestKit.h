@@ -1,0 +1,72 @@
+#pragma once
+// Opens a level-select scene headless on the shipped data, with the progress of the player
+// described, and taps its objects through normal input. Every other scene of the list is an
+// empty stand-in, so that moves out of the level select land somewhere readable.
+#include <map>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "progress/Preferences.h"
+#include "scenes/LevelSelectScenes.h"
+#include "screens/SceneNames.h"
+#include "screens/UpdateUIManager.h"
+
+namespace screentest {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+using Progress = std::map<std::string, int>;
+
+class Screens {
+  public:
+    Screens() : e_(config()) {
+        eng::World& w = e_.world();
+        game::registerLevelSelectScenes(w);
+        std::vector<std::string> list(std::begin(game::kSceneList), std::end(game::kSceneList));
+        for (const std::string& name : list)
+            if (!w.hasScene(name)) w.registerScene(name, [](eng::World&) {});
+        w.setSceneList(list);
+    }
+
+    eng::Engine& engine() { return e_; }
+    eng::World& world() { return e_.world(); }
+
+    // Stores the progress, then builds the scene; no frame has run yet.
+    void open(const std::string& scene, const Progress& progress = {}) {
+        for (const auto& [key, value] : progress) e_.store().setInt(key, value);
+        world().loadSceneNow(scene);
+    }
+    // Opens the scene and runs its first frame, as a player arriving sees it.
+    void enter(const std::string& scene, const Progress& progress = {}) {
+        open(scene, progress);
+        e_.frame(kFrame);
+    }
+
+    void seconds(float s) {
+        for (float t = 0; t < s; t += kFrame) e_.frame(kFrame);
+    }
+    void tap(eng::GameObject* o) {
+        eng::Vec2 s = e_.camera().worldToScreen(o->position());
+        e_.input().press(s.x, s.y);
+        e_.input().release(s.x, s.y);
+        e_.frame(kFrame);
+    }
+    void tap(const std::string& name) { tap(world().find(name)); }
+
+    eng::GameObject* find(const std::string& name) { return world().find(name); }
+    UpdateUIManager& ui() { return *world().findFirst<UpdateUIManager>(true); }
+    std::string text(const eng::Ref<eng::Text>& t) { return t.get() ? t.get()->text : "<none>"; }
+    int pref(const std::string& key) { return Preferences::getInt(key); }
+
+  private:
+    static eng::EngineConfig config() {
+        eng::EngineConfig c;
+        c.dataDir = COUNTER_RUSH_DATA_DIR;
+        return c;
+    }
+    eng::Engine e_;
+};
+
+}  // namespace screentest
