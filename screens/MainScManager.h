@@ -7,7 +7,7 @@ class MainScManager : public eng::Component {
 public:
     void PlayClick();
     void Table2LevelMap();
-    // Developer shortcuts, on no button of the shipped screen: every first-restaurant level
+    // Developer shortcuts, reached by keys only (see the README): every first-restaurant level
     // open, and 500 coins.
     void LevelUnlock();
     void Coins();
