@@ -7,6 +7,7 @@
 #include "engine/Graphics.h"
 #include "level/Economy_Handler.h"
 #include "level/SceneTravel.h"
+#include "screens/LevelUnlocks.h"
 #include "level/TableUIManager.h"
 #include "progress/Preferences.h"
 #include "screens/UpdateUIManager.h"
@@ -103,6 +104,9 @@ void LevelComplete::levelcompleteFor(bool firstRestaurant) {
             Preferences::set_Level_Locking(unlocked + 1);
         else
             Preferences::set_t2Level_Locking(unlocked + 1);
+        // Next and replay go straight back to the kitchen, past the level select that would
+        // otherwise open the stations of the new level: open them now.
+        LevelUnlocks::Run(firstRestaurant ? 1 : 2);
     }
 }
 

@@ -1,24 +1,22 @@
 #include "level/SceneTravel.h"
 
 #include "engine/Engine.h"
+#include "screens/SceneNames.h"
+#include "screens/LoadingScene.h"
 
 namespace SceneTravel {
 
 std::string sceneOf(int sceneNumber) {
-    static const char* const scenes[] = {"MainScene",  "LevelScene", "FoodTruck",       "LevelScene",
-                                         "WorldScene", "T2LevelScene New", "Table2New"};
+    using namespace game;
+    static const char* const scenes[] = {kMainScene,  kLevelScene,   kFoodTruckScene, kLevelScene,
+                                         kWorldScene, kT2LevelScene, kTable2Scene};
     if (sceneNumber < 0 || sceneNumber > 6) return "";
     return scenes[sceneNumber];
 }
 
 void loadThroughLoadingScreen(int sceneNumber) {
-    eng::World& w = eng::world();
-    std::string name = sceneOf(sceneNumber);
-    if (!name.empty() && w.hasScene(name)) {
-        w.loadScene(name);
-        return;
-    }
-    if (!w.sceneList().empty()) w.loadScene(0);
+    LoadingScene::SceneNumber = sceneNumber;
+    eng::world().loadScene(game::kLoadingScene);
 }
 
 }  // namespace SceneTravel

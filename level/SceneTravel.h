@@ -9,9 +9,8 @@ namespace SceneTravel {
 // The scene a number stands for, or "" for a number outside the table.
 std::string sceneOf(int sceneNumber);
 
-// Loads the scene of that number. Until the loading screen and the screens are part of the
-// game, the scene is loaded directly; a scene that is not in the game yet leads back to the
-// start of the scene list, so the player is never stuck.
+// Stores the number for the loading screen and opens it; the loading screen goes on to the
+// scene once its bar is full.
 void loadThroughLoadingScreen(int sceneNumber);
 
 }  // namespace SceneTravel

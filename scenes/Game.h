@@ -19,6 +19,10 @@ struct Start {
 // Where a run begins when the command line names no scene.
 Start defaultStart();
 
+bool isKitchen(const std::string& scene);
+// The restaurant's highest unlocked level (1 to 40) of a kitchen scene.
+int highestUnlockedLevel(const std::string& kitchenScene);
+
 // Does what a level button does before its kitchen loads: remembers the level and loads that
 // restaurant's pictures. Unknown scenes and levels are ignored.
 void chooseLevel(const std::string& kitchenScene, int level);

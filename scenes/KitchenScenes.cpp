@@ -20,8 +20,6 @@
 namespace game {
 namespace {
 
-// Levels per restaurant in the level resource (data/JasonTesting.json); a test checks it.
-constexpr int kTotalLevels = 40;
 // The opening wave fills all four seats, one customer every 9 s.
 constexpr int kInitialCustomers = 4;
 // Level 1 teaches serving, level 4 the second main dish.
@@ -39,7 +37,7 @@ const RestaurantLook& foodTruck() {
     static const RestaurantLook look{
         kFoodTruckScene,   1, "bg_foodtruck", "counter",
         false,             5,  // burger with cheese and salad
-        kInitialCustomers, kTutorialLevels, kTotalLevels, kFoodTruckSceneNumber,
+        kInitialCustomers, kTutorialLevels, kLevelsPerRestaurant, kFoodTruckSceneNumber,
         kFoodTruckLevelSelect, kBinJumpPower, kServeJumpPower, "music_foodtruck"};
     return look;
 }
@@ -48,7 +46,7 @@ const RestaurantLook& table2() {
     static const RestaurantLook look{
         kTable2Scene,      2, "bg_table2", "counter_t2",
         true,              4,  // steak (or BBQ) with salad and sauce on its plate
-        kInitialCustomers, kTutorialLevels, kTotalLevels, kTable2SceneNumber,
+        kInitialCustomers, kTutorialLevels, kLevelsPerRestaurant, kTable2SceneNumber,
         kTable2LevelSelect, kBinJumpPower, kServeJumpPower, "music_table2"};
     return look;
 }
@@ -101,6 +99,5 @@ bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int leve
     return true;
 }
 
-int highestUnlockedLevel() { return std::clamp(Preferences::Level_Locking(), 1, kTotalLevels); }
 
 }  // namespace game

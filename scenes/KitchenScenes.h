@@ -2,7 +2,7 @@
 // The two kitchen scenes, "FoodTruck" and "Table2New", and the hand-over of a chosen level.
 #include <string>
 
-#include "scenes/SceneNames.h"
+#include "screens/SceneNames.h"
 
 namespace eng {
 class World;
@@ -10,13 +10,14 @@ class World;
 
 namespace game {
 
+// Levels per restaurant in the level resource (data/JasonTesting.json); a test checks it.
+inline constexpr int kLevelsPerRestaurant = 40;
+
 void registerKitchenScenes(eng::World& w);
 
 // What a level button does before its kitchen loads: remembers the level and loads that
 // restaurant's item pictures into the menu. False for a scene that is no kitchen.
 bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int level);
 
-// The highest level of the first restaurant the player has unlocked.
-int highestUnlockedLevel();
 
 }  // namespace game

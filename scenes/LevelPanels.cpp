@@ -106,6 +106,13 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
         if (LevelComplete* c = r.alive()) c->Menu();
     });
 
+    // A won level is the moment a player is most likely to rate the game.
+    GameObject* rate = kit::button(w, "RateButton", panel, {3.05f, 1.75f, 0}, "button_round",
+                                   {0.8f, 0.8f}, "", [r] {
+                                       if (LevelComplete* c = r.alive()) c->rate_us();
+                                   });
+    kit::image(kit::object(w, "Icon", rate, {}), "icon_rate", {0.5f, 0.5f}, 6);
+
     sting(panel, "win");
     result->levelComplete = panel;
     result->LevelPassObj = pass;

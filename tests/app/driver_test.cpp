@@ -113,14 +113,16 @@ void expectAllOk(const Outcome& r, size_t count) {
 TEST_F(DriverTest, ReportsAndLoadsScenesByNameAndIndex) {
     Outcome r = drive({{{"cmd", "scene"}},
                        {{"cmd", "load"}, {"scene", "Sample"}},
-                       {{"cmd", "load"}, {"index", 0}},
+                       {{"cmd", "load"}, {"index", 2}},
                        {{"cmd", "load"}, {"scene", "NoSuchScene"}},
                        {{"cmd", "load"}, {"index", 99}}});
     ASSERT_EQ(r.answers.size(), 5u) << r.out;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(r.answers[i]["scene"], "Sample") << r.answers[i];
-        EXPECT_EQ(r.answers[i]["index"], 0);
+        EXPECT_EQ(r.answers[i]["index"], -1) << "the sample scene is reachable by name only";
     }
+    EXPECT_EQ(r.answers[2]["scene"], "MainScene");
+    EXPECT_EQ(r.answers[2]["index"], 2);
     EXPECT_EQ(r.answers[3]["ok"], false);
     EXPECT_NE(r.answers[3]["error"].get<std::string>().find("NoSuchScene"), std::string::npos);
     EXPECT_EQ(r.answers[4]["ok"], false);

@@ -171,6 +171,8 @@ TEST(LevelResult, NextPlaysTheFollowingLevelInTheSameKitchen) {
     run.step(1.6);
     run.tap("Panels/LevelComplete/NextButton");
     run.frames(2);
+    EXPECT_EQ(run.world().activeSceneName(), "LoadingScene");
+    run.step(3.5);
     EXPECT_EQ(run.world().activeSceneName(), "FoodTruck");
     EXPECT_EQ(run.table().Current_Level, 6);
     EXPECT_EQ(run.table().TargetCoins, 26);

@@ -1,0 +1,4 @@
+#include "scenes/LevelSelectScenes.h"
+namespace game {
+void registerLevelSelectScenes(eng::World&) {}
+}

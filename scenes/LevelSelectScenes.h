@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/World.h"
+namespace game {
+void registerLevelSelectScenes(eng::World& w);
+}

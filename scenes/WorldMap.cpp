@@ -1,0 +1,120 @@
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/Graphics.h"
+#include "scenes/CurrencyBar.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ScreenPanels.h"
+#include "screens/SceneNames.h"
+#include "screens/UpdateUIManager.h"
+#include "screens/WorldMapScript.h"
+
+namespace game {
+namespace {
+
+using eng::GameObject;
+
+constexpr eng::Vec2 kRestaurantSize{4.2f, 3.4f};
+constexpr eng::Vec2 kTagSize{2.6f, 0.7f};
+constexpr float kRestaurantY = -0.3f;
+constexpr float kFirstX = -3.5f;
+constexpr float kSecondX = 3.5f;
+constexpr eng::Color kPanelInk = kit::kInk;
+// The shade behind the unlock panel, which also takes every touch meant for the map.
+constexpr eng::Color kShade{0.17f, 0.1f, 0.06f, 0.55f};
+
+using Op = void (WorldMapScript::*)();
+std::function<void()> call(eng::Ref<WorldMapScript> map, Op op) {
+    return [map, op] {
+        if (WorldMapScript* m = map.alive()) (m->*op)();
+    };
+}
+
+GameObject* restaurant(eng::World& w, GameObject* parent, const char* name, float x,
+                       const char* picture, const char* tagPicture, const char* title,
+                       std::function<void()> click) {
+    GameObject* b = kit::button(w, name, parent, {x, kRestaurantY, 0}, picture, kRestaurantSize, "",
+                                std::move(click));
+    // Children by position: 0 the padlock badge, 1 the tag.
+    GameObject* badge = kit::object(w, "LockBadge", b, {1.55f, 1.25f, 0});
+    kit::image(badge, "world_lock_xp", {1.2f, 1.2f}, 7);
+    GameObject* tag = kit::object(w, "Tag", b, {0, -2.05f, 0});
+    kit::image(tag, tagPicture, kTagSize, 6);
+    kit::text(w, "Title", tag, {0, 0.02f, 0}, title, 0.34f, kit::kWhite, kTagSize);
+    return b;
+}
+
+GameObject* unlockPanel(eng::World& w, GameObject* parent, eng::Ref<WorldMapScript> map) {
+    GameObject* layer = kit::object(w, "T2LockPannel", parent, {});
+    auto* shade = layer->add<eng::Image>();
+    shade->size = {16, 11};
+    shade->color = kShade;
+    layer->add<eng::BoxCollider>()->size = {16, 11};
+
+    // Read by position: 0 the level notice, 1 the requirement picture.
+    GameObject* box = kit::object(w, "Panel", layer, {0, 0, 0});
+    kit::image(box, "panel_unlock", {8, 6}, 1);
+    kit::text(w, "LevelNotice", box, {0, -0.55f, 0}, "Reach experience level 5 to unlock", 0.3f,
+              kit::kPenaltyRed, {6.6f, 0.5f});
+    kit::image(kit::object(w, "Requirement", box, {-2.2f, 0.65f, 0}), "req_level_locked",
+               {1.4f, 1.4f}, 3);
+    kit::text(w, "Title", box, {0, 2.45f, 0}, "Unlock the Steakhouse", 0.38f, kit::kWhite, {6.4f, 0.6f});
+    kit::text(w, "Requirement", box, {0.7f, 1.0f, 0}, "Experience level 5", 0.32f, kPanelInk,
+              {4, 0.5f});
+    GameObject* price = kit::object(w, "Price", box, {0.7f, 0.3f, 0});
+    kit::image(kit::object(w, "Coin", price, {-1.5f, 0, 0}), "icon_coin", {0.55f, 0.55f}, 3);
+    kit::text(w, "Coins", price, {-0.45f, 0, 0}, "5000", 0.34f, kPanelInk, {1.6f, 0.5f});
+    kit::image(kit::object(w, "Gem", price, {0.55f, 0, 0}), "gem", {0.55f, 0.55f}, 3);
+    kit::text(w, "Gems", price, {1.35f, 0, 0}, "10", 0.34f, kPanelInk, {1.2f, 0.5f});
+    kit::button(w, "UnlockButton", box, {0, -1.75f, 0}, "button_green", {2.8f, 0.9f}, "Unlock",
+                call(map, &WorldMapScript::t2UnlockClick));
+    GameObject* close = kit::button(w, "CloseButton", box, {3.55f, 2.55f, 0}, "button_round",
+                                    {0.8f, 0.8f}, "", call(map, &WorldMapScript::closeT2Lock));
+    kit::image(kit::object(w, "Icon", close, {}), "icon_close", {0.5f, 0.5f}, 6);
+    layer->setActive(false);
+    return layer;
+}
+
+void buildWorldScene(eng::World& w) {
+    GameObject* root = w.create("Canvas");
+    root->add<eng::Canvas>()->order = 0;
+    kit::image(kit::object(w, "Background", root, {}), "bg_world",
+               {eng::kViewWidth, eng::kViewHeight}, -100);
+    kit::text(w, "Heading", root, {0, 3.35f, 0}, "Choose a restaurant", 0.42f, kit::kWhite, {8, 0.7f});
+
+    GameObject* mapObject = kit::object(w, "WorldMapScript", nullptr, {});
+    auto* map = mapObject->add<WorldMapScript>();
+    auto* fanfare = mapObject->add<eng::AudioSource>();
+    fanfare->clip = "unlock";
+    eng::Ref<WorldMapScript> ref(map);
+
+    GameObject* buttons = kit::object(w, "TableButtons", root, {});
+    GameObject* second = restaurant(w, buttons, "Table2Button", kSecondX, "world_t2_closed",
+                                    "tag_closed", "Steakhouse",
+                                    call(ref, &WorldMapScript::PlayClickTable2));
+    GameObject* first = restaurant(w, buttons, "Table1Button", kFirstX, "world_t1", "tag_open",
+                                   "Food Truck", call(ref, &WorldMapScript::PlayClickTable1));
+    first->child(0)->setActive(false);  // the first restaurant is always open
+
+    GameObject* home = kit::button(w, "HomeButton", root, {-6.8f, 4.4f, 0}, "button_round",
+                                   {0.9f, 0.9f}, "", call(ref, &WorldMapScript::WorldHomeClick));
+    kit::image(kit::object(w, "Icon", home, {}), "icon_home", {0.55f, 0.55f}, 6);
+
+    GameObject* panels = w.create("WorldPanels");
+    panels->add<eng::Canvas>()->order = 5;
+    map->t2LockPannel = unlockPanel(w, panels, ref);
+    map->t2BtSps = {"world_t2_closed", "world_t2_open"};
+    map->t2BtLockSps = {"world_lock_xp", "world_lock_buy"};
+    map->t2BtLockPSps = {"req_level_locked", "req_level_met"};
+    map->t2BtLockTagsSps = {"tag_closed", "tag_open"};
+    map->tableBts = {second, first};
+    // The first restaurant's display: the world map shows coins, gems and experience only.
+    map->updateUIManager = buildCurrencyDisplay(w, 0, 2);
+    buildScreenPanels(w);
+}
+
+}  // namespace
+
+void registerWorldScene(eng::World& w) { w.registerScene(kWorldScene, buildWorldScene); }
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "screens/MainScManager.h"
+
+#include "ads/BriskoAds.h"
+#include "engine/Engine.h"
+#include "progress/Preferences.h"
+#include "screens/SceneNames.h"
+
+void MainScManager::PlayClick() {
+    Preferences::set_Ads_Play1(Preferences::Ads_Play1() + 1);
+    eng::world().loadScene(game::kWorldScenePosition);
+    BriskoAds::Hide_Banner();
+}
+
+void MainScManager::Table2LevelMap() {
+    eng::world().loadScene(game::kWorldScenePosition);
+    BriskoAds::Hide_Banner();
+}
+
+void MainScManager::LevelUnlock() { Preferences::set_Level_Locking(40); }
+
+void MainScManager::Coins() { Preferences::set_totalCoins(Preferences::totalCoins() + 500); }
+
+void MainScManager::rate_us() { eng::engine().device().open(eng::KnownAddress::StorePage); }
+
+void MainScManager::more_games() { eng::engine().device().open(eng::KnownAddress::MakerPage); }
+
+void MainScManager::clickOnPrivacyLink() {
+    eng::engine().device().open(eng::KnownAddress::PrivacyPolicy);
+}
