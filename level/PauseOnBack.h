@@ -7,7 +7,7 @@ class OtherUI;
 
 class PauseOnBack : public eng::Component {
     ENG_COMPONENT(PauseOnBack, eng::Component)
-public:
+  public:
     eng::Ref<OtherUI> otherUI;
 
     void fields(eng::FieldIO& io) override { io("otherUI", otherUI); }

@@ -50,15 +50,16 @@ GameObject* blockingLayer(eng::World& w, const char* name, GameObject* parent) {
     return layer;
 }
 
-GameObject* roundButton(eng::World& w, const char* name, GameObject* parent, Vec3 at,
-                        Vec2 size, const char* icon, std::function<void()> onClick) {
+GameObject* roundButton(eng::World& w, const char* name, GameObject* parent, Vec3 at, Vec2 size,
+                        const char* icon, std::function<void()> onClick) {
     GameObject* b = kit::button(w, name, parent, at, "button_round", size, "", std::move(onClick));
     kit::image(kit::object(w, "Icon", b, {}), icon, kIconSize, 6);
     return b;
 }
 
 void buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
-    GameObject* panel = kit::object(w, "SettingsPanel", blockingLayer(w, "SettingsLayer", root), {});
+    GameObject* panel =
+        kit::object(w, "SettingsPanel", blockingLayer(w, "SettingsLayer", root), {});
     kit::image(panel, "panel_settings", kSettingsPanelSize);
     panel->localScale = {0, 0, 1};
     kit::text(w, "Title", panel, {0, 2.55f, 0}, "Settings", 0.42f, kit::kWhite);
@@ -89,9 +90,9 @@ void buildResetDialogue(eng::World& w, GameObject* root, Setting* s) {
     // The first child is what pops in and out.
     GameObject* box = kit::object(w, "Box", dialogue, {});
     kit::image(box, "panel_confirm", kPromptSize);
-    eng::Text* t = kit::text(w, "Question", box, {0, 0.7f, 0},
-                             "Delete all progress?\nThis cannot be undone.", 0.34f, kit::kInk,
-                             kPromptTextBox);
+    eng::Text* t =
+        kit::text(w, "Question", box, {0, 0.7f, 0}, "Delete all progress?\nThis cannot be undone.",
+                  0.34f, kit::kInk, kPromptTextBox);
     t->wrap = true;
     kit::button(w, "YesButton", box, {-1.4f, -1.3f, 0}, "button_red", kAnswerSize, "Yes",
                 call(s, &Setting::ResetGameData));
@@ -172,6 +173,8 @@ ScreenPanels buildScreenPanels(eng::World& w) {
     return {settings, buildPopUpLayer(w)};
 }
 
-PopUpScript* buildStartPopUps(eng::World& w) { return buildPopUpLayer(w); }
+PopUpScript* buildStartPopUps(eng::World& w) {
+    return buildPopUpLayer(w);
+}
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
-#include "scenes/SceneNames.h"
 #include "screens/Links.h"
 #include "screens/ModalLayer.h"
+#include "screens/SceneNames.h"
 
 void PopUpScript::fields(eng::FieldIO& io) {
     io("exit_game", exit_game)("rate_game", rate_game)("Android_Rate_us_link",
@@ -43,10 +43,9 @@ void PopUpScript::showPrompt(eng::GameObject* prompt) {
     if (eng::GameObject* p = popUp()) {
         screens::showLayerOf(p, true);
         p->localScale = {0, 0, 1};
-        screens::popTo(p, {1, 1, 1}, kPopSeconds, true,
-                       [self = eng::Ref<PopUpScript>(this)] {
-                           if (PopUpScript* s = self.alive()) s->stop_animator();
-                       });
+        screens::popTo(p, {1, 1, 1}, kPopSeconds, true, [self = eng::Ref<PopUpScript>(this)] {
+            if (PopUpScript* s = self.alive()) s->stop_animator();
+        });
     }
     if (eng::ParticleBurst* burst = particles.alive()) burst->play();
 }

@@ -15,7 +15,7 @@
 
 class PopUpScript : public eng::Component {
     ENG_COMPONENT(PopUpScript, eng::Component)
-public:
+  public:
     eng::Ref<eng::GameObject> exit_game;
     eng::Ref<eng::GameObject> rate_game;
     // Link names of screens/Links.h.
@@ -45,7 +45,7 @@ public:
     // The object both prompts live in, which carries the pop-in.
     eng::GameObject* popUp() const;
 
-private:
+  private:
     void showPrompt(eng::GameObject* prompt);
     void click();
 };

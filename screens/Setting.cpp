@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
-#include "scenes/SceneNames.h"
 #include "screens/Links.h"
 #include "screens/ModalLayer.h"
+#include "screens/SceneNames.h"
 
 namespace {
 

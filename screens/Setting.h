@@ -15,13 +15,13 @@
 
 class Setting : public eng::Component {
     ENG_COMPONENT(Setting, eng::Component)
-public:
+  public:
     eng::Ref<eng::GameObject> settings_dialouge;
     eng::Ref<eng::GameObject> reset_dialogue;
     eng::Ref<eng::AudioSource> bg_sound;
     eng::Ref<eng::Image> music_button;  // either switch may be missing from a scene
     eng::Ref<eng::Image> sound_button;
-    std::string privacy_policy_link;    // a link name of screens/Links.h
+    std::string privacy_policy_link;  // a link name of screens/Links.h
     std::string music_on_sp;
     std::string sound_on_sp;
     std::string music_off_sp;
@@ -50,7 +50,7 @@ public:
     void EnableSound();
     void DisableSound();
 
-private:
+  private:
     void musicOn();
     void musicOff();
     void showSwitch(eng::Image* button, const std::string& picture, bool on);

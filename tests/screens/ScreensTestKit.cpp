@@ -5,8 +5,8 @@
 #include "engine/Graphics.h"
 #include "scenes/Game.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SceneNames.h"
 #include "scenes/ScreenPanels.h"
+#include "screens/SceneNames.h"
 
 namespace screenstest {
 
@@ -15,11 +15,10 @@ void Screens::SetUp() {
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     eng::World& w = engine_->world();
-    game::registerScenes(w);  // the kitchens
-    w.setSceneList({std::begin(game::kSceneList), std::end(game::kSceneList)});
+    // The game's scenes and list, then stand-ins for the screens that the tests fill themselves.
+    game::registerScenes(w);
     w.registerScene(game::kStartScene, [](eng::World& world) { game::buildStartPopUps(world); });
-    w.registerScene(game::kLoadingScene,
-                    [](eng::World& world) { game::buildStartPopUps(world); });
+    w.registerScene(game::kLoadingScene, [](eng::World& world) { game::buildStartPopUps(world); });
     auto screen = [this](eng::World& world) {
         eng::GameObject* ui = world.create("Screen");
         ui->add<eng::Canvas>()->order = 0;
@@ -68,8 +67,12 @@ eng::GameObject* Screens::at(const std::string& path) const {
     return engine_->world().findPath(path);
 }
 
-Setting* Screens::settings() const { return engine_->world().findFirst<Setting>(); }
-PopUpScript* Screens::popUps() const { return engine_->world().findFirst<PopUpScript>(); }
+Setting* Screens::settings() const {
+    return engine_->world().findFirst<Setting>();
+}
+PopUpScript* Screens::popUps() const {
+    return engine_->world().findFirst<PopUpScript>();
+}
 
 eng::AudioSource* Screens::music() const {
     Setting* s = settings();
@@ -91,8 +94,8 @@ eng::FakeDevice& Screens::device() const {
 
 int Screens::heard(const std::string& clip) const {
     const auto& played = recorder().played();
-    return static_cast<int>(std::count_if(played.begin(), played.end(),
-                                          [&](const auto& p) { return p.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
 }
 
 bool Screens::audible(eng::AudioSource* effect) const {

@@ -18,7 +18,7 @@ namespace screenstest {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 class Screens : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override { engine_.reset(); }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "progress/Preferences.h"
-#include "scenes/SceneNames.h"
+#include "screens/SceneNames.h"
 #include "tests/screens/ScreensTestKit.h"
 
 namespace screenstest {
@@ -26,8 +26,8 @@ TEST_F(Screens, TheBackKeyAsksToQuitOnTheMainScreenAndForARatingAfterIt) {
         int position;
         bool quit, rate;
     };
-    const Case cases[] = {{1, false, false}, {2, true, false}, {3, false, true},
-                          {4, false, true},  {5, false, true}};
+    const Case cases[] = {
+        {1, false, false}, {2, true, false}, {3, false, true}, {4, false, true}, {5, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "list position " << c.position);
         open(c.position);
@@ -98,12 +98,8 @@ TEST_F(Screens, LinksOpenOnlyTheirFixedAddresses) {
         int n;
         std::vector<eng::KnownAddress> opens;
     };
-    const Case cases[] = {{1, {eng::KnownAddress::MakerPage}},
-                          {2, {}},  // no address of ours
-                          {3, {eng::KnownAddress::StorePage}},
-                          {0, {}},
-                          {4, {}},
-                          {-1, {}}};
+    const Case cases[] = {{1, {eng::KnownAddress::MakerPage}}, {2, {}},  // no address of ours
+                          {3, {eng::KnownAddress::StorePage}}, {0, {}}, {4, {}}, {-1, {}}};
     for (const Case& c : cases) {
         device().opened.clear();
         pop->In_House_Advertisement(c.n);

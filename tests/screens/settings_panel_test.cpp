@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/Preferences.h"
-#include "scenes/SceneNames.h"
+#include "screens/SceneNames.h"
 #include "tests/screens/ScreensTestKit.h"
 
 namespace screenstest {
