@@ -27,7 +27,9 @@ constexpr Vec2 kPromptSize{7, 4.4f};
 constexpr Vec2 kSwitchSize{2.0f, 0.9f};
 constexpr Vec2 kWideButtonSize{3.4f, 0.8f};
 constexpr Vec2 kAnswerSize{2.2f, 0.85f};
-constexpr Vec2 kPromptTextBox{6, 1.4f};
+constexpr Vec2 kPromptTextBox{5.6f, 0.9f};
+constexpr float kSwitchX = 1.2f;
+constexpr float kSwitchLabelX = -1.2f;
 constexpr eng::Color kCoverShade{0, 0, 0, 0.45f};
 
 template <class T>
@@ -68,20 +70,30 @@ void buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
     s->music_off_sp = "switch_music_off";
     s->sound_on_sp = "switch_sound_on";
     s->sound_off_sp = "switch_sound_off";
-    GameObject* music = kit::button(w, "MusicSwitch", panel, {0, 1.35f, 0}, s->music_on_sp,
-                                    kSwitchSize, "Music", call(s, &Setting::MusicButton));
-    GameObject* sound = kit::button(w, "SoundSwitch", panel, {0, 0.25f, 0}, s->sound_on_sp,
-                                    kSwitchSize, "Sound", call(s, &Setting::SoundsButton));
+    // Each switch with its name to its left, in the inset box under the panel's emblem.
+    GameObject* music = kit::button(w, "MusicSwitch", panel, {kSwitchX, 0.85f, 0}, s->music_on_sp,
+                                    kSwitchSize, "", call(s, &Setting::MusicButton));
+    GameObject* sound = kit::button(w, "SoundSwitch", panel, {kSwitchX, -0.2f, 0}, s->sound_on_sp,
+                                    kSwitchSize, "", call(s, &Setting::SoundsButton));
+    kit::text(w, "MusicLabel", panel, {kSwitchLabelX, 0.85f, 0}, "Music", 0.36f, kit::kInk, {2.4f, 0.6f});
+    kit::text(w, "SoundLabel", panel, {kSwitchLabelX, -0.2f, 0}, "Sound", 0.36f, kit::kInk, {2.4f, 0.6f});
     s->music_button = music->get<eng::Image>();
     s->sound_button = sound->get<eng::Image>();
-    kit::button(w, "ResetButton", panel, {0, -0.95f, 0}, "button_red", kWideButtonSize,
+    kit::button(w, "ResetButton", panel, {0, -1.2f, 0}, "button_red", kWideButtonSize,
                 "Reset progress", call(s, &Setting::ShowReset_Dialogue));
-    kit::button(w, "PrivacyButton", panel, {0, -2.0f, 0}, "button_orange", kWideButtonSize,
+    kit::button(w, "PrivacyButton", panel, {0, -2.15f, 0}, "button_orange", kWideButtonSize,
                 "Privacy policy", call(s, &Setting::PrivacypolicyLink));
     roundButton(w, "CloseButton", panel, {3.05f, 2.55f, 0}, {0.8f, 0.8f}, "icon_close",
                 call(s, &Setting::CloseSettingsPanel));
     s->settings_dialouge = panel;
     s->privacy_policy_link = screens::kPrivacyPolicyLink;
+}
+
+// A prompt's title sits on its ribbon; the question under the emblem, in the inset box.
+void promptTexts(eng::World& w, GameObject* box, const char* title, const char* question) {
+    kit::text(w, "Title", box, {0, 1.74f, 0}, title, 0.38f, kit::kWhite, {4.6f, 0.6f});
+    kit::text(w, "Question", box, {0, -0.22f, 0}, question, 0.32f, kit::kInk, kPromptTextBox)->wrap =
+        true;
 }
 
 void buildResetDialogue(eng::World& w, GameObject* root, Setting* s) {
@@ -90,10 +102,7 @@ void buildResetDialogue(eng::World& w, GameObject* root, Setting* s) {
     // The first child is what pops in and out.
     GameObject* box = kit::object(w, "Box", dialogue, {});
     kit::image(box, "panel_confirm", kPromptSize);
-    eng::Text* t =
-        kit::text(w, "Question", box, {0, 0.7f, 0}, "Delete all progress?\nThis cannot be undone.",
-                  0.34f, kit::kInk, kPromptTextBox);
-    t->wrap = true;
+    promptTexts(w, box, "Reset progress", "Delete all progress? This cannot be undone.");
     kit::button(w, "YesButton", box, {-1.4f, -1.3f, 0}, "button_red", kAnswerSize, "Yes",
                 call(s, &Setting::ResetGameData));
     kit::button(w, "NoButton", box, {1.4f, -1.3f, 0}, "button_green", kAnswerSize, "No",
@@ -110,11 +119,10 @@ void answer(eng::World& w, const char* name, GameObject* prompt, float x, const 
 }
 
 GameObject* prompt(eng::World& w, const char* name, GameObject* popUp, const char* picture,
-                   const char* question) {
+                   const char* title, const char* question) {
     GameObject* p = kit::object(w, name, popUp, {});
     kit::image(p, picture, kPromptSize);
-    kit::text(w, "Question", p, {0, 0.6f, 0}, question, 0.4f, kit::kInk, kPromptTextBox)->wrap =
-        true;
+    promptTexts(w, p, title, question);
     p->setActive(false);
     return p;
 }
@@ -136,12 +144,13 @@ PopUpScript* buildPopUpLayer(eng::World& w) {
 
     GameObject* popUp = kit::object(w, "PopUp", blockingLayer(w, "PromptLayer", root), {});
     popUp->localScale = {0, 0, 1};
-    GameObject* quit = prompt(w, "QuitPrompt", popUp, "panel_quit", "Quit the game?");
+    GameObject* quit = prompt(w, "QuitPrompt", popUp, "panel_quit", "Quit", "Quit the game?");
     answer(w, "QuitButton", quit, -1.4f, "button_red", "Quit",
            call(pop, &PopUpScript::exit_game_btn_fun));
     answer(w, "NoButton", quit, 1.4f, "button_green", "No", call(pop, &PopUpScript::no_btn));
     GameObject* rate =
-        prompt(w, "RatePrompt", popUp, "panel_rate", "Enjoying Counter Rush? Rate us!");
+        prompt(w, "RatePrompt", popUp, "panel_rate", "Rate us",
+               "Enjoying Counter Rush? Give us five stars!");
     answer(w, "RateButton", rate, -1.4f, "button_green", "Rate",
            call(pop, &PopUpScript::rate_btn_fun));
     answer(w, "LaterButton", rate, 1.4f, "button_orange", "Later",
