@@ -60,6 +60,7 @@ void DesktopGame::wheel(float x, float y, float notches) {
 void DesktopGame::backKey() {
     engine_.input().back();
 }
+void DesktopGame::functionKey(int n) { engine_.input().functionKey(n); }
 
 void DesktopGame::focusChanged(bool focused) {
     if (focused == focused_) return;

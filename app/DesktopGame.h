@@ -26,6 +26,7 @@ class DesktopGame : public WindowListener {
     void pointerUp(float x, float y) override;
     void wheel(float x, float y, float notches) override;
     void backKey() override;
+    void functionKey(int n) override;
     void focusChanged(bool focused) override;
     void quitRequested() override { running_ = false; }
 

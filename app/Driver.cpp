@@ -14,6 +14,21 @@ namespace app {
 
 using nlohmann::json;
 
+namespace {
+
+// "f1" to "f12" as 1 to 12; 0 for anything else.
+int functionKeyNumber(const std::string& name) {
+    if (name.size() < 2 || name.size() > 3 || name[0] != 'f') return 0;
+    int n = 0;
+    for (size_t i = 1; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n >= 1 && n <= eng::Input::kFunctionKeys ? n : 0;
+}
+
+}  // namespace
+
 Driver::Driver(eng::Engine& engine, DriverConfig config)
     : engine_(engine), config_(std::move(config)) {}
 
@@ -197,8 +212,13 @@ json Driver::wheel(const CommandArgs& args) {
 
 json Driver::key(const CommandArgs& args) {
     std::string which = args.string("key");
-    if (which != "back") throw CommandError("unknown key " + which + " (known: back)");
-    engine_.input().back();
+    if (which == "back") {
+        engine_.input().back();
+    } else if (int n = functionKeyNumber(which)) {
+        engine_.input().functionKey(n);
+    } else {
+        throw CommandError("unknown key " + which + " (known: back, f1 to f12)");
+    }
     settle();
     return json::object();
 }

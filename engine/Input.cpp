@@ -1,5 +1,8 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ScrollView.h"
@@ -18,6 +21,7 @@ void deliver(GameObject* target, Fn&& fn) {
 
 void Input::dispatch(World& world, const Camera& camera) {
     backThisFrame_ = false;
+    std::fill(std::begin(functionKeysThisFrame_), std::end(functionKeysThisFrame_), false);
     auto events = std::move(queue_);
     queue_.clear();
     for (const Event& e : events) {
@@ -50,6 +54,9 @@ void Input::dispatch(World& world, const Camera& camera) {
                     s->wheel(e.notches);
                 break;
             case Type::Back: backThisFrame_ = true; break;
+            case Type::FunctionKey:
+                if (e.key >= 1 && e.key <= kFunctionKeys) functionKeysThisFrame_[e.key - 1] = true;
+                break;
         }
     }
 }

@@ -26,12 +26,18 @@ public:
         queue_.push_back({Type::Wheel, sx, sy, notches});
     }
     void back() { queue_.push_back({Type::Back, 0, 0}); }
+    // F1 to F12 of a desktop keyboard: developer shortcuts only, since phones have none.
+    void functionKey(int n) { queue_.push_back({Type::FunctionKey, 0, 0, 0, n}); }
 
     // Delivers queued events; called by the engine at the start of a frame.
     void dispatch(World& world, const Camera& camera);
 
     // Poll-style state for the frame being run.
     bool backPressedThisFrame() const { return backThisFrame_; }
+    bool functionKeyPressedThisFrame(int n) const {
+        return n >= 1 && n <= kFunctionKeys && functionKeysThisFrame_[n - 1];
+    }
+    static constexpr int kFunctionKeys = 12;
     bool pointerHeld() const { return held_; }
     Vec2 pointerScreen() const { return pointer_; }
     GameObject* pressedObject() const { return pressed_.get(); }
@@ -40,17 +46,19 @@ public:
     static GameObject* hitTest(const World& world, const Camera& camera, float sx, float sy);
 
 private:
-    enum class Type { Press, Move, Release, Wheel, Back };
+    enum class Type { Press, Move, Release, Wheel, Back, FunctionKey };
     struct Event {
         Type type;
         float x, y;
         float notches = 0;
+        int key = 0;
     };
     std::vector<Event> queue_;
     Ref<GameObject> pressed_;
     Vec2 pointer_;
     bool held_ = false;
     bool backThisFrame_ = false;
+    bool functionKeysThisFrame_[kFunctionKeys] = {};
 };
 
 }  // namespace eng

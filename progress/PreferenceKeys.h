@@ -20,6 +20,7 @@
 #define COUNTER_RUSH_SETTINGS_KEYS(X) \
     X(music, 0)                       \
     X(sounds, 0)                      \
+    X(privacy_policy_scene, 0)        \
     X(Ads_Play, 0)                    \
     X(Ads_Play1, 0)
 

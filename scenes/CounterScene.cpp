@@ -5,12 +5,12 @@
 #include "level/LevelMessage.h"
 #include "level/TableUIManager.h"
 #include "level/Table_Manager.h"
-#include "progress/Preferences.h"
 #include "scenes/Catalogues.h"
 #include "scenes/CounterSeats.h"
 #include "scenes/LevelHud.h"
 #include "scenes/LevelPanels.h"
 #include "scenes/SceneKit.h"
+#include "screens/Setting.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ CounterParts buildCounterScene(eng::World& w, const RestaurantLook& look) {
     music->clip = look.music;
     music->loop = true;
     music->music = true;
-    music->playOnAwake = true;
-    music->mute = Preferences::music() != 0;  // 0 is music on
+    // The stored switches decide what sounds, as on every screen; the kitchen has no panel.
+    background->add<Setting>()->bg_sound = music;
 
     CounterParts parts;
     eng::GameObject* driver = w.create("Table_Manager");

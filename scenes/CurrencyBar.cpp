@@ -151,8 +151,10 @@ UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneL
     dim->size = kBlockerSize;
     dim->color = kShade;
     auto* backdrop = shade->add<PanelBackdrop>();
-    buildClaim(w, layer, ui);
+    // A level-up and the announcement can open together: the reward is claimed first, and the
+    // announcement waits under it.
     buildAnnouncement(w, layer, ui);
+    buildClaim(w, layer, ui);
     backdrop->panels = {ui->claimPannel, ui->T2UnlockPopup};
     ui->CoinAnim = burst(w, layer, "CoinAnim", "coin");
     ui->GemAnim = burst(w, layer, "GemAnim", "gem");

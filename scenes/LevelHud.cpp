@@ -2,6 +2,7 @@
 
 #include "engine/Graphics.h"
 #include "level/OtherUI.h"
+#include "level/PauseOnBack.h"
 #include "level/Table_Manager.h"
 #include "level/TableUIManager.h"
 #include "level/Target.h"
@@ -83,6 +84,7 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
     facade->target = target;
     facade->otherUI = other;
     other->tableUIManager = facade;
+    hud->add<PauseOnBack>()->otherUI = other;
 
     target->CoinsText = pill(w, hud, "CoinsPill", kCoinsX, "icon_coin", "0/0");
     parts.coinIcon = hud->findPath("CoinsPill/Icon");

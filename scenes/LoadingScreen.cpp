@@ -46,7 +46,10 @@ void buildLoadingScene(eng::World& w) {
 
     GameObject* tipPanel = kit::object(w, "TipPanel", root, {0, kTipY, 0});
     kit::image(tipPanel, "panel_tip", {10, 1.5f}, 1);
-    eng::Text* tip = kit::text(w, "TipText", tipPanel, {0, 0, 0}, "", 0.34f, kit::kInk, {9.2f, 1.3f});
+    // Right of the bulb at the banner's left end; long tips wrap onto a second line.
+    eng::Text* tip = kit::text(w, "TipText", tipPanel, {0.45f, 0.02f, 0}, "", 0.3f, kit::kInk,
+                               {8.4f, 1.2f});
+    tip->wrap = true;
 
     GameObject* bar = kit::object(w, "LoadingBarBack", root, {0, kBarY, 0});
     kit::image(bar, "loading_bar_back", kBarSize, 1);

@@ -11,7 +11,7 @@ namespace {
 using eng::GameObject;
 
 constexpr float kLinksY = -3.55f;
-constexpr float kLinkSpacing = 1.9f;
+constexpr float kLinkSpacing = 2.5f;
 
 // A round button with an icon and a caption under it.
 void linkButton(eng::World& w, GameObject* parent, const char* name, float x, const char* icon,
@@ -19,7 +19,7 @@ void linkButton(eng::World& w, GameObject* parent, const char* name, float x, co
     GameObject* b = kit::button(w, name, parent, {x, kLinksY, 0}, "button_round", {1.0f, 1.0f}, "",
                                 std::move(click));
     kit::image(kit::object(w, "Icon", b, {}), icon, {0.6f, 0.6f}, 6);
-    kit::text(w, "Caption", b, {0, -0.8f, 0}, caption, 0.3f, kit::kWhite, {1.9f, 0.5f});
+    kit::text(w, "Caption", b, {0, -0.8f, 0}, caption, 0.3f, kit::kWhite, {2.4f, 0.5f});
 }
 
 void buildMainScene(eng::World& w) {

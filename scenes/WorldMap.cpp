@@ -15,7 +15,7 @@ namespace {
 using eng::GameObject;
 
 constexpr eng::Vec2 kRestaurantSize{4.2f, 3.4f};
-constexpr eng::Vec2 kTagSize{2.6f, 0.7f};
+constexpr eng::Vec2 kTagSize{3.0f, 0.8f};  // a little over the picture's size, for the name
 constexpr float kRestaurantY = -0.3f;
 constexpr float kFirstX = -3.5f;
 constexpr float kSecondX = 3.5f;
@@ -40,7 +40,7 @@ GameObject* restaurant(eng::World& w, GameObject* parent, const char* name, floa
     kit::image(badge, "world_lock_xp", {1.2f, 1.2f}, 7);
     GameObject* tag = kit::object(w, "Tag", b, {0, -2.05f, 0});
     kit::image(tag, tagPicture, kTagSize, 6);
-    kit::text(w, "Title", tag, {0, 0.02f, 0}, title, 0.34f, kit::kWhite, kTagSize);
+    kit::text(w, "Title", tag, {0, 0.02f, 0}, title, 0.3f, kit::kWhite, kTagSize);
     return b;
 }
 
@@ -80,7 +80,7 @@ void buildWorldScene(eng::World& w) {
     root->add<eng::Canvas>()->order = 0;
     kit::image(kit::object(w, "Background", root, {}), "bg_world",
                {eng::kViewWidth, eng::kViewHeight}, -100);
-    kit::text(w, "Heading", root, {0, 3.35f, 0}, "Choose a restaurant", 0.42f, kit::kWhite, {8, 0.7f});
+    kit::text(w, "Heading", root, {0, 2.75f, 0}, "Choose a restaurant", 0.42f, kit::kWhite, {8, 0.7f});
 
     GameObject* mapObject = kit::object(w, "WorldMapScript", nullptr, {});
     auto* map = mapObject->add<WorldMapScript>();

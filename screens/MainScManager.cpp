@@ -5,6 +5,12 @@
 #include "progress/Preferences.h"
 #include "screens/SceneNames.h"
 
+void MainScManager::Update(float) {
+    const eng::Input& input = eng::engine().input();
+    if (input.functionKeyPressedThisFrame(kLevelUnlockKey)) LevelUnlock();
+    if (input.functionKeyPressedThisFrame(kCoinsKey)) Coins();
+}
+
 void MainScManager::PlayClick() {
     Preferences::set_Ads_Play1(Preferences::Ads_Play1() + 1);
     eng::world().loadScene(game::kWorldScenePosition);

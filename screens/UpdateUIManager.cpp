@@ -10,6 +10,7 @@
 #include "level/Product_Handler.h"
 #include "level/SceneTravel.h"
 #include "progress/Preferences.h"
+#include "screens/ClickSound.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void UpdateUIManager::selectTab(bool kitchen) {
     look(ingredientBt, kitchen ? unclicked : clicked, kitchen ? kOtherLabel : kSelectedLabel);
     setActive(kitchen ? ingredientPannel : kitchenPannel, false);
     setActive(kitchen ? kitchenPannel : ingredientPannel, true);
-    playClick();
+    screens::playSceneClick();
 }
 
 void UpdateUIManager::KitchenClick() {
@@ -224,12 +225,12 @@ void UpdateUIManager::IngredientClick() {
 
 void UpdateUIManager::OpenUpgrades() {
     setActive(UpgradesPannel, true);
-    playClick();
+    screens::playSceneClick();
 }
 
 void UpdateUIManager::CloseUpgrades() {
     setActive(UpgradesPannel, false);
-    playClick();
+    screens::playSceneClick();
 }
 
 void UpdateUIManager::LevelClick(int a) {
@@ -237,7 +238,7 @@ void UpdateUIManager::LevelClick(int a) {
     CurrentLevelNumber = a;
     if (Product_Handler* menu = Product_Handler::instance.alive()) menu->loadSprite(tableNumber);
     SceneTravel::loadThroughLoadingScreen(sceneLoadNumber);
-    playClick();
+    screens::playSceneClick();
 }
 
 void UpdateUIManager::HomeClick() {
@@ -245,9 +246,4 @@ void UpdateUIManager::HomeClick() {
     SceneTravel::loadThroughLoadingScreen(kWorldMapScene);
 }
 
-void UpdateUIManager::playClick() {
-    // A one-shot, so the click is heard out when the scene changes with it.
-    eng::GameObject* click = eng::world().find("Click");
-    if (eng::AudioSource* s = click ? click->get<eng::AudioSource>() : nullptr)
-        s->playOneShot(s->clip);
-}
+

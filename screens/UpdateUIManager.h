@@ -66,6 +66,5 @@ class UpdateUIManager : public eng::Component {
     void showPoints();
     void showLevelCoinsGems();
     void selectTab(bool kitchen);
-    void playClick();
     eng::GameObject* claimBox() const;
 };

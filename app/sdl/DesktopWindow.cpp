@@ -126,6 +126,8 @@ void DesktopWindow::handle(const SDL_Event& event, WindowListener& listener) {
                 listener.backKey();
             } else if (event.key.keysym.sym == SDLK_F11) {
                 setFullscreen(!fullscreen());
+            } else if (event.key.keysym.sym >= SDLK_F1 && event.key.keysym.sym <= SDLK_F12) {
+                listener.functionKey(event.key.keysym.sym - SDLK_F1 + 1);
             }
             break;
         // Touch also arrives as synthetic mouse events; the finger events below cover it.

@@ -15,6 +15,8 @@ struct WindowListener {
     virtual void wheel(float x, float y, float notches) = 0;
     // Escape, or the back button of an Android device.
     virtual void backKey() = 0;
+    // F1 to F12 (F11 is kept by the window for fullscreen).
+    virtual void functionKey(int n) = 0;
     // False when the window loses the keyboard focus or is minimised; true when it is back.
     virtual void focusChanged(bool focused) = 0;
     virtual void quitRequested() = 0;

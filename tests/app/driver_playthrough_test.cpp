@@ -142,6 +142,31 @@ class DriverPlaythrough : public ::testing::Test {
 
     bool decided() { return shown("Panels/LevelComplete") || shown("Panels/LevelFail"); }
 
+    // Plays until the result; a dish nobody here serves fails the test rather than waiting. The
+    // bound counts looks, not game time, so a clock that stopped cannot hold the test either.
+    void playUntilDecided(double countdown) {
+        const int enoughLooks = int((countdown + 10) / kLook);
+        for (int looks = 0; !decided(); ++looks, step(kLook)) {
+            ASSERT_LT(looks, enoughLooks) << "the level was never decided";
+            const auto open = openOrders();
+            if (open.empty()) continue;
+            if (open[0] == "T1_C1")
+                serveCoffee();
+            else if (open[0] == "T1_A1")
+                serveBurger();
+            else
+                FAIL() << "no recipe for " << open[0];
+            if (HasFailure()) return;
+        }
+    }
+
+    std::string scene() { return ask({{"cmd", "scene"}})["scene"]; }
+    // Through the loading screen, which takes about 3.3 s of game time.
+    void arriveAt(const std::string& name) {
+        ASSERT_TRUE(waitFor([&] { return scene() == name; }, 5)) << "stuck in " << scene();
+        step(0.1);
+    }
+
     int billed = 0;  // prices of every dish served
 };
 
@@ -156,21 +181,8 @@ TEST_F(DriverPlaythrough, FoodTruckLevelTwoServedDishByDishIsWonAndBanked) {
     const double countdown = level["LevelTime"];
     const std::string everyone = std::to_string(level["Total_Customers"].get<int>());
 
-    // Play until the result; a dish nobody here serves fails the test rather than waiting. The
-    // bound counts looks, not game time, so a clock that stopped cannot hold the test either.
-    const int enoughLooks = int((countdown + 10) / kLook);
-    for (int looks = 0; !decided(); ++looks, step(kLook)) {
-        ASSERT_LT(looks, enoughLooks) << "the level was never decided";
-        const auto open = openOrders();
-        if (open.empty()) continue;
-        if (open[0] == "T1_C1")
-            serveCoffee();
-        else if (open[0] == "T1_A1")
-            serveBurger();
-        else
-            FAIL() << "no recipe for " << open[0];
-        if (HasFailure()) return;
-    }
+    playUntilDecided(countdown);
+    if (HasFailure()) return;
 
     EXPECT_TRUE(shown("Panels/LevelComplete"));
     EXPECT_FALSE(shown("Panels/LevelFail"));
@@ -185,6 +197,50 @@ TEST_F(DriverPlaythrough, FoodTruckLevelTwoServedDishByDishIsWonAndBanked) {
               everyone + "/" + everyone);
     EXPECT_EQ(pref("Level_Locking"), highest + 1);
     EXPECT_EQ(pref("totalCoins"), bank + earned);
+    EXPECT_EQ(game.finish(), 0);
+}
+
+// A player's first steps, by taps only: from the launch through the main screen, the world map
+// and the level select into level 1; won, Next leads to level 2; won again, the result's menu
+// button leads back to the level select, which shows what was earned.
+TEST_F(DriverPlaythrough, FromLaunchToTheSecondLevelByTapsOnly) {
+    ASSERT_TRUE(game.started());
+    preparePlayer(1);  // the lessons are played elsewhere; here the way through the screens
+    arriveAt("MainScene");
+    tap("Canvas/PlayButton");
+    arriveAt("WorldScene");
+    tap("Canvas/TableButtons/Table1Button");
+    arriveAt("LevelScene");
+    const std::string buttons = "LevelSelect/LevelList/Content/LevelButtons/";
+    tap(buttons + "Level1");
+    arriveAt("FoodTruck");
+    json level = fields("Table_Manager", "Table_Manager");
+    EXPECT_EQ(level["Current_Level"], 1);
+    playUntilDecided(level["LevelTime"]);
+    if (HasFailure()) return;
+    ASSERT_TRUE(shown("Panels/LevelComplete"));
+
+    step(1.6);  // the panel has grown in
+    tap("Panels/LevelComplete/NextButton");
+    arriveAt("FoodTruck");
+    level = fields("Table_Manager", "Table_Manager");
+    EXPECT_EQ(level["Current_Level"], 2);
+    EXPECT_EQ(pref("Level_Locking"), 2);
+
+    playUntilDecided(level["LevelTime"]);
+    if (HasFailure()) return;
+    ASSERT_TRUE(shown("Panels/LevelComplete"));
+    step(1.6);
+    tap("Panels/LevelComplete/MenuButton");
+    arriveAt("LevelScene");
+    for (const char* won : {"Level1", "Level2"}) {
+        EXPECT_EQ(fields(buttons + won + "/Stars/Fill", "Image")["fillAmount"], 1.0)
+            << won << ": the first levels always earn three stars";
+        EXPECT_FALSE(shown(buttons + won + "/Lock")) << won;
+    }
+    EXPECT_FALSE(shown(buttons + "Level3/Lock")) << "the next level opens";
+    EXPECT_EQ(fields(buttons + "Level3/Stars/Fill", "Image")["fillAmount"], 0.0);
+    EXPECT_TRUE(shown(buttons + "Level4/Lock"));
     EXPECT_EQ(game.finish(), 0);
 }
 

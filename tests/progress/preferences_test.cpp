@@ -14,7 +14,7 @@ TEST(Preferences, EveryIntKeyIsListedOnceWithItsDefault) {
     const auto& keys = Preferences::intKeys();
     std::set<std::string> names;
     for (const auto& row : keys) names.insert(row.key);
-    EXPECT_EQ(keys.size(), 211u);
+    EXPECT_EQ(keys.size(), 212u);
     EXPECT_EQ(names.size(), keys.size());
 }
 

@@ -1,0 +1,20 @@
+#include "screens/ModalLayer.h"
+
+#include "engine/Engine.h"
+
+namespace screens {
+
+void showLayerOf(eng::GameObject* panel, bool on) {
+    if (eng::GameObject* layer = panel ? panel->parent() : nullptr) layer->setActive(on);
+}
+
+void popTo(eng::GameObject* obj, eng::Vec3 to, float seconds, bool bounce,
+           std::function<void()> done) {
+    if (!obj) return;
+    eng::tweens().kill(obj);
+    eng::Tween& t = eng::tweens().scale(obj, to, seconds);
+    t.setEase(bounce ? eng::Ease::OutBounce : eng::Ease::Linear);
+    if (done) t.onComplete(std::move(done));
+}
+
+}  // namespace screens

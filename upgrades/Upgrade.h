@@ -1,0 +1,50 @@
+#pragma once
+// One row of the upgrade screen: a piece of equipment or an ingredient that can be upgraded
+// twice (level 0 to 1, 1 to 2) for coins and gems. Each row class knows its keys and figures;
+// this base shows them.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+
+class UpgradeManager;
+
+class Upgrade : public eng::Component {
+    ENG_COMPONENT(Upgrade, eng::Component)
+public:
+    eng::Ref<UpgradeManager> upgradeManager;
+    std::string upgradeItemName;
+    bool islocked = false;
+    int coinPrice = 0;
+    int gemPrice = 0;
+    int upgradeNumber = 0;
+    int quantity = 0;
+    int advantage = 0;
+    int xpIncrease = 0;
+    eng::Ref<eng::GameObject> updateBt;
+    eng::Ref<eng::Image> upgradeItemImage;
+    eng::Ref<eng::Text> upgradeItemTxt;
+    eng::Ref<eng::Text> coinPriceTxt;
+    eng::Ref<eng::Text> gemPriceTxt;
+    eng::Ref<eng::Text> quantityTxt;
+    eng::Ref<eng::Text> advantageTxt;
+    eng::Ref<eng::Text> xpIncreaseTxt;
+    eng::Ref<eng::Text> lockText;
+    std::vector<std::string> UpgardeSps;      // the row's picture at levels 0, 1, 2
+    std::vector<std::string> UpgardeSentSps;  // what orders show for the item at levels 0, 1, 2
+
+    void fields(eng::FieldIO& io) override;
+
+    virtual void MyStart() {}
+    virtual void UpdateStatus() {}
+    virtual void UpgradeItems() {}
+    virtual void clickUpgradeButton() {}
+    virtual void LoadImages() {}
+    virtual void statusShow() {}
+    virtual void statusHide() {}
+    void MyAwake() {}
+    void lockShow() {}
+    void lockHide() {}
+};

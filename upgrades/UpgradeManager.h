@@ -1,0 +1,30 @@
+#pragma once
+// The upgrade screen of a level select: builds every row of its two tabs when the screen
+// opens, carries out a purchase, and grants the coins and gems of rewards. A purchase the
+// player cannot afford opens the offer panel (a rewarded video for coins).
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+class Upgrade;
+class UpdateUIManager;
+
+class UpgradeManager : public eng::Component {
+    ENG_COMPONENT(UpgradeManager, eng::Component)
+public:
+    eng::Ref<UpdateUIManager> updateUIManager;
+    std::vector<eng::Ref<Upgrade>> upgradesKitchen;      // kitchen tab, in display order
+    std::vector<eng::Ref<Upgrade>> upgradesIngredients;  // ingredient tab, in display order
+    eng::Ref<eng::GameObject> shopPannel;                // the offer panel
+
+    void fields(eng::FieldIO& io) override;
+
+    void ItemUpgraded(Upgrade* upgradeScript);
+    void KitchenUpgrades();
+    void IngredientUpgrades();
+    void CoinsReward(int a);
+    void GemsReward(int a);
+    void OpenShop();
+    void CloseShop();
+};
