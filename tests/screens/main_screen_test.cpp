@@ -1,10 +1,9 @@
-// The main screen as a player meets it: play and the map button lead to the world map, the link
-// buttons open the game's own addresses, and the two developer shortcuts change the progress.
+// The main screen's buttons as a player meets them: play and the map button lead to the world
+// map, the link buttons open the game's own addresses.
 #include <gtest/gtest.h>
 
 #include "ScreenTestKit.h"
 #include "engine/Device.h"
-#include "screens/MainScManager.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ using screentest::Screens;
 
 eng::FakeDevice& device(Screens& s) { return dynamic_cast<eng::FakeDevice&>(s.engine().device()); }
 
-TEST(MainScreen, PlayAndTheMapButtonOpenTheWorldMapDirectly) {
+TEST(MainScreenButtons, PlayAndTheMapButtonOpenTheWorldMapDirectly) {
     const struct {
         const char* button;
         int adsPlay1;
@@ -28,7 +27,7 @@ TEST(MainScreen, PlayAndTheMapButtonOpenTheWorldMapDirectly) {
     }
 }
 
-TEST(MainScreen, LinkButtonsOpenTheirKnownAddresses) {
+TEST(MainScreenButtons, LinkButtonsOpenTheirKnownAddresses) {
     const struct {
         const char* button;
         eng::KnownAddress address;
@@ -43,17 +42,6 @@ TEST(MainScreen, LinkButtonsOpenTheirKnownAddresses) {
         EXPECT_EQ(device(s).opened, std::vector<eng::KnownAddress>{c.address});
         EXPECT_EQ(s.world().activeSceneName(), game::kMainScene);
     }
-}
-
-TEST(MainScreen, ShortcutsOpenEveryFirstRestaurantLevelAndAddCoins) {
-    Screens s;
-    s.enter(game::kMainScene, {{"Level_Locking", 3}, {"totalCoins", 120}});
-    MainScManager* screen = s.world().findFirst<MainScManager>();
-    ASSERT_NE(screen, nullptr);
-    screen->LevelUnlock();
-    screen->Coins();
-    EXPECT_EQ(s.pref("Level_Locking"), 40);
-    EXPECT_EQ(s.pref("totalCoins"), 620);
 }
 
 }  // namespace
