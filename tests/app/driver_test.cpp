@@ -116,8 +116,8 @@ class DriverTest : public ::testing::Test {
     // A store file holding these values, as a returning player's.
     std::string storeWith(const std::string& key, int value) {
         const std::string file = (dir_ / (key + std::to_string(value) + ".db")).string();
-        expectAllOk(drive({{{"cmd", "pref_set"}, {"key", key}, {"value", value}}}, {"--store", file}),
-                    1);
+        expectAllOk(
+            drive({{{"cmd", "pref_set"}, {"key", key}, {"value", value}}}, {"--store", file}), 1);
         return file;
     }
 
@@ -418,8 +418,8 @@ TEST_F(DriverTest, CommandLineHelpVersionAndMistakes) {
 }
 
 TEST_F(DriverTest, WithoutASceneTheGameOpensAtTheStartScene) {
-    Outcome r = start({"--memory-store"}, {{{"cmd", "scene"}}, {{"cmd", "step"}, {"seconds", 4}},
-                                           {{"cmd", "scene"}}});
+    Outcome r = start({"--memory-store"},
+                      {{{"cmd", "scene"}}, {{"cmd", "step"}, {"seconds", 4}}, {{"cmd", "scene"}}});
     expectAllOk(r, 3);
     EXPECT_EQ(r.answers[0]["scene"], "StartScene");
     EXPECT_EQ(r.answers[0]["index"], 0);
@@ -439,6 +439,9 @@ TEST_F(DriverTest, AKitchenSceneWithoutALevelPlaysTheHighestUnlockedOne) {
         {"Table2New", "t2Level_Locking", 5, {}, 5},
         {"FoodTruck", "Level_Locking", 6, {"--level", "6"}, 6},
         {"Table2New", "t2Level_Locking", 5, {"--level", "2"}, 2},
+        // A stored level outside the restaurant's levels is held to them.
+        {"FoodTruck", "Level_Locking", 99, {}, 40},
+        {"Table2New", "t2Level_Locking", 0, {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " with " + c.highestKey + " " +
@@ -446,13 +449,13 @@ TEST_F(DriverTest, AKitchenSceneWithoutALevelPlaysTheHighestUnlockedOne) {
         std::vector<std::string> args = {"--store", storeWith(c.highestKey, c.highest), "--scene",
                                          c.scene};
         args.insert(args.end(), c.level.begin(), c.level.end());
-        Outcome r = start(args, {{{"cmd", "scene"}},
-                                 {{"cmd", "step"}, {"seconds", 0.5}},
-                                 {{"cmd", "static"}, {"name", "UpdateUIManager.CurrentLevelNumber"}},
-                                 {{"cmd", "get"},
-                                  {"path", "Table_Manager"},
-                                  {"component", "Table_Manager"},
-                                  {"field", "Current_Level"}}});
+        const json level = {{"cmd", "static"}, {"name", "UpdateUIManager.CurrentLevelNumber"}};
+        const json playing = {{"cmd", "get"},
+                              {"path", "Table_Manager"},
+                              {"component", "Table_Manager"},
+                              {"field", "Current_Level"}};
+        Outcome r = start(args, {{{"cmd", "scene"}}, {{"cmd", "step"}, {"seconds", 0.5}}, level,
+                                 playing});
         expectAllOk(r, 4);
         EXPECT_EQ(r.answers[0]["scene"], c.scene);
         EXPECT_EQ(r.answers[2]["value"], c.plays);

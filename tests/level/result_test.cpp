@@ -253,7 +253,8 @@ TEST(LevelResult, NextFromLevelThreeOpensLevelFourAndItsLessonCanBeFollowed) {
                 run.tap(step.tap);
             }
         }
-        for (const LessonStep& step : c.lesson) EXPECT_EQ(Preferences::getInt(step.flag), 2) << step.flag;
+        for (const LessonStep& step : c.lesson)
+            EXPECT_EQ(Preferences::getInt(step.flag), 2) << step.flag;
         // The lesson done, the level's customers come.
         EXPECT_TRUE(run.stepUntil([&] { return run.table().Customer_Counter >= 1; }, 5));
     }

@@ -9,7 +9,9 @@ namespace {
 
 using screentest::Screens;
 
-eng::FakeDevice& device(Screens& s) { return dynamic_cast<eng::FakeDevice&>(s.engine().device()); }
+eng::FakeDevice& device(Screens& s) {
+    return dynamic_cast<eng::FakeDevice&>(s.engine().device());
+}
 
 TEST(MainScreenButtons, PlayAndTheMapButtonOpenTheWorldMapDirectly) {
     const struct {

@@ -10,13 +10,27 @@ namespace {
 using screentest::Progress;
 using screentest::Screens;
 
-eng::GameObject* secondRestaurant(Screens& s) { return s.world().findPath("Canvas/TableButtons/Table2Button"); }
-eng::GameObject* badge(Screens& s) { return secondRestaurant(s)->child(0); }
-eng::GameObject* tag(Screens& s) { return secondRestaurant(s)->child(1); }
-eng::GameObject* unlockPanel(Screens& s) { return s.world().findPath("WorldPanels/T2LockPannel"); }
-eng::GameObject* levelNotice(Screens& s) { return unlockPanel(s)->child(0)->child(0); }
-eng::GameObject* requirement(Screens& s) { return unlockPanel(s)->child(0)->child(1); }
-std::string picture(eng::GameObject* o) { return o->get<eng::Image>()->sprite; }
+eng::GameObject* secondRestaurant(Screens& s) {
+    return s.world().findPath("Canvas/TableButtons/Table2Button");
+}
+eng::GameObject* badge(Screens& s) {
+    return secondRestaurant(s)->child(0);
+}
+eng::GameObject* tag(Screens& s) {
+    return secondRestaurant(s)->child(1);
+}
+eng::GameObject* unlockPanel(Screens& s) {
+    return s.world().findPath("WorldPanels/T2LockPannel");
+}
+eng::GameObject* levelNotice(Screens& s) {
+    return unlockPanel(s)->child(0)->child(0);
+}
+eng::GameObject* requirement(Screens& s) {
+    return unlockPanel(s)->child(0)->child(1);
+}
+std::string picture(eng::GameObject* o) {
+    return o->get<eng::Image>()->sprite;
+}
 
 // Opens the map; a player who has just reached level 5 first answers its announcement.
 void enterMap(Screens& s, const Progress& progress) {
@@ -65,8 +79,8 @@ TEST(WorldMap, BuyingTheSecondRestaurantNeedsLevelFiveCoinsAndGems) {
         {5, 5000, 10, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.xp) + ", " + std::to_string(c.coins) +
-                     " coins, " + std::to_string(c.gems) + " gems");
+        SCOPED_TRACE("level " + std::to_string(c.xp) + ", " + std::to_string(c.coins) + " coins, " +
+                     std::to_string(c.gems) + " gems");
         Screens s;
         enterMap(s, {{"totalXP", c.xp}, {"totalCoins", c.coins}, {"totalGems", c.gems}});
         s.tap(secondRestaurant(s));
@@ -83,6 +97,14 @@ TEST(WorldMap, BuyingTheSecondRestaurantNeedsLevelFiveCoinsAndGems) {
         EXPECT_EQ(picture(secondRestaurant(s)), c.bought ? "world_t2_open" : "world_t2_closed");
         EXPECT_EQ(picture(tag(s)), c.bought ? "tag_open" : "tag_closed");
         EXPECT_EQ(badge(s)->activeSelf(), !c.bought);
+        if (c.bought) {
+            // Nothing of the offer is left in the way: the restaurant opens at once.
+            LoadingScene::SceneNumber = 0;
+            s.tap(secondRestaurant(s));
+            EXPECT_EQ(s.world().activeSceneName(), game::kLoadingScene);
+            EXPECT_EQ(LoadingScene::SceneNumber, 5);
+            LoadingScene::SceneNumber = 0;
+        }
     }
 }
 
