@@ -38,8 +38,6 @@ def board(w, h, top, list_box):
     s.add(P(rrect_d(x0, y0, x1 - x0, y1 - y0, 24), "#ffe8c4", None))
     s.add(P(rrect_d(x0, y0, x1 - x0, 22, 11), "#f3d6a8", None))
     s.add(P(rrect_d(x0, y0, x1 - x0, y1 - y0, 24), None, OUT_SOFT, 3))
-    for x, y in ((20, top + 14), (W - 30, top + 14), (20, H - 30), (W - 30, H - 30)):
-        s.add(C(x, y, 6, STEEL, OUT, 2.5), C(x - 1.5, y - 1.5, 2, WHITE, None))
     return s
 
 
