@@ -24,7 +24,7 @@ using eng::Vec3;
 constexpr int kWheelCanvasOrder = 110;
 constexpr Vec2 kCoverSize{16, 11};
 constexpr eng::Color kShade{0.17f, 0.1f, 0.06f, 0.7f};
-constexpr Vec3 kMapButtonAt{6.5f, -3.6f, 0};
+constexpr Vec3 kMapButtonAt{6.2f, -3.6f, 0};
 constexpr Vec3 kDiscAt{-2.6f, -0.2f, 0};
 constexpr float kDiscSize = 6;
 constexpr float kLabelRadius = 2.0f;
@@ -111,8 +111,8 @@ void buildWheel(eng::World& w, GameObject* layer, SpinWheel* spin, TimeHandler* 
 // A prize line: its picture and its amount, the amount read after the picture.
 eng::Text* prizeLine(eng::World& w, GameObject* parent, const char* name, const char* icon) {
     GameObject* line = kit::object(w, name, parent, {});
-    kit::image(kit::object(w, "Icon", line, {-0.75f, 0, 0}), icon, {0.7f, 0.7f}, 3);
-    eng::Text* t = kit::text(w, "Amount", line, {0.55f, 0, 0}, "0", 0.5f, kit::kInk, {2.0f, 0.7f});
+    kit::image(kit::object(w, "Icon", line, {-0.45f, 0, 0}), icon, {0.7f, 0.7f}, 3);
+    eng::Text* t = kit::text(w, "Amount", line, {1.1f, 0, 0}, "0", 0.5f, kit::kInk, {2.0f, 0.7f});
     t->align = eng::TextAlign::Left;
     return t;
 }
@@ -121,7 +121,8 @@ void buildPrize(eng::World& w, GameObject* layer, SpinWheel* spin) {
     GameObject* panel = kit::object(w, "PrizePanel", layer, {});
     kit::image(panel, "panel_prize", {7, 5}, 1);
     panel->add<eng::BoxCollider>()->size = {7, 5};
-    kit::text(w, "Title", panel, {0, 1.9f, 0}, "You won!", 0.5f, kit::kWhite, {5, 0.7f});
+    // On the picture's title ribbon, 0.41 below its top edge.
+    kit::text(w, "Title", panel, {0, 2.09f, 0}, "You won!", 0.5f, kit::kWhite, {5, 0.7f});
     GameObject* prize = kit::object(w, "Prize", panel, {0, 0.15f, 0});
     spin->coinsText = prizeLine(w, prize, "CoinLine", "coin");
     spin->gemsText = prizeLine(w, prize, "GemLine", "gem");
