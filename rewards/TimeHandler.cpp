@@ -17,11 +17,12 @@ namespace {
 constexpr eng::Color kReadyStandIn{0.95f, 0.6f, 0.2f, 1};
 constexpr eng::Color kWaitingStandIn{0.6f, 0.6f, 0.6f, 1};
 
+// A reading this game wrote: whole digits, not before the year 1.
 std::optional<int64_t> parseReading(const std::string& s) {
     int64_t value = 0;
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    if (ec != std::errc{} || ptr != end || s.empty()) return std::nullopt;
+    if (ec != std::errc{} || ptr != end || s.empty() || value < 0) return std::nullopt;
     return value;
 }
 
