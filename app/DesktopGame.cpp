@@ -42,6 +42,7 @@ int DesktopGame::run() {
         if (spent < kMinFrameSeconds)
             SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0f));
     }
+    engine_.applicationQuitting();
     return 0;
 }
 
@@ -68,6 +69,7 @@ void DesktopGame::focusChanged(bool focused) {
     // The time spent away is no game time: the clock restarts from the next frame.
     lastTick_ = 0;
     if (audio_) focused ? audio_->resumeAll() : audio_->pauseAll();
+    engine_.applicationPaused(!focused);
 }
 
 }  // namespace app

@@ -61,6 +61,27 @@ void Engine::frame(float dt) {
     store_->commit();
 }
 
+template <class Fn>
+void Engine::tellActive(Fn&& fn) {
+    std::vector<Ref<Component>> comps;
+    world_.visit(
+        [&](GameObject* o) {
+            for (auto& c : o->components()) comps.push_back(c.get());
+        },
+        false);
+    for (auto& r : comps)
+        if (Component* c = r.alive(); c && c->started_ && c->isActiveAndEnabled()) fn(c);
+    store_->commit();
+}
+
+void Engine::applicationPaused(bool paused) {
+    tellActive([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::applicationQuitting() {
+    tellActive([](Component* c) { c->OnApplicationQuit(); });
+}
+
 void Engine::startAndUpdate(float dt) {
     std::vector<Component*>& comps = frameComponents_;
     comps.clear();

@@ -45,6 +45,10 @@ public:
     // deferred destroys and scene loads, then the store commits the frame's writes.
     void frame(float dt);
     const DrawList& drawList();
+    // Frontends report the app going to the background and back, and the game closing; every
+    // active component hears it at once, and what it stores is committed before returning.
+    void applicationPaused(bool paused);
+    void applicationQuitting();
 
     World& world() { return world_; }
     Clock& clock() { return clock_; }
@@ -63,6 +67,8 @@ public:
 private:
     void startAndUpdate(float dt);
     void overlaps();
+    template <class Fn>
+    void tellActive(Fn&& fn);
 
     World world_;
     Clock clock_;
