@@ -39,9 +39,9 @@ constexpr Vec2 kRowSize{12, 1.5f};
 constexpr float kRowPitch = 1.6f;
 constexpr Vec2 kBarSize{3.2f, 0.36f};
 constexpr float kTextLeft = -4.7f;  // left edge of the name, description and bar
-constexpr float kRewardIconX = 1.5f;
-constexpr Vec2 kClaimSize{2.2f, 0.8f};
-constexpr float kClaimX = 4.55f;
+constexpr float kRewardIconX = 2.45f;
+constexpr Vec2 kClaimSize{2.0f, 0.75f};
+constexpr float kClaimX = 4.8f;
 constexpr eng::Color kCoverShade{0.17f, 0.1f, 0.06f, 0.55f};
 constexpr eng::Color kDetailInk{0.54f, 0.35f, 0.23f, 1};
 constexpr eng::Color kDoneGreen{0.25f, 0.68f, 0.17f, 1};
@@ -83,9 +83,9 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     const int tab = static_cast<int>(spec.tab);
     kit::image(kit::object(w, "Icon", row, {-5.3f, 0, 0}), kTabIcons[tab], {0.75f, 0.75f}, 2);
     entry->nameOfAcievmentOrMission =
-        leftText(w, "Name", row, kTextLeft, 0.36f, spec.name, 0.34f, kit::kInk, 5.6f);
+        leftText(w, "Name", row, kTextLeft, 0.38f, spec.name, 0.3f, kit::kInk, 6.6f);
     eng::Text* description =
-        leftText(w, "Description", row, kTextLeft, -0.02f, spec.description, 0.24f, kDetailInk, 5.9f);
+        leftText(w, "Description", row, kTextLeft, 0.0f, spec.description, 0.21f, kDetailInk, 6.8f);
     description->wrap = false;
     entry->discription = description;
 
@@ -97,7 +97,7 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     if (fill->sprite.empty()) fill->color = kDoneGreen;
     entry->filler = fill;
     entry->statusText = leftText(w, "Status", row, kTextLeft + kBarSize.x + 0.2f, -0.42f, "0/0",
-                                 0.26f, kit::kInk, 2.2f);
+                                 0.22f, kit::kInk, 2.4f);
 
     kit::image(kit::object(w, "CoinIcon", row, {kRewardIconX, 0.27f, 0}), "coin", {0.42f, 0.42f}, 2);
     eng::Text* coins =
@@ -149,9 +149,9 @@ void buildTab(eng::World& w, GameObject* panel, int tab, AchievmentAndMissionMan
                                      if (auto* m = ref.alive()) m->clickOnEnableMode(tab);
                                  });
     // The label (first child) moves right of the tab's icon.
-    bt->child(0)->localPosition = {0.3f, 0.04f, 0};
-    bt->child(0)->get<eng::Text>()->fontSize = 0.32f;
-    kit::image(kit::object(w, "Icon", bt, {-1.15f, 0, 0}), kTabIcons[tab], {0.55f, 0.55f}, 6);
+    bt->child(0)->localPosition = {0.25f, 0.04f, 0};
+    bt->child(0)->get<eng::Text>()->fontSize = 0.28f;
+    kit::image(kit::object(w, "Icon", bt, {-1.3f, 0, 0}), kTabIcons[tab], {0.5f, 0.5f}, 6);
     manager->achievmentsAndMissionsBts.push_back(bt);
     manager->achievmentsAndMissionsImages.push_back(bt->get<eng::Image>());
 }
