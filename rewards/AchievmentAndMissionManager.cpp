@@ -71,7 +71,6 @@ void AchievmentAndMissionManager::closeAcheivement() {
         panel->setActive(false);
         screens::showLayerOf(panel, false);
     }
-    screens::playSceneClick();
 }
 
 void AchievmentAndMissionManager::pushUpCompletedAchiements() {

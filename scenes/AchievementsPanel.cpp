@@ -56,6 +56,14 @@ std::function<void()> call(T* target, void (T::*op)()) {
     };
 }
 
+// The button shows the panel on that tab. Opening a tab plays the scene's click itself, so the
+// button's own click stays silent.
+void opensTab(GameObject* button, AchievmentAndMissionManager* manager, int tab) {
+    button->get<eng::Button>()->onClick = [ref = eng::Ref<AchievmentAndMissionManager>(manager), tab] {
+        if (auto* m = ref.alive()) m->clickOnEnableMode(tab);
+    };
+}
+
 // A text whose left edge sits at `left`, in a box `width` wide.
 eng::Text* leftText(eng::World& w, const char* name, GameObject* parent, float left, float y,
                     const std::string& content, float fontSize, eng::Color color, float width) {
@@ -85,7 +93,7 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     entry->nameOfAcievmentOrMission =
         leftText(w, "Name", row, kTextLeft, 0.38f, spec.name, 0.3f, kit::kInk, 6.6f);
     eng::Text* description =
-        leftText(w, "Description", row, kTextLeft, 0.0f, spec.description, 0.21f, kDetailInk, 6.8f);
+        leftText(w, "Description", row, kTextLeft, 0.0f, spec.description, 0.24f, kDetailInk, 6.8f);
     description->wrap = false;
     entry->discription = description;
 
@@ -97,14 +105,16 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     if (fill->sprite.empty()) fill->color = kDoneGreen;
     entry->filler = fill;
     entry->statusText = leftText(w, "Status", row, kTextLeft + kBarSize.x + 0.2f, -0.42f, "0/0",
-                                 0.22f, kit::kInk, 2.4f);
+                                 0.24f, kit::kInk, 2.4f);
 
     kit::image(kit::object(w, "CoinIcon", row, {kRewardIconX, 0.27f, 0}), "coin", {0.42f, 0.42f}, 2);
     eng::Text* coins =
-        leftText(w, "Coins", row, kRewardIconX + 0.35f, 0.27f, "0", 0.3f, kit::kInk, 1.6f);
+        leftText(w, "Coins", row, kRewardIconX + 0.35f, 0.27f, std::to_string(spec.coins), 0.3f, kit::kInk, 1.6f);
     kit::image(kit::object(w, "GemIcon", row, {kRewardIconX, -0.28f, 0}), "gem", {0.42f, 0.42f}, 2);
     eng::Text* gems =
-        leftText(w, "Gems", row, kRewardIconX + 0.35f, -0.28f, "0", 0.3f, kit::kInk, 1.6f);
+        leftText(w, "Gems", row, kRewardIconX + 0.35f, -0.28f, std::to_string(spec.gems), 0.3f, kit::kInk, 1.6f);
+    // Written here too: a claimed entry keeps these texts as they are, so one claimed in an
+    // earlier run still shows what it paid.
     entry->gemsAndCoindReward = {gems, coins};
 
     GameObject* claim = kit::button(w, "ClaimButton", row, {kClaimX, 0, 0}, "button_green",
@@ -112,8 +122,8 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     claim->setActive(false);
     entry->claimButton = claim;
     GameObject* mark = kit::object(w, "ClaimedMark", row, {kClaimX, 0, 0});
-    kit::image(kit::object(w, "Tick", mark, {-0.75f, 0, 0}), "tick", {0.5f, 0.5f}, 2);
-    kit::text(w, "Text", mark, {0.25f, 0, 0}, "Claimed", 0.3f, kDoneGreen, {1.6f, 0.5f});
+    kit::image(kit::object(w, "Tick", mark, {-0.7f, 0, 0}), "tick", {0.45f, 0.45f}, 2);
+    kit::text(w, "Text", mark, {0.2f, 0, 0}, "Claimed", 0.26f, kDoneGreen, {1.4f, 0.5f});
     mark->setActive(false);
     entry->claimedMark = mark;
 
@@ -143,14 +153,12 @@ GameObject* buildPage(eng::World& w, GameObject* panel, int tab) {
 
 void buildTab(eng::World& w, GameObject* panel, int tab, AchievmentAndMissionManager* manager) {
     const float x = tab == 0 ? -kTabX : kTabX;
-    eng::Ref<AchievmentAndMissionManager> ref(manager);
     GameObject* bt = kit::button(w, std::string(kTabNames[tab]) + "Tab", panel, {x, kTabsY, 0},
-                                 "tab_unclicked", kTabSize, kTabNames[tab], [ref, tab] {
-                                     if (auto* m = ref.alive()) m->clickOnEnableMode(tab);
-                                 });
+                                 "tab_unclicked", kTabSize, kTabNames[tab], {});
+    opensTab(bt, manager, tab);
     // The label (first child) moves right of the tab's icon.
-    bt->child(0)->localPosition = {0.25f, 0.04f, 0};
-    bt->child(0)->get<eng::Text>()->fontSize = 0.28f;
+    bt->child(0)->localPosition = {0.3f, 0.04f, 0};
+    bt->child(0)->get<eng::Text>()->fontSize = 0.27f;
     kit::image(kit::object(w, "Icon", bt, {-1.3f, 0, 0}), kTabIcons[tab], {0.5f, 0.5f}, 6);
     manager->achievmentsAndMissionsBts.push_back(bt);
     manager->achievmentsAndMissionsImages.push_back(bt->get<eng::Image>());
@@ -173,10 +181,8 @@ AchievmentAndMissionManager* buildAchievementsPanel(eng::World& w, UpdateUIManag
     manager->updateUIManager = ui;
     manager->whiteAndBlackSprites = {"tab_unclicked", "tab_clicked"};
 
-    roundButton(w, root, "TrophyButton", kTrophyAt, kTrophySize, "icon_trophy", 0.72f,
-                [ref = eng::Ref<AchievmentAndMissionManager>(manager)] {
-                    if (auto* m = ref.alive()) m->clickOnEnableMode(0);
-                });
+    opensTab(roundButton(w, root, "TrophyButton", kTrophyAt, kTrophySize, "icon_trophy", 0.72f, {}),
+             manager, 0);
 
     // A blocking layer (screens/ModalLayer.h): the cover first, then the panel.
     GameObject* layer = kit::object(w, "AchievementsLayer", root, {});

@@ -38,7 +38,12 @@ TEST(AchievementsPanel, TheTrophyOfEitherLevelSelectOpensTheFirstTabAndTheTabsSw
         audio.clear();
         run.openPanel();
         EXPECT_EQ(m.shownTab(), 0);
-        EXPECT_FALSE(audio.played().empty()) << "the click";
+        auto clicks = [&] {
+            int n = 0;
+            for (const auto& p : audio.played()) n += p.clip == "click";
+            return n;
+        };
+        EXPECT_EQ(clicks(), 1) << "one click, not the button's and the scene's";
         auto label = [&](int tab) {
             return m.achievmentsAndMissionsBts[static_cast<size_t>(tab)]->child(0)->get<eng::Text>()->color;
         };
@@ -47,7 +52,9 @@ TEST(AchievementsPanel, TheTrophyOfEitherLevelSelectOpensTheFirstTabAndTheTabsSw
         EXPECT_EQ(label(0), shown);
         EXPECT_EQ(label(1), other);
 
+        audio.clear();
         run.openTab("Missions");
+        EXPECT_EQ(clicks(), 1);
         EXPECT_EQ(m.shownTab(), 1);
         EXPECT_FALSE(m.achievmentsAndMissions[0]->activeSelf());
         EXPECT_EQ(label(0), other);
