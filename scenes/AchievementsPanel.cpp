@@ -208,6 +208,7 @@ AchievmentAndMissionManager* buildAchievementsPanel(eng::World& w, UpdateUIManag
     const std::string file = std::string(rewards::kEntriesResource) + ".json";
     for (int tab = 0; tab < 2; ++tab) {
         if (counts[tab] == 0) emptyNotice(w, pages[tab], file);
+        pages[tab]->childNamed("List")->get<EntryList>()->layout();
         manager->achievmentsAndMissions.push_back(pages[tab]);
         pages[tab]->setActive(tab == 0);
     }
