@@ -35,11 +35,10 @@ void Achievment::fields(eng::FieldIO& io) {
     io("achievmentAnMissionManager", achievmentAnMissionManager)("claimButton", claimButton)(
         "nameOfAcievmentOrMission", nameOfAcievmentOrMission)("discription", discription)(
         "statusText", statusText)("gemsAndCoindReward", gemsAndCoindReward)("filler", filler)(
-        "nameAndDiscription", nameAndDiscription)("isClaimed", isClaimed)(
-        "gemsReward", gemsReward)("coinsReward", coinsReward)("currentStatus", currentStatus)(
-        "total", total)("isReadyToClaim", isReadyToClaim)(
-        "isuseLocalforcurrentStatus", isuseLocalforcurrentStatus)("card", card)(
-        "claimedMark", claimedMark);
+        "nameAndDiscription", nameAndDiscription)("isClaimed", isClaimed)("gemsReward", gemsReward)(
+        "coinsReward", coinsReward)("currentStatus", currentStatus)("total", total)(
+        "isReadyToClaim", isReadyToClaim)("isuseLocalforcurrentStatus", isuseLocalforcurrentStatus)(
+        "card", card)("claimedMark", claimedMark);
 }
 
 const std::string& Achievment::name() const {
@@ -68,8 +67,10 @@ void Achievment::updateAchievments() {
     setText(discription, nameAndDiscription.size() > 1 ? nameAndDiscription[1] : "");
     if (!isuseLocalforcurrentStatus) currentStatus = static_cast<float>(store.getInt(key, 0));
     if (!isClaimed) {
-        if (gemsAndCoindReward.size() > 0) setText(gemsAndCoindReward[0], std::to_string(gemsReward));
-        if (gemsAndCoindReward.size() > 1) setText(gemsAndCoindReward[1], std::to_string(coinsReward));
+        if (gemsAndCoindReward.size() > 0)
+            setText(gemsAndCoindReward[0], std::to_string(gemsReward));
+        if (gemsAndCoindReward.size() > 1)
+            setText(gemsAndCoindReward[1], std::to_string(coinsReward));
     }
     AchievmentAndMissionManager* manager = achievmentAnMissionManager.alive();
     // A claimed goal whose source dropped again still reads as done.
@@ -87,8 +88,8 @@ void Achievment::updateAchievments() {
         setText(statusText, shortest(total) + "/" + shortest(total));
     }
     if (eng::Image* bar = filler.alive())
-        bar->fillAmount = done ? 1.0f
-                               : (total > 0 ? std::clamp(currentStatus / total, 0.0f, 1.0f) : 0.0f);
+        bar->fillAmount =
+            done ? 1.0f : (total > 0 ? std::clamp(currentStatus / total, 0.0f, 1.0f) : 0.0f);
     showLook();
     if (manager) manager->pushDownCompletedAchiements();
 }

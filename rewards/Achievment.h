@@ -14,7 +14,7 @@ class AchievmentAndMissionManager;
 
 class Achievment : public eng::Component {
     ENG_COMPONENT(Achievment, eng::Component)
-public:
+  public:
     eng::Ref<AchievmentAndMissionManager> achievmentAnMissionManager;
     eng::Ref<eng::GameObject> claimButton;
     eng::Ref<eng::Text> nameOfAcievmentOrMission, discription, statusText;
@@ -47,6 +47,6 @@ public:
 
     void fields(eng::FieldIO& io) override;
 
-private:
+  private:
     void showLook();
 };

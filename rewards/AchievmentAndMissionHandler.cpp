@@ -19,15 +19,19 @@ void writeGoal(std::string_view key, bool adds, int value) {
 
 }  // namespace
 
-#define COUNTER_RUSH_DEFINE_GOAL(property, key, adds)                                         \
-    int AchievmentAndMissionHandler::property() const { return readGoal(GameConstants::key); } \
-    void AchievmentAndMissionHandler::set_##property(int value) {                             \
-        writeGoal(GameConstants::key, adds, value);                                           \
+#define COUNTER_RUSH_DEFINE_GOAL(property, key, adds)             \
+    int AchievmentAndMissionHandler::property() const {           \
+        return readGoal(GameConstants::key);                      \
+    }                                                             \
+    void AchievmentAndMissionHandler::set_##property(int value) { \
+        writeGoal(GameConstants::key, adds, value);               \
     }
 COUNTER_RUSH_TRACKED_GOALS(COUNTER_RUSH_DEFINE_GOAL)
 #undef COUNTER_RUSH_DEFINE_GOAL
 
-int AchievmentAndMissionHandler::count(std::string_view key) { return readGoal(key); }
+int AchievmentAndMissionHandler::count(std::string_view key) {
+    return readGoal(key);
+}
 
 bool AchievmentAndMissionHandler::isTracked(std::string_view key) {
 #define COUNTER_RUSH_MATCH_GOAL(property, field, adds) \
@@ -65,7 +69,8 @@ void AchievmentAndMissionHandler::XpRelatedAcheivements() {
     if (Be_a_Millionaire() <= 999999) set_Be_a_Millionaire(coins);
     set_Finest_Burger_Bread(Preferences::bBraedupdate());
     if (Burger_Stove_Once() <= 1) set_Burger_Stove_Once(Preferences::burgerStoveupdate());
-    if (Pick_One_T1() <= 1 && (Preferences::bPlateupdate() >= 1 || Preferences::hPlateupdate() >= 1))
+    if (Pick_One_T1() <= 1 &&
+        (Preferences::bPlateupdate() >= 1 || Preferences::hPlateupdate() >= 1))
         set_Pick_One_T1(1);
     if (Give_Best_T1() <= 4)
         set_Give_Best_T1(Preferences::hPlateupdate() + Preferences::hotStoveupdate());

@@ -10,38 +10,38 @@
 #include "rewards/GameConstants.h"
 
 // X(property, GameConstants field, adds)
-#define COUNTER_RUSH_TRACKED_GOALS(X)                                   \
-    X(NON_STOP_COOKING_CHEF, Nonstop_Cooking_Chef, true)                \
-    X(OUT_OF_COINS, Out_of_Coins, true)                                 \
-    X(GOOD_DAY, Good_Day, true)                                         \
-    X(BEING_LAZY, Being_Lazy, true)                                     \
-    X(CUSTOMER_SATISFACTION, Customers_Satisfaction, true)              \
-    X(Tips_Collector, Tips_Collector, true)                             \
-    X(CUSTOMER_BONUS, Bonus_Customer, true)                             \
-    X(FOOD_ON_FIRE, Food_on_Fire, true)                                 \
-    X(REWARDED_CHEF, Rewarded_Chef, true)                               \
-    X(HOT_SUMMER_COLD_WINTER, Hot_Summer_Cold_Winter, true)             \
-    X(FAMOUS_RESTAURANT_IN_TOWN, Famous_Restaurant_in_Town, true)       \
-    X(POPULAR_RESTAURANT, Popular_Restaurant, true)                     \
-    X(DELICIOUS_CRABS, Delicious_Crabs, true)                           \
-    X(Coffee_Serve, Coffee_Serve, true)                                 \
-    X(Recognized_Chef, Recognized_Chef, false)                          \
-    X(Professional_Cook, Professional_Cook, false)                      \
-    X(Top_Chef, Top_Chef, false)                                        \
-    X(Rich_In_Coins, Rich_In_Coins, false)                              \
-    X(Be_a_Millionaire, Be_a_Millionaire, false)                        \
-    X(Finest_Burger_Bread, Finest_Burger_Bread, false)                  \
-    X(Burger_Stove_Once, Burger_Stove_Once, false)                      \
-    X(Pick_One_T1, Pick_One_T1, false)                                  \
-    X(Give_Best_T1, Give_Best_T1, false)                                \
-    X(Finest_Fish_Salad, Finest_Fish_Salad, false)                      \
-    X(Fish_Stove_Once, Fish_Stove_Once, false)                          \
-    X(Pick_One_T2, Pick_One_T2, false)                                  \
+#define COUNTER_RUSH_TRACKED_GOALS(X)                             \
+    X(NON_STOP_COOKING_CHEF, Nonstop_Cooking_Chef, true)          \
+    X(OUT_OF_COINS, Out_of_Coins, true)                           \
+    X(GOOD_DAY, Good_Day, true)                                   \
+    X(BEING_LAZY, Being_Lazy, true)                               \
+    X(CUSTOMER_SATISFACTION, Customers_Satisfaction, true)        \
+    X(Tips_Collector, Tips_Collector, true)                       \
+    X(CUSTOMER_BONUS, Bonus_Customer, true)                       \
+    X(FOOD_ON_FIRE, Food_on_Fire, true)                           \
+    X(REWARDED_CHEF, Rewarded_Chef, true)                         \
+    X(HOT_SUMMER_COLD_WINTER, Hot_Summer_Cold_Winter, true)       \
+    X(FAMOUS_RESTAURANT_IN_TOWN, Famous_Restaurant_in_Town, true) \
+    X(POPULAR_RESTAURANT, Popular_Restaurant, true)               \
+    X(DELICIOUS_CRABS, Delicious_Crabs, true)                     \
+    X(Coffee_Serve, Coffee_Serve, true)                           \
+    X(Recognized_Chef, Recognized_Chef, false)                    \
+    X(Professional_Cook, Professional_Cook, false)                \
+    X(Top_Chef, Top_Chef, false)                                  \
+    X(Rich_In_Coins, Rich_In_Coins, false)                        \
+    X(Be_a_Millionaire, Be_a_Millionaire, false)                  \
+    X(Finest_Burger_Bread, Finest_Burger_Bread, false)            \
+    X(Burger_Stove_Once, Burger_Stove_Once, false)                \
+    X(Pick_One_T1, Pick_One_T1, false)                            \
+    X(Give_Best_T1, Give_Best_T1, false)                          \
+    X(Finest_Fish_Salad, Finest_Fish_Salad, false)                \
+    X(Fish_Stove_Once, Fish_Stove_Once, false)                    \
+    X(Pick_One_T2, Pick_One_T2, false)                            \
     X(Give_Best_T2, Give_Best_T2, false)
 
 class AchievmentAndMissionHandler : public eng::Component {
     ENG_COMPONENT(AchievmentAndMissionHandler, eng::Component)
-public:
+  public:
     static inline eng::Ref<AchievmentAndMissionHandler> instance;
 
     // The play-time goal's target, and what is stored under its name once it is reached.

@@ -26,8 +26,8 @@ T* at(const std::vector<eng::Ref<T>>& list, size_t i) {
 
 void AchievmentAndMissionManager::fields(eng::FieldIO& io) {
     io("updateUIManager", updateUIManager)("achievmentsAndMissions", achievmentsAndMissions)(
-        "achievmentsAndMissionsBts", achievmentsAndMissionsBts)(
-        "whiteAndBlackSprites", whiteAndBlackSprites)(
+        "achievmentsAndMissionsBts", achievmentsAndMissionsBts)("whiteAndBlackSprites",
+                                                                whiteAndBlackSprites)(
         "achievmentsAndMissionsImages", achievmentsAndMissionsImages)("achivemnets", achivemnets)(
         "AceivementOpen", AceivementOpen);
 }
@@ -37,9 +37,9 @@ void AchievmentAndMissionManager::clickOnEnableMode(int number) {
     for (size_t i = 0; i < 2; ++i) {
         const bool shown = static_cast<int>(i) == number;
         if (eng::GameObject* page = at(achievmentsAndMissions, i)) page->setActive(shown);
-        const std::string picture =
-            whiteAndBlackSprites.size() > (shown ? 1u : 0u) ? whiteAndBlackSprites[shown ? 1 : 0]
-                                                            : std::string();
+        const std::string picture = whiteAndBlackSprites.size() > (shown ? 1u : 0u)
+                                        ? whiteAndBlackSprites[shown ? 1 : 0]
+                                        : std::string();
         rewards::showPicture(at(achievmentsAndMissionsImages, i), picture,
                              shown ? kShownTint : kOtherTint);
         if (eng::GameObject* bt = at(achievmentsAndMissionsBts, i))

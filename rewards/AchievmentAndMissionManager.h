@@ -15,7 +15,7 @@ class UpdateUIManager;
 
 class AchievmentAndMissionManager : public eng::Component {
     ENG_COMPONENT(AchievmentAndMissionManager, eng::Component)
-public:
+  public:
     eng::Ref<UpdateUIManager> updateUIManager;
     std::vector<eng::Ref<eng::GameObject>> achievmentsAndMissions;     // tab pages [0], [1]
     std::vector<eng::Ref<eng::GameObject>> achievmentsAndMissionsBts;  // first child: the label

@@ -17,8 +17,7 @@ using nlohmann::json;
 std::string readEntry(const json& e, EntrySpec& out) {
     if (!e.is_object()) return "is not an object";
     const auto tab = e.find("tab");
-    if (tab == e.end() || !tab->is_string() ||
-        (*tab != "achievements" && *tab != "missions"))
+    if (tab == e.end() || !tab->is_string() || (*tab != "achievements" && *tab != "missions"))
         return "\"tab\" must be \"achievements\" or \"missions\"";
     out.tab = *tab == "missions" ? Tab::Missions : Tab::Achievements;
     const auto name = e.find("name");
@@ -26,8 +25,7 @@ std::string readEntry(const json& e, EntrySpec& out) {
         return "\"name\" must be the goal's name as text";
     out.name = *name;
     const auto description = e.find("description");
-    if (description == e.end() || !description->is_string())
-        return "\"description\" must be text";
+    if (description == e.end() || !description->is_string()) return "\"description\" must be text";
     out.description = *description;
     const auto target = e.find("target");
     if (target == e.end() || !target->is_number() || !std::isfinite(target->get<double>()) ||

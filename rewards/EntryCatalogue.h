@@ -3,7 +3,8 @@
 // data/achievements.json:
 //
 //   {"entries": [
-//     {"tab": "achievements", "name": "Tips Collector", "description": "Collect 5000 coins in tips",
+//     {"tab": "achievements", "name": "Tips Collector", "description": "Collect 5000 coins in
+//     tips",
 //      "target": 5000, "coins": 1500, "gems": 25},
 //     {"tab": "missions", "name": "Play for an hour", "description": "...", "target": 3600,
 //      "coins": 300, "gems": 5, "playTime": true},

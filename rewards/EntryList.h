@@ -9,11 +9,11 @@
 
 class EntryList : public eng::Component {
     ENG_COMPONENT(EntryList, eng::Component)
-public:
+  public:
     eng::Ref<eng::ScrollView> scroll;  // on the same object; its content holds the entries
-    float rowPitch = 1.6f;    // from one entry's middle to the next
-    float rowHeight = 1.5f;   // of an entry's card
-    float padding = 0.1f;     // above the first entry and below the last
+    float rowPitch = 1.6f;             // from one entry's middle to the next
+    float rowHeight = 1.5f;            // of an entry's card
+    float padding = 0.1f;              // above the first entry and below the last
 
     void Update(float) override { layout(); }
     void layout();

@@ -6,10 +6,10 @@
 
 class GetCurrentTimeSpane : public eng::Component {
     ENG_COMPONENT(GetCurrentTimeSpane, eng::Component)
-public:
+  public:
     void OnEnable() override { pending_ = true; }
     void Update(float dt) override;
 
-private:
+  private:
     bool pending_ = false;
 };

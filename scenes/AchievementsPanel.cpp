@@ -59,7 +59,8 @@ std::function<void()> call(T* target, void (T::*op)()) {
 // The button shows the panel on that tab. Opening a tab plays the scene's click itself, so the
 // button's own click stays silent.
 void opensTab(GameObject* button, AchievmentAndMissionManager* manager, int tab) {
-    button->get<eng::Button>()->onClick = [ref = eng::Ref<AchievmentAndMissionManager>(manager), tab] {
+    button->get<eng::Button>()->onClick = [ref = eng::Ref<AchievmentAndMissionManager>(manager),
+                                           tab] {
         if (auto* m = ref.alive()) m->clickOnEnableMode(tab);
     };
 }
@@ -92,10 +93,8 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     kit::image(kit::object(w, "Icon", row, {-5.3f, 0, 0}), kTabIcons[tab], {0.75f, 0.75f}, 2);
     entry->nameOfAcievmentOrMission =
         leftText(w, "Name", row, kTextLeft, 0.38f, spec.name, 0.3f, kit::kInk, 6.6f);
-    eng::Text* description =
+    entry->discription =
         leftText(w, "Description", row, kTextLeft, 0.0f, spec.description, 0.24f, kDetailInk, 6.8f);
-    description->wrap = false;
-    entry->discription = description;
 
     GameObject* bar = kit::object(w, "Progress", row, {kTextLeft + kBarSize.x / 2, -0.42f, 0});
     kit::image(bar, "progress_back", kBarSize, 2);
@@ -107,18 +106,20 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     entry->statusText = leftText(w, "Status", row, kTextLeft + kBarSize.x + 0.2f, -0.42f, "0/0",
                                  0.24f, kit::kInk, 2.4f);
 
-    kit::image(kit::object(w, "CoinIcon", row, {kRewardIconX, 0.27f, 0}), "coin", {0.42f, 0.42f}, 2);
-    eng::Text* coins =
-        leftText(w, "Coins", row, kRewardIconX + 0.35f, 0.27f, std::to_string(spec.coins), 0.3f, kit::kInk, 1.6f);
+    kit::image(kit::object(w, "CoinIcon", row, {kRewardIconX, 0.27f, 0}), "coin", {0.42f, 0.42f},
+               2);
+    eng::Text* coins = leftText(w, "Coins", row, kRewardIconX + 0.35f, 0.27f,
+                                std::to_string(spec.coins), 0.3f, kit::kInk, 1.6f);
     kit::image(kit::object(w, "GemIcon", row, {kRewardIconX, -0.28f, 0}), "gem", {0.42f, 0.42f}, 2);
-    eng::Text* gems =
-        leftText(w, "Gems", row, kRewardIconX + 0.35f, -0.28f, std::to_string(spec.gems), 0.3f, kit::kInk, 1.6f);
+    eng::Text* gems = leftText(w, "Gems", row, kRewardIconX + 0.35f, -0.28f,
+                               std::to_string(spec.gems), 0.3f, kit::kInk, 1.6f);
     // Written here too: a claimed entry keeps these texts as they are, so one claimed in an
     // earlier run still shows what it paid.
     entry->gemsAndCoindReward = {gems, coins};
 
-    GameObject* claim = kit::button(w, "ClaimButton", row, {kClaimX, 0, 0}, "button_green",
-                                    kClaimSize, "Claim", call(entry, &Achievment::clickOnClaimButton));
+    GameObject* claim =
+        kit::button(w, "ClaimButton", row, {kClaimX, 0, 0}, "button_green", kClaimSize, "Claim",
+                    call(entry, &Achievment::clickOnClaimButton));
     claim->setActive(false);
     entry->claimButton = claim;
     GameObject* mark = kit::object(w, "ClaimedMark", row, {kClaimX, 0, 0});
@@ -166,9 +167,9 @@ void buildTab(eng::World& w, GameObject* panel, int tab, AchievmentAndMissionMan
 
 // Said on a tab when the entries file gave it nothing to show.
 void emptyNotice(eng::World& w, GameObject* page, const std::string& file) {
-    eng::Text* t = kit::text(w, "Notice", page, {0, kWindowY, 0},
-                             "No goals could be read from " + file + ".", 0.34f, kit::kInk,
-                             {10, 1.2f});
+    eng::Text* t =
+        kit::text(w, "Notice", page, {0, kWindowY, 0}, "No goals could be read from " + file + ".",
+                  0.34f, kit::kInk, {10, 1.2f});
     t->wrap = true;
 }
 

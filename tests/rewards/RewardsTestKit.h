@@ -29,7 +29,7 @@ struct Options {
 };
 
 class PanelRun {
-public:
+  public:
     explicit PanelRun(Options options);
     explicit PanelRun(const Progress& progress = {}) : PanelRun(with(progress)) {}
     static Options with(const Progress& progress) {
@@ -63,7 +63,7 @@ public:
     bool claimShown(const std::string& name);
     std::string status(const std::string& name);
 
-private:
+  private:
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -16,16 +16,25 @@ namespace {
 // The highest progress each moving goal can be sure to reach: its bound plus the smallest
 // step past it, or the most its source can hold (upgrade levels end at 2).
 const std::map<std::string, float> kReach = {
-    {"Out of Coins", 1},         {"Good Day!", 1},
-    {"Customers Satisfaction", 1200}, {"Tips Collector", 10000},
-    {"Food on Fire", 90},        {"Rewarded Chef", 2500},
+    {"Out of Coins", 1},
+    {"Good Day!", 1},
+    {"Customers Satisfaction", 1200},
+    {"Tips Collector", 10000},
+    {"Food on Fire", 90},
+    {"Rewarded Chef", 2500},
     {"Cann't Do without Coffee", 1e9f},
-    {"Recognized Chef", 12},     {"Professional Cook", 22},
-    {"Top Chef", 22},            {"Rich In Coins", 18000},
-    {"Be a Millionaire", 1000000}, {"Finest Burger Bread", 2},
-    {"Next Best Thing", 2},      {"Pick one", 1},
-    {"Give it your best", 4},    {"Next Best Thing!", 2},
-    {"Pick one!", 1},            {"Give it your best!", 4},
+    {"Recognized Chef", 12},
+    {"Professional Cook", 22},
+    {"Top Chef", 22},
+    {"Rich In Coins", 18000},
+    {"Be a Millionaire", 1000000},
+    {"Finest Burger Bread", 2},
+    {"Next Best Thing", 2},
+    {"Pick one", 1},
+    {"Give it your best", 4},
+    {"Next Best Thing!", 2},
+    {"Pick one!", 1},
+    {"Give it your best!", 4},
 };
 
 TEST(EntriesFile, TheShippedSetCoversEveryMovingGoalWithReachableTargets) {
@@ -71,15 +80,27 @@ TEST(EntriesFile, ABrokenFileNamesItselfAndTheEntryAndThePanelStillOpens) {
         {"missing", std::nullopt, 0, "achievements.json: missing"},
         {"not JSON", "{\"entries\": [", 0, "achievements.json: not valid JSON"},
         {"no list", "{\"entries\": 5}", 0, "expected {\"entries\": [...]}"},
-        {"a bad target", entriesFile(R"({"tab": "achievements", "name": "Tips Collector", "description": "x", "target": "ten", "coins": 5, "gems": 1}, )" + good),
+        {"a bad target",
+         entriesFile(
+             R"({"tab": "achievements", "name": "Tips Collector", "description": "x", "target": "ten", "coins": 5, "gems": 1}, )" +
+             good),
          1, "entry 1 (\"Tips Collector\"): \"target\" must be a number above 0"},
-        {"a bad tab", entriesFile(good + R"(, {"tab": "daily", "name": "Pick one", "description": "x", "target": 1, "coins": 5, "gems": 1})"),
+        {"a bad tab",
+         entriesFile(
+             good +
+             R"(, {"tab": "daily", "name": "Pick one", "description": "x", "target": 1, "coins": 5, "gems": 1})"),
          1, "entry 2 (\"Pick one\"): \"tab\""},
-        {"a negative reward", entriesFile(good + R"(, {"tab": "missions", "name": "Pick one", "description": "x", "target": 1, "coins": -5, "gems": 1})"),
+        {"a negative reward",
+         entriesFile(
+             good +
+             R"(, {"tab": "missions", "name": "Pick one", "description": "x", "target": 1, "coins": -5, "gems": 1})"),
          1, "entry 2 (\"Pick one\"): \"coins\""},
-        {"a name twice", entriesFile(good + ", " + good), 1, "entry 2 (\"Good Day!\"): the name is used"},
+        {"a name twice", entriesFile(good + ", " + good), 1,
+         "entry 2 (\"Good Day!\"): the name is used"},
         {"not an object", entriesFile(good + ", 7"), 1, "entry 2: is not an object"},
-        {"an untracked name", entriesFile(R"({"tab": "missions", "name": "Prefect Cook", "description": "x", "target": 1, "coins": 5, "gems": 1})"),
+        {"an untracked name",
+         entriesFile(
+             R"({"tab": "missions", "name": "Prefect Cook", "description": "x", "target": 1, "coins": 5, "gems": 1})"),
          1, "entry 1 (\"Prefect Cook\"): no goal of that name is tracked"},
     };
     for (const BrokenCase& c : cases) {

@@ -22,7 +22,8 @@ TEST(EntryList, TheWheelAndADragScrollTheTabWithinItsEntries) {
     eng::ScrollView& scroll = list(run);
     const int entries = run.entriesInTab("Customers Satisfaction");
     ASSERT_GE(entries, 5);
-    EXPECT_FLOAT_EQ(scroll.maxPosition, 0.1f * 2 + 1.6f * static_cast<float>(entries) - 0.1f - 6.2f);
+    EXPECT_FLOAT_EQ(scroll.maxPosition,
+                    0.1f * 2 + 1.6f * static_cast<float>(entries) - 0.1f - 6.2f);
     eng::GameObject* content = scroll.content.get();
     eng::GameObject* first = content->child(0);
     eng::GameObject* last = content->child(static_cast<size_t>(entries - 1));
@@ -52,7 +53,8 @@ TEST(EntryList, TheWheelAndADragScrollTheTabWithinItsEntries) {
     const eng::Vec2 from = run.engine().camera().worldToScreen(ready->claimButton->position());
     run.engine().input().press(from.x, from.y);
     for (int step = 1; step <= 10; ++step)
-        run.engine().input().move(from.x, from.y - 0.2f * kPixelsPerUnit * static_cast<float>(step));
+        run.engine().input().move(from.x,
+                                  from.y - 0.2f * kPixelsPerUnit * static_cast<float>(step));
     run.frames(1);
     run.engine().input().release(from.x, from.y - 2 * kPixelsPerUnit);
     run.frames(1);

@@ -45,7 +45,10 @@ TEST(AchievementsPanel, TheTrophyOfEitherLevelSelectOpensTheFirstTabAndTheTabsSw
         };
         EXPECT_EQ(clicks(), 1) << "one click, not the button's and the scene's";
         auto label = [&](int tab) {
-            return m.achievmentsAndMissionsBts[static_cast<size_t>(tab)]->child(0)->get<eng::Text>()->color;
+            return m.achievmentsAndMissionsBts[static_cast<size_t>(tab)]
+                ->child(0)
+                ->get<eng::Text>()
+                ->color;
         };
         const eng::Color shown{254 / 255.0f, 251 / 255.0f, 167 / 255.0f, 1};
         const eng::Color other{85 / 255.0f, 51 / 255.0f, 27 / 255.0f, 1};

@@ -1,9 +1,9 @@
 // The play-time goal: seconds of game time counted once per run, standing still while a level
 // is paused or lost, and carried into the next run only once a whole hour was reached.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "tests/level/LevelTestKit.h"
@@ -12,10 +12,12 @@
 namespace rewardstest {
 namespace {
 
-float played() { return AchievmentAndMissionHandler::instance->currentTimeSpane; }
+float played() {
+    return AchievmentAndMissionHandler::instance->currentTimeSpane;
+}
 
 class PlayTimeRuns : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("counter_rush_play_time_" + std::to_string(::getpid()));

@@ -11,7 +11,7 @@ using leveltest::LevelOptions;
 using leveltest::LevelRun;
 
 struct TipCase {
-    int rewarded, satisfaction, collector;     // before
+    int rewarded, satisfaction, collector;  // before
     int rewardedAfter, satisfactionAfter, collectorAfter;
 };
 
@@ -20,7 +20,7 @@ TEST(TipGoals, TipsOfSixSixAndThreeRaiseEachGoalBelowItsBound) {
         {0, 0, 0, 15, 15, 15},
         {2499, 1199, 9999, 2505, 1205, 10005},   // the first tip crosses each bound
         {2500, 1200, 10000, 2500, 1200, 10000},  // at the bound: Tips Collector still counts
-        {2490, 1190, 9990, 2502, 1202, 10002},  // 6 and 6 pass each bound: the 3 is not added
+        {2490, 1190, 9990, 2502, 1202, 10002},   // 6 and 6 pass each bound: the 3 is not added
     };
     for (const TipCase& c : cases) {
         SCOPED_TRACE(c.rewarded);
