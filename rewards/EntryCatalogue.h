@@ -3,11 +3,10 @@
 // data/achievements.json:
 //
 //   {"entries": [
-//     {"tab": "achievements", "name": "Tips Collector", "description": "Collect 5000 coins in
-//     tips",
+//     {"tab": "achievements", "name": "Tips Collector", "description": "Collect 5000 tips",
 //      "target": 5000, "coins": 1500, "gems": 25},
 //     {"tab": "missions", "name": "Play for an hour", "description": "...", "target": 3600,
-//      "coins": 300, "gems": 5, "playTime": true},
+//      "coins": 400, "gems": 5, "playTime": true},
 //     ...]}
 //
 // "name" is the goal's exact store key (it is shown as the entry's title and marks its claim);
