@@ -9,6 +9,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Widgets.h"
 #include "progress/Preferences.h"
+#include "scenes/AchievementsPanel.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/SceneKit.h"
 #include "screens/SceneNames.h"
@@ -139,6 +140,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     kit::sprite(w.create("Background"), where.background, {15, 10}, "Default", 0);
 
     UpdateUIManager* ui = buildCurrencyDisplay(w, where.tableNumber, where.kitchenScene);
+    buildAchievementsPanel(w, ui);
 
     GameObject* screen = w.create("LevelSelect");
     screen->add<eng::Canvas>()->order = 0;
