@@ -75,6 +75,19 @@ TEST(AchievementsPanel, TheTrophyOfEitherLevelSelectOpensTheFirstTabAndTheTabsSw
     }
 }
 
+TEST(AchievementsPanel, TheBackKeyClosesThePanelRatherThanOpeningTheRatePrompt) {
+    PanelRun run(twelve({}));
+    run.openPanel();
+    ASSERT_EQ(run.manager().shownTab(), 0);
+    run.engine().input().back();
+    run.frames(2);
+    EXPECT_EQ(run.manager().shownTab(), -1);
+    EXPECT_FALSE(run.at("PopUps/PromptLayer")->activeSelf()) << "the rate-us prompt opened";
+    run.engine().input().back();  // with the panel closed, the screen's prompt answers again
+    run.frames(2);
+    EXPECT_TRUE(run.at("PopUps/PromptLayer")->activeSelf());
+}
+
 struct StatusCase {
     int stored;
     const char* status;
