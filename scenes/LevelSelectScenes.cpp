@@ -12,6 +12,7 @@
 #include "scenes/SceneKit.h"
 #include "screens/SceneNames.h"
 #include "scenes/ScreenPanels.h"
+#include "scenes/UpgradeScreen.h"
 #include "screens/T1LevelManager.h"
 #include "screens/T2LevelManager.h"
 #include "screens/UpdateUIManager.h"
@@ -153,6 +154,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
         upgrades->get<eng::Image>()->color.a = 0.5f;
     }
 
+    buildUpgradeScreen(w, ui, where.tableNumber);
     // Music, settings and the back-key pop-ups of the screens around the kitchens.
     buildScreenPanels(w);
 }

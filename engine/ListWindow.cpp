@@ -1,0 +1,31 @@
+#include "engine/ListWindow.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/ScrollView.h"
+
+namespace eng {
+
+namespace {
+constexpr float kSlack = 0.01f;  // world units an item may poke out from rounding
+}
+
+void ListWindow::cull() {
+    auto* area = gameObject()->get<BoxCollider>();
+    auto* scroll = gameObject()->get<ScrollView>();
+    GameObject* content = scroll ? scroll->content.get() : nullptr;
+    if (!area || !content) return;
+    const Box box = area->worldBox();
+    for (size_t i = 0; i < content->childCount(); ++i) {
+        GameObject* item = content->child(i);
+        const Vec3 at = item->position();
+        const Vec3 scale = item->lossyScale();
+        const float halfW = itemSize.x * scale.x / 2 - kSlack;
+        const float halfH = itemSize.y * scale.y / 2 - kSlack;
+        const bool inside = at.x - halfW >= box.minX && at.x + halfW <= box.maxX &&
+                            at.y - halfH >= box.minY && at.y + halfH <= box.maxY;
+        if (item->activeSelf() != inside) item->setActive(inside);
+    }
+}
+
+}  // namespace eng
