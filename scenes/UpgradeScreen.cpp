@@ -47,6 +47,16 @@ constexpr float kFiguresY = -0.36f;
 constexpr float kFigureFont = 0.27f;
 constexpr Vec2 kIconSize{0.42f, 0.42f};
 
+// Until the art exists, the row cards and the badge stand out from the board in their own tints.
+constexpr eng::Color kRowStandIn{0.99f, 0.94f, 0.84f, 1};
+constexpr eng::Color kLockedStandIn{0.74f, 0.72f, 0.7f, 1};
+constexpr eng::Color kBadgeStandIn{0.93f, 0.68f, 0.16f, 1};
+
+eng::Image* standIn(eng::Image* im, eng::Color tint) {
+    if (im->sprite.empty()) im->color = tint;
+    return im;
+}
+
 template <class T>
 std::function<void()> call(T* target, void (T::*op)()) {
     return [ref = eng::Ref<T>(target), op] {
@@ -95,7 +105,7 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
                        UpgradeManager* manager) {
     const float y = kListHeight / 2 - kRowPitch / 2 - kRowPitch * static_cast<float>(index);
     GameObject* row = kit::object(w, r.className, content, {0, y, 0});
-    kit::image(row, "upgrade_row", kRowSize, 1);
+    standIn(kit::image(row, "upgrade_row", kRowSize, 1), kRowStandIn);
     TableUpgrade* u = addUpgradeRow(row, r.className);
 
     kit::image(kit::object(w, "Picture", row, {-5.3f, 0, 0}), r.picture, {1.25f, 1.25f}, 3);
@@ -105,21 +115,22 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
     kit::image(kit::object(w, "Icon", xp, {}), "xp_star", kIconSize, 4);
     const bool ingredient = r.priceKey != nullptr;
     figure(w, "Quantity", row, -2.75f, kFiguresY, 2.2f, "icon_quantity");
-    figure(w, "Advantage", row, -0.05f, kFiguresY, 2.55f,
+    // An ingredient gains no units: its price change takes the units' place.
+    figure(w, "Advantage", row, ingredient ? -2.75f : -0.05f, kFiguresY, 2.55f,
            ingredient ? "icon_price" : "icon_speed");
-    figure(w, "CoinPrice", row, 2.8f, 0.3f, 0.85f, "coin")->fontSize = 0.3f;
-    figure(w, "GemPrice", row, 2.8f, -0.3f, 0.85f, "gem")->fontSize = 0.3f;
-    silentButton(w, "UpgradeButton", row, {5.1f, 0, 0}, "button_green", {1.9f, 0.9f}, "Upgrade",
+    figure(w, "CoinPrice", row, 2.6f, 0.3f, 0.85f, "coin")->fontSize = 0.3f;
+    figure(w, "GemPrice", row, 2.6f, -0.3f, 0.85f, "gem")->fontSize = 0.3f;
+    silentButton(w, "UpgradeButton", row, {4.95f, 0, 0}, "button_green", {2.3f, 0.9f}, "Upgrade",
                  call<Upgrade>(u, &Upgrade::clickUpgradeButton))
         ->child(0)
         ->get<eng::Text>()
         ->fontSize = 0.3f;
     GameObject* lock = kit::object(w, "Lock", row, {});
-    kit::image(lock, "upgrade_row_locked", kRowSize, 2);
+    standIn(kit::image(lock, "upgrade_row_locked", kRowSize, 2), kLockedStandIn);
     kit::image(kit::object(w, "Padlock", lock, {-5.3f, 0, 0}), "icon_lock", {0.8f, 0.8f}, 3);
     kit::text(w, "Message", lock, {1.0f, -0.3f, 0}, "", 0.32f, kit::kInk, {6.5f, 0.55f});
     GameObject* badge = kit::object(w, "MaxBadge", row, {4.9f, 0, 0});
-    kit::image(badge, "badge_max", {2.2f, 0.8f}, 4);
+    standIn(kit::image(badge, "badge_max", {2.2f, 0.8f}, 4), kBadgeStandIn);
     kit::text(w, "Label", badge, {0, 0.02f, 0}, "Fully upgraded", 0.22f, kit::kWhite,
               {2.0f, 0.5f});
 
