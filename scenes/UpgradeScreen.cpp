@@ -152,6 +152,7 @@ GameObject* page(eng::World& w, const char* name, GameObject* board) {
     auto* scroll = list->add<eng::ScrollView>();
     scroll->horizontal = false;
     scroll->wheelStep = kRowPitch;
+    scroll->snap = kRowPitch;
     scroll->content = kit::object(w, "Content", list, {});
     list->add<eng::ListWindow>()->itemSize = kRowSize;
     return list;
