@@ -44,7 +44,7 @@ constexpr float kListTop = 2.72f;
 constexpr float kListWidth = 12.8f;
 constexpr float kListHeight = kRowPitch * kRowsInView;
 constexpr float kFiguresY = -0.36f;
-constexpr float kFigureFont = 0.27f;
+constexpr float kFigureFont = 0.25f;
 constexpr Vec2 kIconSize{0.42f, 0.42f};
 
 // Until the art exists, the row cards and the badge stand out from the board in their own tints.
@@ -100,7 +100,8 @@ eng::Text* figure(eng::World& w, const std::string& name, GameObject* row, float
 
 // Children by position, as the row binds them: 0 picture, 1 title, 2 experience box with its
 // figure as child 0, 3 quantity, 4 advantage, 5 coin price, 6 gem price, 7 upgrade button,
-// 8 lock box with its message as child 1; then the fully-upgraded badge.
+// 8 lock box (the locked card: the title again, its message as child 1, a padlock); then the
+// fully-upgraded badge.
 TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, int index,
                        UpgradeManager* manager) {
     const float y = kListHeight / 2 - kRowPitch / 2 - kRowPitch * static_cast<float>(index);
@@ -114,22 +115,24 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
     leftText(w, "Figure", xp, 0.3f, 0, 1.0f, " +0", kFigureFont);
     kit::image(kit::object(w, "Icon", xp, {}), "xp_star", kIconSize, 4);
     const bool ingredient = r.priceKey != nullptr;
-    figure(w, "Quantity", row, -2.75f, kFiguresY, 2.2f, "icon_quantity");
+    figure(w, "Quantity", row, -3.0f, kFiguresY, 2.2f, "icon_quantity");
     // An ingredient gains no units: its price change takes the units' place.
-    figure(w, "Advantage", row, ingredient ? -2.75f : -0.05f, kFiguresY, 2.55f,
+    figure(w, "Advantage", row, ingredient ? -3.0f : -0.2f, kFiguresY, 2.55f,
            ingredient ? "icon_price" : "icon_speed");
-    figure(w, "CoinPrice", row, 2.6f, 0.3f, 0.85f, "coin")->fontSize = 0.3f;
-    figure(w, "GemPrice", row, 2.6f, -0.3f, 0.85f, "gem")->fontSize = 0.3f;
-    silentButton(w, "UpgradeButton", row, {4.95f, 0, 0}, "button_green", {2.3f, 0.9f}, "Upgrade",
+    figure(w, "CoinPrice", row, 2.45f, 0.3f, 0.85f, "coin")->fontSize = 0.3f;
+    figure(w, "GemPrice", row, 2.45f, -0.3f, 0.85f, "gem")->fontSize = 0.3f;
+    silentButton(w, "UpgradeButton", row, {5.05f, 0, 0}, "button_green", {2.1f, 0.9f}, "Upgrade",
                  call<Upgrade>(u, &Upgrade::clickUpgradeButton))
         ->child(0)
         ->get<eng::Text>()
         ->fontSize = 0.3f;
     GameObject* lock = kit::object(w, "Lock", row, {});
     standIn(kit::image(lock, "upgrade_row_locked", kRowSize, 2), kLockedStandIn);
-    kit::image(kit::object(w, "Padlock", lock, {-5.3f, 0, 0}), "icon_lock", {0.8f, 0.8f}, 3);
+    // Drawn over the row's own title, so the locked card carries the name again.
+    leftText(w, "Title", lock, -4.45f, 0.34f, 6.8f, r.title, 0.34f);
     kit::text(w, "Message", lock, {1.0f, -0.3f, 0}, "", 0.32f, kit::kInk, {6.5f, 0.55f});
-    GameObject* badge = kit::object(w, "MaxBadge", row, {4.9f, 0, 0});
+    kit::image(kit::object(w, "Padlock", lock, {-5.3f, 0, 0}), "icon_lock", {0.8f, 0.8f}, 3);
+    GameObject* badge = kit::object(w, "MaxBadge", row, {4.95f, 0, 0});
     standIn(kit::image(badge, "badge_max", {2.2f, 0.8f}, 4), kBadgeStandIn);
     kit::text(w, "Label", badge, {0, 0.02f, 0}, "Fully upgraded", 0.22f, kit::kWhite,
               {2.0f, 0.5f});
