@@ -1,4 +1,4 @@
-// The catalogue's own edge cases, played on the real screen: the coffee's kept gem figure, the
+// The upgrade table's own edge cases, played on the real screen: the coffee's kept gem figure, the
 // coffee machine's gem price arriving with its second upgrade, the fries fryer's XP, the fully
 // upgraded selling prices, the experience level a purchase raises, and the rebuild of every row.
 #include <gtest/gtest.h>
@@ -99,7 +99,7 @@ TEST_P(FullyUpgraded, SellsForItsLastPrice) {
     EXPECT_TRUE(r->maxBadge.get()->activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, FullyUpgraded,
+INSTANTIATE_TEST_SUITE_P(LastPrices, FullyUpgraded,
                          ::testing::Values(FullPrice{0, "BPattyUpgrade", "bpattyprice", 11},
                                            FullPrice{1, "T2SteakUpgrade", "t2Steakprice", 15},
                                            FullPrice{1, "T2JuiceUpgrade", "T2Juiceprice", 16}));
