@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/ScrollView.h"
 #include "engine/Widgets.h"
+#include "progress/Preferences.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/SceneKit.h"
 #include "screens/SceneNames.h"
@@ -101,6 +102,37 @@ GameObject* roundButton(eng::World& w, GameObject* parent, const char* name, Vec
     return b;
 }
 
+// Under the row: the stars earned so far and a big button for the level to play next, so the
+// way on is one tap even when that level's button is scrolled out of view.
+void buildQuickPlay(eng::World& w, GameObject* screen, const Restaurant& where,
+                    UpdateUIManager* ui) {
+    const bool first = where.tableNumber == kFirst.tableNumber;
+    const int next = std::clamp(first ? Preferences::Level_Locking() : Preferences::t2Level_Locking(),
+                                1, kLevelCount);
+    int stars = 0;
+    for (int level = 1; level <= kLevelCount; ++level)
+        stars += std::clamp(first ? Preferences::LevelRattingGetter(level)
+                                  : Preferences::t2LevelRattingGetter(level),
+                            0, 3);
+
+    eng::Ref<UpdateUIManager> r(ui);
+    GameObject* play = kit::button(w, "PlayNextButton", screen, {0, -3.2f, 0}, "button_play_big",
+                                   {4, 1.4f}, "", [r, next] {
+                                       if (UpdateUIManager* u = r.alive()) u->LevelClick(next);
+                                   });
+    kit::text(w, "Label", play, {0, 0.04f, 0}, "Play level " + std::to_string(next), 0.45f,
+              kit::kWhite, {3.8f, 1.0f});
+    // The level button's own click is LevelClick's; this one would sound twice.
+    play->get<eng::AudioSource>()->clip.clear();
+
+    GameObject* total = kit::object(w, "StarTotal", screen, {-5.3f, -3.2f, 0});
+    kit::image(total, "currency_pill", {2.6f, 0.7f}, 4);
+    kit::image(kit::object(w, "Star", total, {-1.0f, 0, 0}), "star_on", {0.6f, 0.6f}, 6);
+    kit::text(w, "Stars", total, {0.25f, 0.02f, 0},
+              std::to_string(stars) + " / " + std::to_string(3 * kLevelCount), 0.32f, kit::kWhite,
+              {1.9f, 0.5f});
+}
+
 void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager* manager) {
     GameObject* click = w.create("Click");
     click->add<eng::AudioSource>()->clip = "click";
@@ -154,7 +186,9 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
         upgrades->get<eng::Image>()->color.a = 0.5f;
     }
 
+    buildQuickPlay(w, screen, where, ui);
     buildUpgradeScreen(w, ui, where.tableNumber);
+
     // Music, settings and the back-key pop-ups of the screens around the kitchens.
     buildScreenPanels(w);
 }

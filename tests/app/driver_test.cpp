@@ -28,6 +28,8 @@ struct Outcome {
     std::vector<json> answers;  // one per stdout line, for driver runs
 };
 
+void expectAllOk(const Outcome& r, size_t count);
+
 class DriverTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -91,7 +93,18 @@ class DriverTest : public ::testing::Test {
         if (std::find(extra.begin(), extra.end(), "--store") == extra.end())
             args.push_back("--memory-store");
         args.insert(args.end(), extra.begin(), extra.end());
-        Outcome r = run(args, script);
+        return withAnswers(run(args, script));
+    }
+    // The game started with exactly these arguments after --headless and --data, driven by
+    // the commands.
+    Outcome start(const std::vector<std::string>& args, const std::vector<json>& commands) {
+        std::vector<std::string> all = {"--headless", "--data", COUNTER_RUSH_DATA_DIR};
+        all.insert(all.end(), args.begin(), args.end());
+        std::string script;
+        for (auto& c : commands) script += c.dump() + "\n";
+        return withAnswers(run(all, script));
+    }
+    static Outcome withAnswers(Outcome r) {
         std::istringstream lines(r.out);
         for (std::string line; std::getline(lines, line);) {
             json j = json::parse(line, nullptr, false);
@@ -99,6 +112,13 @@ class DriverTest : public ::testing::Test {
             r.answers.push_back(j);
         }
         return r;
+    }
+    // A store file holding these values, as a returning player's.
+    std::string storeWith(const std::string& key, int value) {
+        const std::string file = (dir_ / (key + std::to_string(value) + ".db")).string();
+        expectAllOk(
+            drive({{{"cmd", "pref_set"}, {"key", key}, {"value", value}}}, {"--store", file}), 1);
+        return file;
     }
 
     fs::path dir_;
@@ -394,6 +414,79 @@ TEST_F(DriverTest, CommandLineHelpVersionAndMistakes) {
         // Help and version answer on stdout, mistakes are explained on stderr.
         const std::string& said = c.exitCode == 0 ? r.out : r.err;
         EXPECT_NE(said.find(c.says), std::string::npos) << c.args[0] << ": " << said;
+    }
+}
+
+TEST_F(DriverTest, WithoutASceneTheGameOpensAtTheStartScene) {
+    Outcome r = start({"--memory-store"},
+                      {{{"cmd", "scene"}}, {{"cmd", "step"}, {"seconds", 4}}, {{"cmd", "scene"}}});
+    expectAllOk(r, 3);
+    EXPECT_EQ(r.answers[0]["scene"], "StartScene");
+    EXPECT_EQ(r.answers[0]["index"], 0);
+    // It hands on to the loading screen, which opens the main screen.
+    EXPECT_EQ(r.answers[2]["scene"], "MainScene");
+}
+
+TEST_F(DriverTest, AKitchenSceneWithoutALevelPlaysTheHighestUnlockedOne) {
+    const struct {
+        const char* scene;
+        const char* highestKey;
+        int highest;
+        std::vector<std::string> level;
+        int plays;
+    } cases[] = {
+        {"FoodTruck", "Level_Locking", 6, {}, 6},
+        {"Table2New", "t2Level_Locking", 5, {}, 5},
+        {"FoodTruck", "Level_Locking", 6, {"--level", "6"}, 6},
+        {"Table2New", "t2Level_Locking", 5, {"--level", "2"}, 2},
+        // A stored level outside the restaurant's levels is held to them.
+        {"FoodTruck", "Level_Locking", 99, {}, 40},
+        {"Table2New", "t2Level_Locking", 0, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " with " + c.highestKey + " " +
+                     std::to_string(c.highest));
+        std::vector<std::string> args = {"--store", storeWith(c.highestKey, c.highest), "--scene",
+                                         c.scene};
+        args.insert(args.end(), c.level.begin(), c.level.end());
+        const json level = {{"cmd", "static"}, {"name", "UpdateUIManager.CurrentLevelNumber"}};
+        const json playing = {{"cmd", "get"},
+                              {"path", "Table_Manager"},
+                              {"component", "Table_Manager"},
+                              {"field", "Current_Level"}};
+        Outcome r = start(args, {{{"cmd", "scene"}}, {{"cmd", "step"}, {"seconds", 0.5}}, level,
+                                 playing});
+        expectAllOk(r, 4);
+        EXPECT_EQ(r.answers[0]["scene"], c.scene);
+        EXPECT_EQ(r.answers[2]["value"], c.plays);
+        EXPECT_EQ(r.answers[3]["value"], c.plays);
+    }
+}
+
+TEST_F(DriverTest, ALockedLevelOrALevelWithoutAKitchenIsRefused) {
+    const struct {
+        const char* highestKey;
+        int highest;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"Level_Locking", 6, {"--scene", "FoodTruck", "--level", "7"},
+         "level 7 of FoodTruck is still locked: the highest unlocked level is 6"},
+        {"t2Level_Locking", 2, {"--scene", "Table2New", "--level", "3"},
+         "level 3 of Table2New is still locked: the highest unlocked level is 2"},
+        {"Level_Locking", 40, {"--scene", "FoodTruck", "--level", "41"},
+         "level 41 of FoodTruck is still locked: the highest unlocked level is 40"},
+        {"Level_Locking", 6, {"--scene", "WorldScene", "--level", "2"}, "--level needs a kitchen"},
+        {"Level_Locking", 6, {"--level", "2"}, "--level needs a kitchen"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--store", storeWith(c.highestKey, c.highest)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args.back());
+        Outcome r = start(args, {{{"cmd", "scene"}}});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.answers.empty()) << "the game ran: " << r.out;
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include "LevelTestKit.h"
 #include "engine/Graphics.h"
+#include "kitchen/Item.h"
+#include "kitchen/Plate.h"
+#include "kitchen/Steamer.h"
+#include "kitchen/Stove.h"
 #include "screens/UpdateUIManager.h"
 
 namespace leveltest {
@@ -176,6 +180,84 @@ TEST(LevelResult, NextPlaysTheFollowingLevelInTheSameKitchen) {
     EXPECT_EQ(run.world().activeSceneName(), "FoodTruck");
     EXPECT_EQ(run.table().Current_Level, 6);
     EXPECT_EQ(run.table().TargetCoins, 26);
+}
+
+// Winning level 3 opens the stations of level 4 on the way, past the level select that would
+// otherwise open them: Next plays level 4 with them, and its lesson can be followed to the end.
+TEST(LevelResult, NextFromLevelThreeOpensLevelFourAndItsLessonCanBeFollowed) {
+    struct LessonStep {
+        const char* flag;  // becomes 1 when the lesson asks for this step
+        const char* tap;   // the item to tap, or the stove whose cooked item to tap
+        bool onStove;
+    };
+    struct Case {
+        const char* scene;
+        std::vector<std::pair<const char*, int>> earlierLessons;
+        std::vector<const char*> keys;
+        std::vector<const char*> stations;
+        std::vector<LessonStep> lesson;
+    } cases[] = {
+        {"FoodTruck",
+         {{"bBreadtut", 2}, {"bPattytutTap", 2}, {"bPattytutDrag", 2}, {"orderServeTut", 2}},
+         {"hPlateLock", "hotStoveLock", "hPattyLock", "hBraedLock", "steamerLock"},
+         {"Kitchen/HotPlate1", "Kitchen/HotDogStove1", "Kitchen/HotPatty", "Kitchen/HotBread",
+          "Kitchen/Steamer1"},
+         {{"hBreadtut", "Kitchen/HotBread", false},
+          {"hPattytutTap", "Kitchen/HotPatty", false},
+          {"hPattytutDrag", "Kitchen/HotDogStove1", true}}},
+        {"Table2New",
+         {{"t2SteaktutTap", 2}, {"t2SteaktutDrag", 2}, {"t2orderServeTut", 2}},
+         {"t2BBQLock", "t2BBQPlateLock", "t2BBQStoveLock"},
+         {"Kitchen/BBQPlate1", "Kitchen/BBQStove1", "Kitchen/T2BBQ"},
+         {{"t2BBQtutTap", "Kitchen/T2BBQ", false}, {"t2BBQtutDrag", "Kitchen/BBQStove1", true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        LevelOptions o = winOptions({c.scene, 3, 0, 0, 3});
+        o.beforeLoad = [first = o.beforeLoad, lessons = c.earlierLessons](eng::Engine& e) {
+            first(e);
+            for (const auto& [flag, value] : lessons) Preferences::setInt(flag, value);
+        };
+        LevelRun run(std::move(o));
+        for (const char* key : c.keys) ASSERT_EQ(Preferences::getInt(key), 0) << key;
+        earnAndWin(run, 0);
+        run.step(1.6);
+        run.tap("Panels/LevelComplete/NextButton");
+        run.frames(2);
+        ASSERT_EQ(run.world().activeSceneName(), "LoadingScene");
+        run.step(3.4);
+        ASSERT_EQ(run.world().activeSceneName(), c.scene);
+        EXPECT_EQ(run.table().Current_Level, 4);
+        for (const char* key : c.keys) EXPECT_EQ(Preferences::getInt(key), 1) << key;
+        for (const char* path : c.stations) {
+            eng::GameObject* station = run.world().findPath(path);
+            ASSERT_NE(station, nullptr) << path;
+            bool locked = true;
+            if (auto* i = station->get<Item>()) locked = i->islocked;
+            if (auto* p = station->get<Plate>()) locked = p->islocked;
+            if (auto* s = station->get<Stove>()) locked = s->islocked;
+            if (auto* s = station->get<Steamer>()) locked = s->islocked;
+            EXPECT_FALSE(locked) << path;
+        }
+        for (const LessonStep& step : c.lesson) {
+            SCOPED_TRACE(step.flag);
+            ASSERT_TRUE(run.stepUntil([&] { return Preferences::getInt(step.flag) == 1; }, 8))
+                << "the lesson never asks for this step";
+            eng::GameObject* target = run.world().findPath(step.tap);
+            ASSERT_NE(target, nullptr);
+            if (step.onStove) {
+                eng::GameObject* cooked = target->get<Stove>()->Item_On_Stove.get();
+                ASSERT_NE(cooked, nullptr) << "nothing is cooking";
+                run.tap(cooked->path());
+            } else {
+                run.tap(step.tap);
+            }
+        }
+        for (const LessonStep& step : c.lesson)
+            EXPECT_EQ(Preferences::getInt(step.flag), 2) << step.flag;
+        // The lesson done, the level's customers come.
+        EXPECT_TRUE(run.stepUntil([&] { return run.table().Customer_Counter >= 1; }, 5));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// Opens a level-select scene headless on the shipped data, with the progress of the player
-// described, and taps its objects through normal input. Every other scene of the list is an
-// empty stand-in, so that moves out of the level select land somewhere readable.
+// Opens a screen around the kitchens (main screen, world map, level selects) headless on the
+// shipped data, with the progress of the player described, and taps its objects through normal
+// input. Every other scene of the list (start, loading screen, kitchens) is an empty stand-in,
+// so that moves out of these screens land somewhere readable.
 #include <map>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/Graphics.h"
 #include "progress/Preferences.h"
 #include "scenes/LevelSelectScenes.h"
+#include "scenes/MenuScenes.h"
 #include "screens/SceneNames.h"
 #include "screens/UpdateUIManager.h"
 
@@ -23,6 +25,8 @@ class Screens {
   public:
     Screens() : e_(config()) {
         eng::World& w = e_.world();
+        game::registerMainScene(w);
+        game::registerWorldScene(w);
         game::registerLevelSelectScenes(w);
         std::vector<std::string> list(std::begin(game::kSceneList), std::end(game::kSceneList));
         for (const std::string& name : list)

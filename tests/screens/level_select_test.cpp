@@ -6,6 +6,7 @@
 #include "engine/Widgets.h"
 #include "level/Product_Handler.h"
 #include "level/SceneTravel.h"
+#include "screens/LoadingScene.h"
 #include "screens/T1LevelManager.h"
 #include "screens/T2LevelManager.h"
 
@@ -222,10 +223,8 @@ TEST(LevelSelectScreen, LevelButtonHandsTheLevelToTheKitchen) {
         EXPECT_EQ(UpdateUIManager::CurrentLevelNumber, c.level);
         EXPECT_EQ(s.pref("Ads_Play1"), 2);
         EXPECT_FALSE(Product_Handler::instance.get()->ItemsSps.empty());
-        // Straight to the kitchen, or by the loading screen once it holds the number.
-        std::string now = s.world().activeSceneName();
-        EXPECT_TRUE(now == SceneTravel::sceneOf(c.kitchenNumber) || now == game::kLoadingScene)
-            << now;
+        EXPECT_EQ(s.world().activeSceneName(), game::kLoadingScene);
+        EXPECT_EQ(LoadingScene::SceneNumber, c.kitchenNumber);
     }
 }
 
@@ -235,8 +234,29 @@ TEST(LevelSelectScreen, HomeButtonGoesBackToTheWorldMap) {
     s.tap("HomeButton");
     s.seconds(0.1f);
     EXPECT_EQ(s.pref("Ads_Play"), 3);
-    std::string now = s.world().activeSceneName();
-    EXPECT_TRUE(now == SceneTravel::sceneOf(4) || now == game::kLoadingScene) << now;
+    EXPECT_EQ(s.world().activeSceneName(), game::kLoadingScene);
+    EXPECT_EQ(LoadingScene::SceneNumber, 4);
+}
+
+TEST(LevelSelectScreen, PlayNextStartsTheHighestUnlockedLevelAndTheStarsAddUp) {
+    for (const LevelTap c : {LevelTap{&kFirst, 6, 6, 2}, LevelTap{&kSecond, 2, 2, 6}}) {
+        SCOPED_TRACE(c.where->scene);
+        const std::string rating = c.where == &kFirst ? "Level_Rating" : "t2Level_Rating";
+        Screens s;
+        s.enter(c.where->scene, {{c.where->highestKey, c.highest},
+                                 {rating + "1", 3},
+                                 {rating + "2", 2},
+                                 {rating + "7", 9}});  // out of range: counts as at most 3
+        eng::GameObject* stars = s.find("StarTotal");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->childNamed("Stars")->get<eng::Text>()->text, "8 / 120");
+        eng::GameObject* play = s.find("PlayNextButton");
+        EXPECT_EQ(play->childNamed("Label")->get<eng::Text>()->text,
+                  "Play level " + std::to_string(c.level));
+        s.tap(play);
+        EXPECT_EQ(UpdateUIManager::CurrentLevelNumber, c.level);
+        EXPECT_EQ(LoadingScene::SceneNumber, c.kitchenNumber);
+    }
 }
 
 }  // namespace

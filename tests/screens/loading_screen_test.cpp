@@ -6,10 +6,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "level/LevelComplete.h"
+#include "level/LevelMessage.h"
 #include "level/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 #include "screens/LoadingScene.h"
+#include "screens/UpdateUIManager.h"
 
 namespace {
 
@@ -121,6 +124,34 @@ TEST_F(LoadingScreen, TheAdvertIsDecidedOnTheFirstFrameAtHalfBar) {
     while (fill() * 100 < 50) e.frame(kFrame);
     EXPECT_TRUE(screen()->interstitialLoaded);
     EXPECT_EQ(Preferences::Ads_Play1(), 0);
+}
+
+// Numbers outside the table strand the player on a full bar, so every number a scene stores
+// for a later trip must stand for the scene it means.
+TEST_F(LoadingScreen, EveryStoredSceneNumberLeadsWhereItsButtonSays) {
+    const struct {
+        const char* scene;
+        const char* kitchenOrSelect;  // next and replay, or a level button
+        const char* levelSelect;      // menu and the way back from an unreadable level
+    } restaurants[] = {{"FoodTruck", "FoodTruck", "LevelScene"},
+                       {"Table2New", "Table2New", "T2LevelScene New"}};
+    for (const auto& r : restaurants) {
+        SCOPED_TRACE(r.scene);
+        ASSERT_TRUE(e.world().loadSceneNow(r.scene));
+        LevelComplete* result = e.world().findFirst<LevelComplete>(true);
+        LevelMessage* message = e.world().findFirst<LevelMessage>(true);
+        ASSERT_TRUE(result && message);
+        EXPECT_EQ(SceneTravel::sceneOf(result->nextLevelScene), r.kitchenOrSelect);
+        EXPECT_EQ(SceneTravel::sceneOf(result->replayScene), r.kitchenOrSelect);
+        EXPECT_EQ(SceneTravel::sceneOf(result->menuScene), r.levelSelect);
+        EXPECT_EQ(SceneTravel::sceneOf(message->backScene), r.levelSelect);
+        EXPECT_EQ(SceneTravel::sceneOf(LevelComplete::kWorldMapScene), "WorldScene");
+
+        ASSERT_TRUE(e.world().loadSceneNow(r.levelSelect));
+        UpdateUIManager* display = e.world().findFirst<UpdateUIManager>(true);
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(SceneTravel::sceneOf(display->sceneLoadNumber), r.kitchenOrSelect);
+    }
 }
 
 }  // namespace

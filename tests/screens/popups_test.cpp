@@ -7,9 +7,9 @@
 
 #include "progress/Preferences.h"
 #include "screens/SceneNames.h"
-#include "tests/screens/ScreensTestKit.h"
+#include "tests/screens/PanelsTestKit.h"
 
-namespace screenstest {
+namespace panelstest {
 namespace {
 
 TEST_F(Screens, TheStartSceneRecordsTheConsentAndMovesOnToTheLoadingScreen) {
@@ -115,4 +115,4 @@ TEST_F(Screens, LinksOpenOnlyTheirFixedAddresses) {
 }
 
 }  // namespace
-}  // namespace screenstest
+}  // namespace panelstest

@@ -5,9 +5,9 @@
 
 #include "progress/Preferences.h"
 #include "screens/SceneNames.h"
-#include "tests/screens/ScreensTestKit.h"
+#include "tests/screens/PanelsTestKit.h"
 
-namespace screenstest {
+namespace panelstest {
 namespace {
 
 TEST_F(Screens, StoredSwitchesDecideWhatSoundsWhenAScreenOpens) {
@@ -148,4 +148,4 @@ TEST_F(Screens, AnOpenPanelTakesTheTapsMeantForTheScreenBehind) {
 }
 
 }  // namespace
-}  // namespace screenstest
+}  // namespace panelstest

@@ -20,8 +20,10 @@ import kitchen  # noqa: E402
 import ui  # noqa: E402
 import screens  # noqa: E402
 import menus  # noqa: E402
+import shop  # noqa: E402
+import rewards  # noqa: E402
 
-MODULES = [scenes, people, hud, food, kitchen, ui, screens, menus]
+MODULES = [scenes, people, hud, food, kitchen, ui, screens, menus, shop, rewards]
 
 
 def main():

@@ -43,6 +43,13 @@ SCREENS = ("bg_menu bg_loading bg_world bg_levels_t1 bg_levels_t2 logo button_pl
            "currency_pill xp_bar_back xp_bar_fill panel_claim gift_box panel_announce icon_settings icon_close "
            "icon_privacy icon_rate icon_quit icon_map switch_music_on switch_music_off switch_sound_on "
            "switch_sound_off panel_settings panel_confirm panel_quit panel_rate").split()
+# the upgrade screen and the sample adverts
+SHOP = ("panel_upgrades tab_clicked tab_unclicked upgrade_row upgrade_row_locked badge_max icon_quantity icon_speed "
+        "icon_price panel_offer icon_video ad_interstitial ad_rewarded ad_banner ad_close").split()
+# the achievements panel and the daily spin wheel
+REWARDS = ("panel_achievements achievement_row achievement_row_ready achievement_row_claimed progress_back "
+           "progress_fill icon_trophy icon_mission wheel_base wheel_pointer wheel_hub wheel_stand button_spin "
+           "button_spin_disabled panel_prize icon_wheel").split()
 
 
 def levels(names):
@@ -50,7 +57,7 @@ def levels(names):
 
 
 def contract():
-    names = set(levels(ITEMS) + levels(COOKING) + levels(DESSERTS) + STATIONS + SINGLES + SCREENS)
+    names = set(levels(ITEMS) + levels(COOKING) + levels(DESSERTS) + STATIONS + SINGLES + SCREENS + SHOP + REWARDS)
     names |= set(levels(TRAYS)) | {t + "_locked" for t in TRAYS}
     names |= {s + "_locked" for s in STATIONS}
     names |= {"customer_%d" % i for i in range(1, 7)} | {"customer_%d_angry" % i for i in range(1, 7)}

@@ -14,5 +14,5 @@ for n in "$@"; do
   /tmp/svg_render "$dir/$n.svg" "$1" "$2" "$tmp/$n.png"
   args="$args $tmp/$n.png"
 done
-montage -label '%t' -pointsize 11 -background '#b8c4cc' -geometry '220x220>+8+8' -tile 6x $args "$out"
+montage -label '%t' -font DejaVu-Sans -pointsize 11 -background '#b8c4cc' -geometry '220x220>+8+8' -tile 6x $args "$out"
 rm -rf "$tmp"

@@ -13,7 +13,7 @@
 #include "screens/PopUpScript.h"
 #include "screens/Setting.h"
 
-namespace screenstest {
+namespace panelstest {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
@@ -48,4 +48,4 @@ class Screens : public ::testing::Test {
     int screenClicks_ = 0;
 };
 
-}  // namespace screenstest
+}  // namespace panelstest

@@ -1,4 +1,4 @@
-#include "tests/screens/ScreensTestKit.h"
+#include "tests/screens/PanelsTestKit.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "scenes/ScreenPanels.h"
 #include "screens/SceneNames.h"
 
-namespace screenstest {
+namespace panelstest {
 
 void Screens::SetUp() {
     eng::EngineConfig config;
@@ -109,4 +109,4 @@ void Screens::openSettings() {
     step(Setting::kOpenSeconds + 0.1f);
 }
 
-}  // namespace screenstest
+}  // namespace panelstest
