@@ -28,24 +28,28 @@ using eng::Vec3;
 // Over the level select and its currency bar, under the reward panels and the settings.
 constexpr int kCanvasOrder = 10;
 // The board stands under the currency bar, which stays in sight so the prices can be weighed.
-constexpr Vec3 kBoardAt{0, -0.45f, 0};
+constexpr Vec3 kBoardAt{0, -0.6f, 0};
 constexpr Vec2 kBoardSize{14, 9};
 constexpr float kBarBottom = 4.05f;
 constexpr Vec2 kBlockerSize{16, 11};
 constexpr eng::Color kShade{0.17f, 0.1f, 0.06f, 0.55f};
-constexpr float kTitleY = 4.1f;
-constexpr float kTabY = 3.3f;
+constexpr float kCloseY = 4.1f;
+constexpr float kTabY = 3.6f;
+constexpr float kTabX = 1.9f;
 constexpr Vec2 kTabSize{3.4f, 0.9f};
 // Board-local: four rows fit the list's window at a time; a wheel notch moves one row.
 constexpr Vec2 kRowSize{12.4f, 1.6f};
-constexpr float kRowPitch = 1.72f;
+constexpr float kRowPitch = 1.7f;
 constexpr int kRowsInView = 4;
-constexpr float kListTop = 2.72f;
-constexpr float kListWidth = 12.8f;
+constexpr float kListTop = 2.78f;
+constexpr float kListWidth = 12.88f;
 constexpr float kListHeight = kRowPitch * kRowsInView;
 constexpr float kFiguresY = -0.36f;
 constexpr float kFigureFont = 0.25f;
-constexpr Vec2 kIconSize{0.42f, 0.42f};
+constexpr Vec2 kIconSize{0.45f, 0.45f};
+// Where the picture well, and on the locked card the padlock, are drawn.
+constexpr Vec3 kWellAt{-5.38f, 0.04f, 0};
+constexpr Vec3 kPadlockAt{-4.13f, 0.08f, 0};
 
 // Until the art exists, the row cards and the badge stand out from the board in their own tints.
 constexpr eng::Color kRowStandIn{0.99f, 0.94f, 0.84f, 1};
@@ -109,7 +113,7 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
     standIn(kit::image(row, "upgrade_row", kRowSize, 1), kRowStandIn);
     TableUpgrade* u = addUpgradeRow(row, r.className);
 
-    kit::image(kit::object(w, "Picture", row, {-5.3f, 0, 0}), r.picture, {1.25f, 1.25f}, 3);
+    kit::image(kit::object(w, "Picture", row, kWellAt), r.picture, {1.15f, 1.15f}, 3);
     leftText(w, "Title", row, -4.45f, 0.34f, 6.8f, r.title, 0.34f);
     GameObject* xp = kit::object(w, "Xp", row, {-4.2f, kFiguresY, 0});
     leftText(w, "Figure", xp, 0.3f, 0, 1.0f, " +0", kFigureFont);
@@ -127,15 +131,16 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
         ->get<eng::Text>()
         ->fontSize = 0.3f;
     GameObject* lock = kit::object(w, "Lock", row, {});
-    standIn(kit::image(lock, "upgrade_row_locked", kRowSize, 2), kLockedStandIn);
-    // Drawn over the row's own title, so the locked card carries the name again.
-    leftText(w, "Title", lock, -4.45f, 0.34f, 6.8f, r.title, 0.34f);
-    kit::text(w, "Message", lock, {1.0f, -0.3f, 0}, "", 0.32f, kit::kInk, {6.5f, 0.55f});
-    kit::image(kit::object(w, "Padlock", lock, {-5.3f, 0, 0}), "icon_lock", {0.8f, 0.8f}, 3);
+    eng::Image* card = standIn(kit::image(lock, "upgrade_row_locked", kRowSize, 2), kLockedStandIn);
+    // Drawn over the row's own title, so the locked card carries the name again, right of the
+    // padlock.
+    leftText(w, "Title", lock, -3.45f, 0.34f, 6.0f, r.title, 0.34f);
+    kit::text(w, "Message", lock, {0.9f, -0.3f, 0}, "", 0.32f, kit::kInk, {6.5f, 0.55f});
+    if (card->sprite.empty())  // the card's art draws its own padlock
+        kit::image(kit::object(w, "Padlock", lock, kPadlockAt), "icon_lock", {0.8f, 0.8f}, 3);
     GameObject* badge = kit::object(w, "MaxBadge", row, {4.95f, 0, 0});
     standIn(kit::image(badge, "badge_max", {2.2f, 0.8f}, 4), kBadgeStandIn);
-    kit::text(w, "Label", badge, {0, 0.02f, 0}, "Fully upgraded", 0.22f, kit::kWhite,
-              {2.0f, 0.5f});
+    kit::text(w, "Label", badge, {0, 0.04f, 0}, "MAX LEVEL", 0.26f, kit::kWhite, {1.7f, 0.5f});
 
     u->upgradeManager = manager;
     u->upgradeItemName = r.title;
@@ -207,11 +212,12 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
     kit::image(board, "panel_offer", {8, 6}, 1);
     kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite,
               {6, 0.7f});
-    kit::text(w, "Message", board, {0, 0.75f, 0}, "Watch a short video to earn 20 coins.", 0.32f,
-              kit::kInk, {5.6f, 1.2f})
+    // Under the emblem at the top of the content box; the watch button on its bottom edge.
+    kit::text(w, "Message", board, {0, -1.05f, 0}, "Watch a short video to earn 20 coins.",
+              0.32f, kit::kInk, {5.6f, 1.1f})
         ->wrap = true;
     // The rewarded-video button goes here.
-    kit::object(w, "VideoOffer", board, {0, -1.1f, 0});
+    kit::object(w, "VideoOffer", board, {0, -2.15f, 0});
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));
     offer->setActive(false);
     return offer;
@@ -229,14 +235,14 @@ UpgradeManager* buildUpgradeScreen(eng::World& w, UpdateUIManager* ui, int resta
     shade(w, panel);
     GameObject* board = kit::object(w, "Board", panel, kBoardAt);
     kit::image(board, "panel_upgrades", kBoardSize, 0);
-    kit::text(w, "Title", board, {0, kTitleY, 0}, "Upgrades", 0.42f, kit::kWhite, {5, 0.7f});
-    closeButton(w, board, {6.5f, kTitleY, 0}, call(ui, &UpdateUIManager::CloseUpgrades));
+    // The tabs on the header ribbon name the pages; the board needs no title of its own.
+    closeButton(w, board, {6.5f, kCloseY, 0}, call(ui, &UpdateUIManager::CloseUpgrades));
 
     ui->clicked = "tab_clicked";
     ui->unclicked = "tab_unclicked";
-    ui->kitchenBt = tab(w, "KitchenTab", board, -1.85f, "Kitchen",
+    ui->kitchenBt = tab(w, "KitchenTab", board, -kTabX, "Kitchen",
                         call(ui, &UpdateUIManager::KitchenClick));
-    ui->ingredientBt = tab(w, "IngredientTab", board, 1.85f, "Ingredients",
+    ui->ingredientBt = tab(w, "IngredientTab", board, kTabX, "Ingredients",
                            call(ui, &UpdateUIManager::IngredientClick));
     GameObject* kitchen = page(w, "KitchenPage", board);
     GameObject* ingredients = page(w, "IngredientPage", board);
