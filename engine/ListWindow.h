@@ -9,7 +9,7 @@ namespace eng {
 
 class ListWindow : public Component {
     ENG_COMPONENT(ListWindow, Component)
-public:
+  public:
     Vec2 itemSize{1, 1};  // world units at scale 1
 
     // Shows and hides the items for where the list stands now.

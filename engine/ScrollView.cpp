@@ -112,9 +112,9 @@ void ScrollView::wheel(float notches) {
 void ScrollView::easeToSnap(float dt) {
     if (snap <= 0 || !std::isfinite(snap) || !content.get()) return;
     const float low = std::min(minPosition, maxPosition);
+    const float high = std::max(minPosition, maxPosition);
     const float p = position();
-    const float target =
-        std::clamp(low + std::round((p - low) / snap) * snap, low, std::max(minPosition, maxPosition));
+    const float target = std::clamp(low + std::round((p - low) / snap) * snap, low, high);
     const float gap = target - p;
     if (std::fabs(gap) < kSnapDone) {
         if (gap != 0) place(target);

@@ -84,8 +84,8 @@ GameObject* closeButton(eng::World& w, GameObject* parent, Vec3 at, std::functio
     return b;
 }
 
-eng::Text* leftText(eng::World& w, const std::string& name, GameObject* parent, float left,
-                    float y, float width, const std::string& content, float font) {
+eng::Text* leftText(eng::World& w, const std::string& name, GameObject* parent, float left, float y,
+                    float width, const std::string& content, float font) {
     eng::Text* t = kit::text(w, name, parent, {left + width / 2, y, 0}, content, font, kit::kInk,
                              {width, font * 1.6f});
     t->align = eng::TextAlign::Left;
@@ -97,8 +97,8 @@ eng::Text* leftText(eng::World& w, const std::string& name, GameObject* parent, 
 eng::Text* figure(eng::World& w, const std::string& name, GameObject* row, float left, float y,
                   float width, const char* icon) {
     eng::Text* t = leftText(w, name, row, left + 0.5f, y, width, "0", kFigureFont);
-    kit::image(kit::object(w, "Icon", t->gameObject(), {-width / 2 - 0.3f, 0, 0}), icon,
-               kIconSize, 4);
+    kit::image(kit::object(w, "Icon", t->gameObject(), {-width / 2 - 0.3f, 0, 0}), icon, kIconSize,
+               4);
     return t;
 }
 
@@ -147,8 +147,10 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
     u->maxBadge = badge;
     u->UpgardeSps = upgradeLooks(r.picture, r.looks);
     u->UpgardeSentSps = upgradeLooks(r.orderPicture);
-    if (auto* bun = dynamic_cast<BbreadUpgrade*>(u)) bun->BbreadFrontSPs = upgradeLooks(r.backPicture);
-    if (auto* bun = dynamic_cast<HbreadUpgrade*>(u)) bun->HbreadFrontSPs = upgradeLooks(r.backPicture);
+    if (auto* bun = dynamic_cast<BbreadUpgrade*>(u))
+        bun->BbreadFrontSPs = upgradeLooks(r.backPicture);
+    if (auto* bun = dynamic_cast<HbreadUpgrade*>(u))
+        bun->HbreadFrontSPs = upgradeLooks(r.backPicture);
     u->SceneFigures();
     return u;
 }
@@ -190,8 +192,8 @@ void shade(eng::World& w, GameObject* panel) {
     GameObject* cover = kit::object(w, "Cover", panel, {});
     cover->add<eng::BoxCollider>()->size = kBlockerSize;
     auto strip = [&](const char* name, float x0, float x1, float y0, float y1) {
-        auto* im = kit::object(w, name, cover, {(x0 + x1) / 2, (y0 + y1) / 2, 0})
-                       ->add<eng::Image>();
+        auto* im =
+            kit::object(w, name, cover, {(x0 + x1) / 2, (y0 + y1) / 2, 0})->add<eng::Image>();
         im->size = {x1 - x0, y1 - y0};
         im->color = kShade;
     };
@@ -210,11 +212,10 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
     dim->color = kShade;
     GameObject* board = kit::object(w, "Board", offer, {});
     kit::image(board, "panel_offer", {8, 6}, 1);
-    kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite,
-              {6, 0.7f});
+    kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite, {6, 0.7f});
     // Under the emblem at the top of the content box; the watch button on its bottom edge.
-    kit::text(w, "Message", board, {0, -1.05f, 0}, "Watch a short video to earn 20 coins.",
-              0.32f, kit::kInk, {5.6f, 1.1f})
+    kit::text(w, "Message", board, {0, -1.05f, 0}, "Watch a short video to earn 20 coins.", 0.32f,
+              kit::kInk, {5.6f, 1.1f})
         ->wrap = true;
     // The rewarded-video button goes here.
     kit::object(w, "VideoOffer", board, {0, -2.15f, 0});
@@ -240,8 +241,8 @@ UpgradeManager* buildUpgradeScreen(eng::World& w, UpdateUIManager* ui, int resta
 
     ui->clicked = "tab_clicked";
     ui->unclicked = "tab_unclicked";
-    ui->kitchenBt = tab(w, "KitchenTab", board, -kTabX, "Kitchen",
-                        call(ui, &UpdateUIManager::KitchenClick));
+    ui->kitchenBt =
+        tab(w, "KitchenTab", board, -kTabX, "Kitchen", call(ui, &UpdateUIManager::KitchenClick));
     ui->ingredientBt = tab(w, "IngredientTab", board, kTabX, "Ingredients",
                            call(ui, &UpdateUIManager::IngredientClick));
     GameObject* kitchen = page(w, "KitchenPage", board);

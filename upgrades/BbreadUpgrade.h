@@ -5,7 +5,7 @@
 
 class BbreadUpgrade : public TableUpgrade {
     ENG_COMPONENT(BbreadUpgrade, TableUpgrade)
-public:
+  public:
     std::vector<std::string> BbreadFrontSPs;
 
     void fields(eng::FieldIO& io) override {
@@ -13,6 +13,6 @@ public:
         io("BbreadFrontSPs", BbreadFrontSPs);
     }
 
-protected:
+  protected:
     const std::vector<std::string>* backHalfSps() const override { return &BbreadFrontSPs; }
 };

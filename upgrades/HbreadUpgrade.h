@@ -5,7 +5,7 @@
 
 class HbreadUpgrade : public TableUpgrade {
     ENG_COMPONENT(HbreadUpgrade, TableUpgrade)
-public:
+  public:
     std::vector<std::string> HbreadFrontSPs;
 
     void fields(eng::FieldIO& io) override {
@@ -13,6 +13,6 @@ public:
         io("HbreadFrontSPs", HbreadFrontSPs);
     }
 
-protected:
+  protected:
     const std::vector<std::string>* backHalfSps() const override { return &HbreadFrontSPs; }
 };

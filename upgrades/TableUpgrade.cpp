@@ -21,7 +21,9 @@ void TableUpgrade::fields(eng::FieldIO& io) {
     io("maxBadge", maxBadge);
 }
 
-const UpgradeRow* TableUpgrade::row() const { return findUpgradeRow(typeName()); }
+const UpgradeRow* TableUpgrade::row() const {
+    return findUpgradeRow(typeName());
+}
 
 void TableUpgrade::SceneFigures() {
     const UpgradeRow* r = row();
@@ -36,7 +38,9 @@ void TableUpgrade::SceneFigures() {
     islocked = true;
 }
 
-void TableUpgrade::MyStart() { write(upgradeItemTxt, upgradeItemName); }
+void TableUpgrade::MyStart() {
+    write(upgradeItemTxt, upgradeItemName);
+}
 
 void TableUpgrade::setFigures(int level) {
     const UpgradeStep& s = row()->steps[level];

@@ -7,7 +7,7 @@ struct UpgradeRow;
 
 class TableUpgrade : public Upgrade {
     ENG_COMPONENT(TableUpgrade, Upgrade)
-public:
+  public:
     // Shown over the upgrade button's place once both upgrades are bought; may be missing.
     eng::Ref<eng::GameObject> maxBadge;
 
@@ -27,10 +27,10 @@ public:
 
     const UpgradeRow* row() const;
 
-protected:
+  protected:
     // The bun rows' back half, one picture per level; others have none.
     virtual const std::vector<std::string>* backHalfSps() const { return nullptr; }
 
-private:
+  private:
     void setFigures(int level);
 };

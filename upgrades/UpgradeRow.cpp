@@ -31,11 +31,13 @@ constexpr UpgradeStep station(int coins, int gems, int xp, int units, int faster
 }
 constexpr int dash = kKeep;  // the table's dash
 
+// clang-format off
 const std::array<UpgradeRow, 43> kRows{{
     // First restaurant, ingredients, by the level that opens them.
     {"BbreadUpgrade", "Burger Bun", 0, I, "bBraedLock", "bBraedupdate", "bbreadprice", 3,
-     "Unlock at level 10", kNoGems, kNone, kNone, {item(400, dash, 7, 5), item(500, dash, 12, 8)}, nullptr,
-     false, "BBreadFront", true, &P::BBreadFrontSp, "BBreadFront", &P::BBreadBackSp, "BBreadBack"},
+     "Unlock at level 10", kNoGems, kNone, kNone, {item(400, dash, 7, 5), item(500, dash, 12, 8)},
+     nullptr, false, "BBreadFront", true, &P::BBreadFrontSp, "BBreadFront", &P::BBreadBackSp,
+     "BBreadBack"},
     {"BPattyUpgrade", "Burger Patty", 0, I, "bPattyLock", "bPattyupdate", "bpattyprice", 5,
      "Unlock at level 10", kNoGems, kNone, kNone, {item(700, dash, 10, 8), item(900, dash, 20, 11)},
      nullptr, false, "BPatty", true, &P::BPattySp, "BPatty", nullptr, nullptr},
@@ -46,21 +48,21 @@ const std::array<UpgradeRow, 43> kRows{{
      "Unlock at level 4", kNoGems, kNone, kNone, {item(700, dash, 10, 8), item(900, dash, 20, 11)},
      nullptr, false, "HPatty", true, &P::HPattySp, "HPatty", nullptr, nullptr},
     {"HbreadUpgrade", "Hot Dog Bun", 0, I, "hBraedLock", "hBraedupdate", "hbreadprice", 3,
-     "Unlock at level 4", kNoGems, kNone, kNone, {item(400, dash, 7, 5), item(500, dash, 12, 8)}, nullptr,
-     false, "HBreadFront", true, &P::HBreadFrontSp, "HBreadFront", &P::HBreadBackSp,
+     "Unlock at level 4", kNoGems, kNone, kNone, {item(400, dash, 7, 5), item(500, dash, 12, 8)},
+     nullptr, false, "HBreadFront", true, &P::HBreadFrontSp, "HBreadFront", &P::HBreadBackSp,
      "HBreadBack"},
     {"SauseUpgrade", "Sauce", 0, I, "sauseLock", "sauseupdate", "sauseprice", 3,
-     "Unlock at level 8", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)}, nullptr,
-     false, "Sause", true, &P::SauseSp, "Sause", nullptr, nullptr},
+     "Unlock at level 8", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
+     nullptr, false, "Sause", true, &P::SauseSp, "Sause", nullptr, nullptr},
     {"SaladUpgrade", "Salad", 0, I, "saladLock", "saladupdate", "saladprice", 3,
-     "Unlock at level 12", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)}, nullptr,
-     false, "Salad", true, &P::SaladSp, "Salad", nullptr, nullptr},
+     "Unlock at level 12", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
+     nullptr, false, "Salad", true, &P::SaladSp, "Salad", nullptr, nullptr},
     {"CheeseUpgrade", "Cheese", 0, I, "cheeseLock", "cheeseupdate", "cheeseprice", 3,
-     "Unlock at level 11", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)}, nullptr,
-     false, "Cheese", true, &P::CheeseSp, "Cheese", nullptr, nullptr},
+     "Unlock at level 11", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
+     nullptr, false, "Cheese", true, &P::CheeseSp, "Cheese", nullptr, nullptr},
     {"MustardUpgrade", "Mustard", 0, I, "mustardLock", "mustardupdate", "mustardprice", 3,
-     "Unlock at level 16", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)}, nullptr,
-     false, "Mustard", true, &P::MustardSp, "Mustard", nullptr, nullptr},
+     "Unlock at level 16", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
+     nullptr, false, "Mustard", true, &P::MustardSp, "Mustard", nullptr, nullptr},
     {"ChickenUpgrade", "Chicken", 0, I, "chickenLock", "chickenupdate", "chickenprice", 6,
      "Unlock at level 18", kNoGems, kNone, kNone, {item(800, dash, 10, 8), item(900, dash, 20, 10)},
      nullptr, false, "Chicken", true, &P::ChickenSp, "Chicken", nullptr, nullptr},
@@ -74,11 +76,13 @@ const std::array<UpgradeRow, 43> kRows{{
     // First restaurant, stations.
     {"BurgerStoveUpgrade", "Burger Stove", 0, K, "burgerStoveLock", "burgerStoveupdate",
      nullptr, 0, "Unlock at level 1", kNoGems, kNone, kNone,
-     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Plates", true, "stove_burger",
+     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Plates", true,
+     "stove_burger",
      false, nullptr, nullptr, nullptr, nullptr},
     {"BPlateUpgrade", "Burger Plates", 0, K, "bPlateLock", "bPlateupdate", nullptr, 0,
      "Unlock at level 1", kNoGems, kNone, kNone,
-     {station(400, dash, 10, 2, dash), station(600, dash, 20, 3, dash)}, " x Plates", false, "plate_burger",
+     {station(400, dash, 10, 2, dash), station(600, dash, 20, 3, dash)}, " x Plates", false,
+     "plate_burger",
      false, nullptr, nullptr, nullptr, nullptr},
     {"CoffeeMachineUpgrade", "Coffee Machine", 0, K, "coffeeMachineLock", "coffeeMachineupdate",
      nullptr, 0, "Unlock at level 1", kNoGems, kNone, kNone,
@@ -86,15 +90,18 @@ const std::array<UpgradeRow, 43> kRows{{
      "coffee_machine", false, nullptr, nullptr, nullptr, nullptr},
     {"HotStoveUpgrade", "Hot Dog Stove", 0, K, "hotStoveLock", "hotStoveupdate", nullptr, 0,
      "Unlock at level 4", kNoGems, kNone, kNone,
-     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Stoves", true, "stove_hotdog",
+     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Stoves", true,
+     "stove_hotdog",
      false, nullptr, nullptr, nullptr, nullptr},
     {"HPlateUpgrade", "Hot Dog Plates", 0, K, "hPlateLock", "hPlateupdate", nullptr, 0,
      "Unlock at level 4", kNoGems, kNone, kNone,
-     {station(400, dash, 10, 2, dash), station(600, dash, 20, 3, dash)}, " x Plates", false, "plate_hotdog",
+     {station(400, dash, 10, 2, dash), station(600, dash, 20, 3, dash)}, " x Plates", false,
+     "plate_hotdog",
      false, nullptr, nullptr, nullptr, nullptr},
     {"SteamerUpgrade", "Steamer", 0, K, "steamerLock", "steamerupdate", nullptr, 0,
      "Unlock at level 4", kNoGems, kNone, kNone,
-     {station(300, dash, 5, 2, dash), station(400, dash, 10, 3, dash)}, " x Steamers", false, "steamer",
+     {station(300, dash, 5, 2, dash), station(400, dash, 10, 3, dash)}, " x Steamers", false,
+     "steamer",
      false, nullptr, nullptr, nullptr, nullptr},
     {"ChickenStoveUpgrade", "Chicken Fryer", 0, K, "chickenStoveLock", "chickenStoveupdate",
      nullptr, 0, "Unlock at level 18", kNoGems, kNone, kNone,
@@ -102,7 +109,8 @@ const std::array<UpgradeRow, 43> kRows{{
      "chicken_fryer", true, nullptr, nullptr, nullptr, nullptr},
     {"FriesStoveUpgrade", "Fries Fryer", 0, K, "friesStoveLock", "friesStoveupdate", nullptr, 0,
      "Unlock at level 22", kNoGems, kNone, kNone,
-     {station(600, dash, 10, 2, 20), station(700, dash, 25, 3, 40)}, " x Plates", true, "fryer", true,
+     {station(600, dash, 10, 2, 20), station(700, dash, 25, 3, 40)}, " x Plates", true, "fryer",
+     true,
      nullptr, nullptr, nullptr, nullptr},
 
     // Second restaurant, ingredients.
@@ -158,7 +166,8 @@ const std::array<UpgradeRow, 43> kRows{{
      "stove_bbq", false, nullptr, nullptr, nullptr, nullptr},
     {"T2BBQPlateUpgrade", "Tikka Plates", 1, K, "t2BBQPlateLock", "t2BBQPlateupdate", nullptr, 0,
      "Unlock at level 4", 28, kNone, kNone,
-     {station(1600, 28, 10, 2, dash), station(2550, 38, 20, 3, dash)}, " x Plates", false, "plate_bbq",
+     {station(1600, 28, 10, 2, dash), station(2550, 38, 20, 3, dash)}, " x Plates", false,
+     "plate_bbq",
      false, nullptr, nullptr, nullptr, nullptr},
     {"T2IceCreamMachineUpgrade", "Ice Cream Machine", 1, K, "t2IceCreamMachineLock",
      "t2IceCreamMachineupdate", nullptr, 0, "Unlock at level 17", 17, kNone, kNone,
@@ -178,7 +187,8 @@ const std::array<UpgradeRow, 43> kRows{{
      "stove_bbq", false, nullptr, nullptr, nullptr, nullptr},
     {"T2KababPlateUpgrade", "Kabab Plates", 1, K, "t2KababPlateLock", "t2KababPlateupdate",
      nullptr, 0, "Unlock at level 8", 27, kNone, kNone,
-     {station(1500, 27, 10, 2, dash), station(2900, 35, 20, 3, dash)}, " x Plates", false, "plate_bbq",
+     {station(1500, 27, 10, 2, dash), station(2900, 35, 20, 3, dash)}, " x Plates", false,
+     "plate_bbq",
      false, nullptr, nullptr, nullptr, nullptr},
     {"T2BJuiceMachineUpgrade", "Berry Juice Machine", 1, K, "t2BJuiceMachineLock",
      "t2BJuiceMachineupdate", nullptr, 0, "Unlock at level 6", 20, kNone, kNone,
@@ -197,10 +207,13 @@ const std::array<UpgradeRow, 43> kRows{{
      {station(1500, 20, 10, dash, 20), station(2450, 30, 20, dash, 40)}, nullptr, true,
      "icecream_machine", false, nullptr, nullptr, nullptr, nullptr},
 }};
+// clang-format on
 
 }  // namespace
 
-std::span<const UpgradeRow> upgradeRows() { return kRows; }
+std::span<const UpgradeRow> upgradeRows() {
+    return kRows;
+}
 
 const UpgradeRow* findUpgradeRow(std::string_view className) {
     for (const auto& row : kRows)

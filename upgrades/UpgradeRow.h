@@ -30,7 +30,7 @@ struct UpgradeRow {
     const char* lockMessage;
     // What the row shows before any level sets them: the figures the tables leave to the scene.
     int sceneGems, sceneQuantity, sceneAdvantage;
-    UpgradeStep steps[2];  // 0 -> 1, 1 -> 2
+    UpgradeStep steps[2];   // 0 -> 1, 1 -> 2
     const char* unitsText;  // after the units (" x Plates"); null: the plain number
     bool fasterText;        // the gain reads "<gain>% Faster"
     const char* picture;    // the row's picture; with `looks`, "_L1" and "_L2" by level

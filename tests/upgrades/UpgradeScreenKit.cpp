@@ -20,8 +20,8 @@ void UpgradeScreen::SetUp() {
 
 void UpgradeScreen::openLevelSelect(int restaurant, const Keys& keys) {
     for (const auto& [key, value] : keys) ASSERT_TRUE(Preferences::setInt(key, value)) << key;
-    ASSERT_TRUE(engine_->world().loadSceneNow(restaurant == 0 ? game::kLevelScene
-                                                              : game::kT2LevelScene));
+    ASSERT_TRUE(
+        engine_->world().loadSceneNow(restaurant == 0 ? game::kLevelScene : game::kT2LevelScene));
     engine_->frame(kFrame);
 }
 
@@ -59,7 +59,8 @@ TableUpgrade* UpgradeScreen::row(const std::string& className) const {
     UpgradeManager* m = manager();
     for (auto* rows : {&m->upgradesKitchen, &m->upgradesIngredients})
         for (const auto& r : *rows)
-            if (r.get() && className == r.get()->typeName()) return static_cast<TableUpgrade*>(r.get());
+            if (r.get() && className == r.get()->typeName())
+                return static_cast<TableUpgrade*>(r.get());
     return nullptr;
 }
 

@@ -24,7 +24,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 using Keys = std::map<std::string, int>;
 
 class UpgradeScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override { engine_.reset(); }
 

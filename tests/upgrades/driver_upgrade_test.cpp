@@ -16,7 +16,7 @@ const std::string kBoard = "UpgradeScreen/UpgradesPannel/Board";
 const std::string kRows = kBoard + "/IngredientPage/Content/";
 
 class DriverUpgrade : public ::testing::Test {
-protected:
+  protected:
     DriverSession game{{"--headless", "--memory-store", "--data", COUNTER_RUSH_DATA_DIR}};
 
     json ask(const json& command) {
@@ -32,8 +32,8 @@ protected:
         return ask({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"];
     }
     std::string text(const std::string& path) {
-        return ask({{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}})
-            ["value"];
+        return ask(
+            {{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}})["value"];
     }
     bool shown(const std::string& name) {
         return !ask({{"cmd", "find"}, {"name", name}})["paths"].empty();

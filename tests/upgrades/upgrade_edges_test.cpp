@@ -16,7 +16,7 @@ namespace {
 const Keys kFirstOpen{{"Level_Locking", 4}};
 
 class Edges : public UpgradeScreen {
-protected:
+  protected:
     void pay(int coins, int gems) {
         Preferences::set_totalCoins(coins);
         Preferences::set_totalGems(gems);

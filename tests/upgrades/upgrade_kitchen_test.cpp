@@ -24,7 +24,7 @@ struct KitchenLook {
 };
 
 class UpgradedKitchen : public UpgradeScreen {
-protected:
+  protected:
     // Taps the first level's button and plays on until the kitchen takes input.
     KitchenLook playLevelOne() {
         tap("LevelSelect/LevelList/Content/LevelButtons/Level1");
@@ -43,7 +43,8 @@ protected:
         tap("Kitchen/BurgerPatty");
         step(0.3f);
         for (BPattyStoves* s : engine_->world().findAll<BPattyStoves>())
-            if (auto* patty = s->Item_On_Stove.get() ? s->Item_On_Stove.get()->get<CookingItem>() : nullptr)
+            if (auto* patty =
+                    s->Item_On_Stove.get() ? s->Item_On_Stove.get()->get<CookingItem>() : nullptr)
                 look.pattyPrice = patty->price;
         return look;
     }

@@ -24,7 +24,7 @@ Keys openingProgress(int restaurant) {
 }
 
 class EveryRow : public UpgradeScreen, public ::testing::WithParamInterface<const UpgradeRow*> {
-protected:
+  protected:
     const UpgradeRow& r() const { return *GetParam(); }
     TableUpgrade* theRow() { return row(r().className); }
 
@@ -110,8 +110,8 @@ protected:
         EXPECT_EQ(u->coinPriceTxt.get()->color, Upgrade::kPriceInk);
         Keys before = snapshot();
         buy(u);
-        Keys expected{{"totalCoins", 0}, {"subXP", before.at("subXP") + xp},
-                      {r().levelKey, level + 1}};
+        Keys expected{
+            {"totalCoins", 0}, {"subXP", before.at("subXP") + xp}, {r().levelKey, level + 1}};
         if (gems > 0) expected["totalGems"] = 0;
         if (r().priceKey && advantage != before.at(r().priceKey))
             expected[r().priceKey] = advantage;
@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryRow, ::testing::ValuesIn(allRows()),
 // The table against the store and the unlock pass: every key is a key of the progress with the
 // price default the kitchen reads, and every row opens with its restaurant's progress except
 // the six the second restaurant never opens.
-const std::set<std::string> kNeverOpened{
-    "T2KababStoveUpgrade",    "T2KababPlateUpgrade",    "T2BJuiceMachineUpgrade",
-    "T2OJuiceMachineUpgrade", "T2YJuiceMachineUpgrade", "T2SoupMachineUpgrade"};
+const std::set<std::string> kNeverOpened{"T2KababStoveUpgrade",    "T2KababPlateUpgrade",
+                                         "T2BJuiceMachineUpgrade", "T2OJuiceMachineUpgrade",
+                                         "T2YJuiceMachineUpgrade", "T2SoupMachineUpgrade"};
 
 TEST(UpgradeTable, KeysDefaultsAndOpenings) {
     std::set<std::string> names;

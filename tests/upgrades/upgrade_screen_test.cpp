@@ -18,7 +18,9 @@ namespace {
 constexpr eng::Color kSelectedLabel{254 / 255.0f, 251 / 255.0f, 167 / 255.0f, 1};
 constexpr eng::Color kOtherLabel{85 / 255.0f, 51 / 255.0f, 27 / 255.0f, 1};
 
-eng::Color label(eng::GameObject* tab) { return tab->findPath("Label")->get<eng::Text>()->color; }
+eng::Color label(eng::GameObject* tab) {
+    return tab->findPath("Label")->get<eng::Text>()->color;
+}
 
 TEST_F(UpgradeScreen, TheFirstRestaurantsButtonOpensTheScreenFromLevelFour) {
     openLevelSelect(0, {{"Level_Locking", 3}});
@@ -103,8 +105,8 @@ TEST_F(UpgradeScreen, TheOpenScreenBlocksTheLevelSelectBehindIt) {
     openUpgrades(0, {{"Level_Locking", 4}});
     UpdateUIManager::CurrentLevelNumber = 7;
     // Beside the board and on it: neither reaches the level buttons or the home button.
-    for (eng::Vec3 w : {eng::Vec3{-7.3f, 0.25f, 0}, eng::Vec3{-5.6f, 0.25f, 0},
-                        eng::Vec3{-6.8f, 4.4f, 0}}) {
+    for (eng::Vec3 w :
+         {eng::Vec3{-7.3f, 0.25f, 0}, eng::Vec3{-5.6f, 0.25f, 0}, eng::Vec3{-6.8f, 4.4f, 0}}) {
         eng::Vec2 s = engine_->camera().worldToScreen(w);
         eng::GameObject* hit = eng::Input::hitTest(engine_->world(), engine_->camera(), s.x, s.y);
         ASSERT_NE(hit, nullptr);
