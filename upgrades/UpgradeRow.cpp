@@ -18,6 +18,8 @@ constexpr auto I = UpgradeTab::Ingredients;
 // - ingredient units 0 and plate and steamer gain 0: they gain no units or speed, the text hides;
 // - machines without a units text 0 units: one figure kept across both upgrades could not say
 //   how many machines each gives, so the row promises only the speed.
+// Every lock message of a row a kitchen opens names the level that opens it (the salad opens at
+// 11, the cheese at 12, the bun and patty with the first level).
 constexpr int kNoGems = 0;
 constexpr int kNone = 0;
 
@@ -35,11 +37,11 @@ constexpr int dash = kKeep;  // the table's dash
 const std::array<UpgradeRow, 43> kRows{{
     // First restaurant, ingredients, by the level that opens them.
     {"BbreadUpgrade", "Burger Bun", 0, I, "bBraedLock", "bBraedupdate", "bbreadprice", 3,
-     "Unlock at level 10", kNoGems, kNone, kNone, {item(400, dash, 7, 5), item(500, dash, 12, 8)},
+     "Unlock at level 1", kNoGems, kNone, kNone, {item(400, dash, 7, 5), item(500, dash, 12, 8)},
      nullptr, false, "BBreadFront", true, &P::BBreadFrontSp, "BBreadFront", &P::BBreadBackSp,
      "BBreadBack"},
     {"BPattyUpgrade", "Burger Patty", 0, I, "bPattyLock", "bPattyupdate", "bpattyprice", 5,
-     "Unlock at level 10", kNoGems, kNone, kNone, {item(700, dash, 10, 8), item(900, dash, 20, 11)},
+     "Unlock at level 1", kNoGems, kNone, kNone, {item(700, dash, 10, 8), item(900, dash, 20, 11)},
      nullptr, false, "BPatty", true, &P::BPattySp, "BPatty", nullptr, nullptr},
     {"CoffeeUpgrade", "Coffee", 0, I, "coffeeLock", "coffeeupdate", "coffeeprice", 5,
      "Unlock at level 1", 5, kNone, kNone, {item(800, 5, 10, 7), item(900, dash, 20, 9)}, nullptr,
@@ -55,10 +57,10 @@ const std::array<UpgradeRow, 43> kRows{{
      "Unlock at level 8", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
      nullptr, false, "Sause", true, &P::SauseSp, "Sause", nullptr, nullptr},
     {"SaladUpgrade", "Salad", 0, I, "saladLock", "saladupdate", "saladprice", 3,
-     "Unlock at level 12", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
+     "Unlock at level 11", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
      nullptr, false, "Salad", true, &P::SaladSp, "Salad", nullptr, nullptr},
     {"CheeseUpgrade", "Cheese", 0, I, "cheeseLock", "cheeseupdate", "cheeseprice", 3,
-     "Unlock at level 11", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
+     "Unlock at level 12", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},
      nullptr, false, "Cheese", true, &P::CheeseSp, "Cheese", nullptr, nullptr},
     {"MustardUpgrade", "Mustard", 0, I, "mustardLock", "mustardupdate", "mustardprice", 3,
      "Unlock at level 16", kNoGems, kNone, kNone, {item(400, dash, 7, 4), item(500, dash, 12, 5)},

@@ -198,6 +198,14 @@ TEST(UpgradeTable, KeysDefaultsAndOpenings) {
         for (const auto& step : LevelUnlocks::rows(r.restaurant + 1))
             for (const char* key : step.lockKeys) opened = opened || std::string(key) == r.lockKey;
         EXPECT_EQ(opened, !kNeverOpened.count(r.className));
+        // The message promises the level that opens the row (the first, for those always open).
+        for (const auto& step : LevelUnlocks::rows(r.restaurant + 1)) {
+            for (const char* key : step.lockKeys) {
+                if (std::string(key) != r.lockKey) continue;
+                const int level = step.opensAt == LevelUnlocks::kAlways ? 1 : step.opensAt;
+                EXPECT_EQ(r.lockMessage, "Unlock at level " + std::to_string(level));
+            }
+        }
     }
     EXPECT_EQ(names.size(), 43u);
 }
