@@ -14,6 +14,7 @@
 #include "scenes/SceneKit.h"
 #include "screens/SceneNames.h"
 #include "scenes/ScreenPanels.h"
+#include "scenes/UpgradeScreen.h"
 #include "screens/T1LevelManager.h"
 #include "screens/T2LevelManager.h"
 #include "screens/UpdateUIManager.h"
@@ -188,6 +189,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     }
 
     buildQuickPlay(w, screen, where, ui);
+    buildUpgradeScreen(w, ui, where.tableNumber);
 
     // Music, settings and the back-key pop-ups of the screens around the kitchens.
     buildScreenPanels(w);
