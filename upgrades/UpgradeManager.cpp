@@ -1,9 +1,10 @@
 #include "upgrades/UpgradeManager.h"
 
+#include "engine/Engine.h"
 #include "progress/Preferences.h"
-#include "upgrades/Upgrade.h"
 #include "screens/ClickSound.h"
 #include "screens/UpdateUIManager.h"
+#include "upgrades/Upgrade.h"
 
 void UpgradeManager::fields(eng::FieldIO& io) {
     io("updateUIManager", updateUIManager)("upgradesKitchen", upgradesKitchen)(
@@ -29,6 +30,24 @@ void UpgradeManager::Start() {
 void UpgradeManager::Update(float) {
     if (Preferences::totalCoins() != paintedCoins_ || Preferences::totalGems() != paintedGems_)
         paintPrices();
+    closeTopPanelOnBack();
+}
+
+// The back key closes the offer panel, then the upgrade screen, before the level select's own
+// prompt would answer it.
+void UpgradeManager::closeTopPanelOnBack() {
+    eng::Input& input = eng::engine().input();
+    if (!input.backPressedThisFrame()) return;
+    eng::GameObject* shop = shopPannel.get();
+    UpdateUIManager* ui = updateUIManager.get();
+    eng::GameObject* screen = ui ? ui->UpgradesPannel.get() : nullptr;
+    if (shop && shop->activeSelf()) {
+        input.takeBack();
+        CloseShop();
+    } else if (screen && screen->activeSelf()) {
+        input.takeBack();
+        ui->CloseUpgrades();
+    }
 }
 
 void UpgradeManager::paintPrices() {

@@ -35,6 +35,7 @@ public:
 
 private:
     void paintPrices();
+    void closeTopPanelOnBack();
     int paintedCoins_ = -1;
     int paintedGems_ = -1;
 };

@@ -123,6 +123,26 @@ TEST_F(UpgradeScreen, TheOpenScreenBlocksTheLevelSelectBehindIt) {
     EXPECT_TRUE(panelShown());
 }
 
+TEST_F(UpgradeScreen, TheBackKeyClosesTheOfferThenTheScreenBeforeAnyPrompt) {
+    openUpgrades(0, {{"Level_Locking", 4}});
+    UpgradeManager* manager = engine_->world().findFirst<UpgradeManager>(true);
+    manager->OpenShop();
+    auto back = [&] {
+        engine_->input().back();
+        engine_->frame(kFrame);
+        step(0.2f);
+    };
+    auto promptShown = [&] { return engine_->world().findPath("PopUps/PromptLayer")->activeSelf(); };
+    back();
+    EXPECT_FALSE(manager->shopPannel.get()->activeSelf());
+    EXPECT_TRUE(panelShown());
+    back();
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(promptShown());
+    back();
+    EXPECT_TRUE(promptShown()) << "with nothing open, the level select's prompt answers";
+}
+
 TEST_F(UpgradeScreen, PricesTurnRedAndBackAsTheBalanceChanges) {
     openUpgrades(0, {{"Level_Locking", 4}, {"totalCoins", 399}});
     TableUpgrade* bun = row("BbreadUpgrade");
