@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AdCommands.h"
 #include "app/PrefCommands.h"
 #include "app/SceneQuery.h"
 #include "app/sdl/Screenshot.h"
@@ -51,6 +52,7 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"pref_set", &Driver::prefSet},
         {"pref_clear", &Driver::prefClear},
         {"static", &Driver::staticField},
+        {"ads", &Driver::ads},
         {"screenshot", &Driver::screenshot},
         {"quit", &Driver::quit},
     };
@@ -282,6 +284,8 @@ json Driver::set(const CommandArgs& args) {
 }
 
 // --- store and statics ---
+
+json Driver::ads(const CommandArgs& args) { return adsCommand(engine_, args); }
 
 json Driver::prefGet(const CommandArgs& args) {
     return app::prefGet(engine_.store(), args);

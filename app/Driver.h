@@ -54,6 +54,7 @@ class Driver {
     nlohmann::json prefSet(const CommandArgs&);
     nlohmann::json prefClear(const CommandArgs&);
     nlohmann::json staticField(const CommandArgs&);
+    nlohmann::json ads(const CommandArgs&);
     nlohmann::json screenshot(const CommandArgs&);
     nlohmann::json quit(const CommandArgs&);
 
