@@ -16,6 +16,7 @@ constexpr int kAdvertCanvas = 1000;
 constexpr Vec2 kCloseSize{0.7f, 0.7f};
 constexpr Vec2 kBannerSize{8, 1};
 constexpr Vec2 kVideoCardSize{10, 7};
+constexpr Vec2 kTrackSize{7, 0.3f};
 
 // Until the advert art exists, each picture is a tinted block of its size.
 constexpr Color kInterstitialTint{0.13f, 0.22f, 0.38f, 1};
@@ -26,6 +27,8 @@ constexpr Color kShade{0, 0, 0, 0.78f};
 constexpr Color kLight{1, 1, 1, 1};
 constexpr Color kSoft{0.85f, 0.88f, 0.95f, 1};
 constexpr Color kInkDark{0.15f, 0.15f, 0.2f, 1};
+constexpr Color kTrack{1, 1, 1, 0.2f};
+constexpr Color kProgress{1.0f, 0.78f, 0.2f, 1};
 
 bool isVideo(AdFormat f) { return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial; }
 
@@ -235,21 +238,36 @@ void SimulatedAds::openCard(AdId id) {
         shade->color = kShade;
         GameObject* body = w.create("Card", card);
         picture(body, "ad_rewarded", kVideoCardSize, kVideoTint, 1);
-        label(body, "Title", {0, 2.3f, 0}, "Sample video advert", 0.6f, kLight, {8, 1});
-        label(body, "Note", {0, 1.35f, 0}, "A stand-in for a rewarded video from the advert network",
+        label(body, "Title", {0, 2.35f, 0}, "Sample video advert", 0.55f, kLight, {8.4f, 0.9f});
+        label(body, "Note", {0, 1.25f, 0}, "A stand-in for a rewarded video from the advert network",
               0.3f, kSoft, {8, 0.9f});
-        countdown_ = label(body, "Countdown", {0, -0.3f, 0}, "", 0.5f, kLight, {8, 1});
-        label(body, "Hint", {0, -2.4f, 0}, "Closing the video before the end earns nothing",
-              0.28f, kSoft, {8, 0.6f});
+        countdown_ = label(body, "Countdown", {0, -0.1f, 0}, "", 0.5f, kLight, {8, 0.8f});
+        // The video's progress, filling as it plays.
+        GameObject* track = w.create("Track", body);
+        track->localPosition = {0, -1.1f, 0};
+        auto* back = track->add<Image>();
+        back->size = {kTrackSize.x, kTrackSize.y};
+        back->color = kTrack;
+        back->sortingOrder = 10;
+        GameObject* bar = w.create("Progress", track);
+        progress_ = bar->add<Image>();
+        progress_->size = kTrackSize;
+        progress_->color = kProgress;
+        progress_->fillMethod = FillMethod::Horizontal;
+        progress_->fillAmount = 0;
+        progress_->sortingOrder = 11;
+        hint_ = label(body, "Hint", {0, -2.4f, 0}, "Closing the video before the end earns nothing",
+                      0.28f, kSoft, {8, 0.6f});
         closeAt = {kVideoCardSize.x / 2 - 0.6f, kVideoCardSize.y / 2 - 0.6f, 0};
     } else {
         picture(card, "ad_interstitial", {kViewWidth, kViewHeight}, kInterstitialTint, 0);
-        label(card, "Title", {0, 1.2f, 0}, "Sample advert", 1.0f, kLight, {12, 1.4f});
-        label(card, "Note", {0, -0.2f, 0},
+        label(card, "Title", {0, 1.3f, 0}, "Sample advert", 1.0f, kLight, {12, 1.4f});
+        label(card, "Note", {0, -0.5f, 0},
               "A stand-in for a full-screen advert from the advert network", 0.36f, kSoft,
               {12, 0.8f});
-        countdown_ = label(card, "Countdown", {kViewWidth / 2 - 0.8f, kViewHeight / 2 - 0.7f, 0},
-                           "", 0.36f, kSoft, {1.2f, 0.6f});
+        countdown_ = label(card, "Countdown", {kViewWidth / 2 - 1.6f, kViewHeight / 2 - 0.7f, 0},
+                           "", 0.32f, kSoft, {2.8f, 0.6f});
+        countdown_->align = TextAlign::Right;
         closeAt = {kViewWidth / 2 - 0.8f, kViewHeight / 2 - 0.7f, 0};
     }
     GameObject* close = w.create("Close", card);
@@ -270,11 +288,15 @@ void SimulatedAds::refreshCard() {
     Text* countdown = countdown_.alive();
     const Advert* ad = advert(showing_);
     if (!countdown || !ad) return;
-    if (isVideo(ad->format))
-        countdown->text = earned_ ? "Reward earned! Close the video to collect it"
-                                  : "Reward in " + wholeSeconds(left_) + " s";
-    else
-        countdown->text = left_ > 0 ? wholeSeconds(left_) : "";
+    if (isVideo(ad->format)) {
+        countdown->text = earned_ ? "Reward earned!" : "Reward in " + wholeSeconds(left_) + " s";
+        if (Image* bar = progress_.alive())
+            bar->fillAmount = videoSeconds > 0 ? 1 - left_ / videoSeconds : 1;
+        if (Text* hint = hint_.alive(); hint && earned_)
+            hint->text = "Close the video to go back to the game";
+    } else {
+        countdown->text = left_ > 0 ? "Close in " + wholeSeconds(left_) + " s" : "";
+    }
 }
 
 void SimulatedAds::tick(float realSeconds) {
@@ -302,6 +324,8 @@ void SimulatedAds::closeAdvert() {
     card_.reset();
     close_.reset();
     countdown_.reset();
+    progress_.reset();
+    hint_.reset();
     const AdId closed = showing_;
     showing_ = 0;
     left_ = 0;

@@ -15,6 +15,7 @@
 namespace eng {
 
 class GameObject;
+class Image;
 class Text;
 
 class SimulatedAds : public AdsSdk {
@@ -83,6 +84,8 @@ private:
     Ref<GameObject> card_;
     Ref<GameObject> close_;
     Ref<Text> countdown_;
+    Ref<Image> progress_;
+    Ref<Text> hint_;
 };
 
 }  // namespace eng
