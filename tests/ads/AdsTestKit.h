@@ -39,9 +39,16 @@ class AdsRun {
         const int frames = static_cast<int>(std::lround(s / kFrame));
         for (int i = 0; i < frames; ++i) e.frame(kFrame);
     }
-    // Steps until game time reaches t (from the run's start).
+    // Steps until game time reaches t (from the run's start); an advert left holding game time
+    // fails the test instead of stepping for ever.
     void until(double t) {
-        while (time() < t - 1e-6) e.frame(kFrame);
+        for (int frames = 0; time() < t - 1e-6; ++frames) {
+            if (frames > 3600 + t / kFrame) {
+                ADD_FAILURE() << "game time stands still at " << time() << " s";
+                return;
+            }
+            e.frame(kFrame);
+        }
     }
 
     // The controller as the start scene makes it: an object with the identifiers and the
