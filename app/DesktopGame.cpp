@@ -68,7 +68,13 @@ void DesktopGame::focusChanged(bool focused) {
     focused_ = focused;
     // The time spent away is no game time: the clock restarts from the next frame.
     lastTick_ = 0;
-    if (audio_) focused ? audio_->resumeAll() : audio_->pauseAll();
+    // A full-screen advert still showing keeps its hold on the sound.
+    if (audio_) {
+        if (!focused)
+            audio_->pauseAll();
+        else if (!engine_.advertHolding())
+            audio_->resumeAll();
+    }
     engine_.applicationPaused(!focused);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/AdCommands.h"
 #include "app/PrefCommands.h"
 #include "app/SceneQuery.h"
 #include "app/sdl/Screenshot.h"
@@ -58,6 +59,7 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"static", &Driver::staticField},
         {"clock", &Driver::clock},
         {"focus", &Driver::focus},
+        {"ads", &Driver::ads},
         {"screenshot", &Driver::screenshot},
         {"quit", &Driver::quit},
     };
@@ -290,6 +292,8 @@ json Driver::set(const CommandArgs& args) {
 }
 
 // --- store and statics ---
+
+json Driver::ads(const CommandArgs& args) { return adsCommand(engine_, args); }
 
 json Driver::prefGet(const CommandArgs& args) {
     return app::prefGet(engine_.store(), args);

@@ -161,10 +161,27 @@ class DriverPlaythrough : public ::testing::Test {
     }
 
     std::string scene() { return ask({{"cmd", "scene"}})["scene"]; }
-    // Through the loading screen, which takes about 3.3 s of game time.
+    // Through the loading screen, which takes about 3.3 s of game time. An interstitial on the
+    // way holds game time until the player closes it, once its close button shows.
     void arriveAt(const std::string& name) {
-        ASSERT_TRUE(waitFor([&] { return scene() == name; }, 5)) << "stuck in " << scene();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                closeAdvert();
+                return scene() == name;
+            },
+            5))
+            << "stuck in " << scene();
         step(0.1);
+    }
+    void closeAdvert() {
+        for (int looks = 0; !ask({{"cmd", "ads"}, {"action", "state"}})["showing"].is_null();) {
+            ASSERT_LT(++looks, 40) << "the advert's close button never showed";
+            if (shown("SimulatedAdvert/Close")) {
+                tap("SimulatedAdvert/Close");
+            } else {
+                step(kLook);
+            }
+        }
     }
 
     int billed = 0;  // prices of every dish served
