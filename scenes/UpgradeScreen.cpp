@@ -10,6 +10,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Widgets.h"
 #include "scenes/SceneKit.h"
+#include "scenes/VideoOffer.h"
 #include "screens/UpdateUIManager.h"
 #include "upgrades/BbreadUpgrade.h"
 #include "upgrades/HbreadUpgrade.h"
@@ -217,8 +218,7 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
     kit::text(w, "Message", board, {0, -1.05f, 0}, "Watch a short video to earn 20 coins.", 0.32f,
               kit::kInk, {5.6f, 1.1f})
         ->wrap = true;
-    // The rewarded-video button goes here.
-    kit::object(w, "VideoOffer", board, {0, -2.15f, 0});
+    buildVideoOffer(w, kit::object(w, "VideoOffer", board, {0, -2.15f, 0}), manager);
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));
     offer->setActive(false);
     return offer;

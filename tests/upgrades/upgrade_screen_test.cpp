@@ -143,6 +143,20 @@ TEST_F(UpgradeScreen, TheBackKeyClosesTheOfferThenTheScreenBeforeAnyPrompt) {
     EXPECT_TRUE(promptShown()) << "with nothing open, the level select's prompt answers";
 }
 
+TEST_F(UpgradeScreen, ARefusedPurchaseOffersAVideoThatPaysTwentyCoins) {
+    openUpgrades(0, {{"Level_Locking", 4}, {"totalCoins", 0}});
+    UpgradeManager* manager = engine_->world().findFirst<UpgradeManager>(true);
+    tap(manager->upgradesKitchen[0]->updateBt.get());
+    ASSERT_TRUE(manager->shopPannel.get()->activeSelf());
+    step(0.6f);  // the offer's videos load once it shows
+    tap("UpgradeScreen/OfferPanel/Board/VideoOffer/WatchVideo1");
+    ASSERT_TRUE(engine_->ads().fullScreenShowing());
+    step(5.2f);  // the whole video
+    EXPECT_EQ(Preferences::totalCoins(), 20);
+    EXPECT_FALSE(manager->shopPannel.get()->activeSelf());
+    EXPECT_TRUE(panelShown()) << "back on the upgrade screen";
+}
+
 TEST_F(UpgradeScreen, PricesTurnRedAndBackAsTheBalanceChanges) {
     openUpgrades(0, {{"Level_Locking", 4}, {"totalCoins", 399}});
     TableUpgrade* bun = row("BbreadUpgrade");
