@@ -16,7 +16,7 @@ constexpr int kAdvertCanvas = 1000;
 constexpr Vec2 kCloseSize{0.7f, 0.7f};
 constexpr Vec2 kBannerSize{8, 1};
 constexpr Vec2 kVideoCardSize{10, 7};
-constexpr Vec2 kTrackSize{7, 0.3f};
+constexpr Vec2 kTrackSize{6, 0.3f};
 
 // Until the advert art exists, each picture is a tinted block of its size.
 constexpr Color kInterstitialTint{0.13f, 0.22f, 0.38f, 1};
@@ -238,13 +238,14 @@ void SimulatedAds::openCard(AdId id) {
         shade->color = kShade;
         GameObject* body = w.create("Card", card);
         picture(body, "ad_rewarded", kVideoCardSize, kVideoTint, 1);
-        label(body, "Title", {0, 2.35f, 0}, "Sample video advert", 0.55f, kLight, {8.4f, 0.9f});
+        // The card's art puts an AD badge top left and a bottle bottom right: text keeps clear.
+        label(body, "Title", {0.6f, 2.35f, 0}, "Sample video advert", 0.5f, kLight, {7, 0.9f});
         label(body, "Note", {0, 1.25f, 0}, "A stand-in for a rewarded video from the advert network",
               0.3f, kSoft, {8, 0.9f});
-        countdown_ = label(body, "Countdown", {0, -0.1f, 0}, "", 0.5f, kLight, {8, 0.8f});
+        countdown_ = label(body, "Countdown", {-0.8f, -0.1f, 0}, "", 0.5f, kLight, {6, 0.8f});
         // The video's progress, filling as it plays.
         GameObject* track = w.create("Track", body);
-        track->localPosition = {0, -1.1f, 0};
+        track->localPosition = {-0.8f, -1.1f, 0};
         auto* back = track->add<Image>();
         back->size = {kTrackSize.x, kTrackSize.y};
         back->color = kTrack;
@@ -256,15 +257,17 @@ void SimulatedAds::openCard(AdId id) {
         progress_->fillMethod = FillMethod::Horizontal;
         progress_->fillAmount = 0;
         progress_->sortingOrder = 11;
-        hint_ = label(body, "Hint", {0, -2.4f, 0}, "Closing the video before the end earns nothing",
-                      0.28f, kSoft, {8, 0.6f});
+        hint_ = label(body, "Hint", {-0.9f, -2.3f, 0}, "Closing the video before the end earns nothing",
+                      0.28f, kSoft, {6.4f, 0.6f});
         closeAt = {kVideoCardSize.x / 2 - 0.6f, kVideoCardSize.y / 2 - 0.6f, 0};
     } else {
         picture(card, "ad_interstitial", {kViewWidth, kViewHeight}, kInterstitialTint, 0);
-        label(card, "Title", {0, 1.3f, 0}, "Sample advert", 1.0f, kLight, {12, 1.4f});
-        label(card, "Note", {0, -0.5f, 0},
-              "A stand-in for a full-screen advert from the advert network", 0.36f, kSoft,
-              {12, 0.8f});
+        // Inside the card's text box on the left; the bottle fills the right.
+        label(card, "Title", {-2.0f, 0.8f, 0}, "Sample advert", 0.62f, kLight, {7.6f, 1.0f});
+        label(card, "Note", {-2.0f, -0.6f, 0},
+              "A stand-in for a full-screen advert from the advert network", 0.32f, kSoft,
+              {7.0f, 1.2f})
+            ->wrap = true;
         countdown_ = label(card, "Countdown", {kViewWidth / 2 - 1.6f, kViewHeight / 2 - 0.7f, 0},
                            "", 0.32f, kSoft, {2.8f, 0.6f});
         countdown_->align = TextAlign::Right;

@@ -215,9 +215,8 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
     kit::image(board, "panel_offer", {8, 6}, 1);
     kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite, {6, 0.7f});
     // Under the emblem at the top of the content box; the watch button on its bottom edge.
-    kit::text(w, "Message", board, {0, -1.05f, 0}, "Watch a short video to earn 20 coins.", 0.32f,
-              kit::kInk, {5.6f, 1.1f})
-        ->wrap = true;
+    kit::text(w, "Message", board, {0, -0.95f, 0}, "Watch a video to earn 20 coins.", 0.3f,
+              kit::kInk, {6.4f, 0.5f});
     buildVideoOffer(w, kit::object(w, "VideoOffer", board, {0, -2.15f, 0}), manager);
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));
     offer->setActive(false);
