@@ -111,4 +111,33 @@ TEST_F(DriverAds, EveryNotificationCanBeReachedFromTheDriver) {
     EXPECT_EQ(game.finish(), 0);
 }
 
+// The same offer where a player meets it: a refused purchase on the upgrade screen.
+TEST(DriverAdsOnTheUpgradeScreen, ARefusedPurchaseOffersAVideoThatPaysTwentyCoins) {
+    DriverSession game{{"--headless", "--memory-store", "--data", COUNTER_RUSH_DATA_DIR}};
+    ASSERT_TRUE(game.started());
+    auto ask = [&](const json& command) {
+        json answer = game.ask(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
+        return answer;
+    };
+    auto tap = [&](const std::string& path) {
+        EXPECT_EQ(ask({{"cmd", "tap"}, {"path", path}})["hit"], path) << "something covers it";
+    };
+    auto step = [&](double seconds) { ask({{"cmd", "step"}, {"seconds", seconds}}); };
+    ask({{"cmd", "pref_set"}, {"key", "Level_Locking"}, {"value", 4}});
+    ask({{"cmd", "load"}, {"scene", "LevelScene"}});
+    step(1);
+    tap("LevelSelect/UpgradesButton");
+    step(0.5);
+    tap("UpgradeScreen/UpgradesPannel/Board/KitchenPage/Content/BurgerStoveUpgrade/UpgradeButton");
+    step(0.6);  // the offer's videos load once it shows
+    tap("UpgradeScreen/OfferPanel/Board/VideoOffer/WatchVideo1");
+    EXPECT_EQ(ask({{"cmd", "ads"}, {"action", "state"}})["showing"], "rewarded");
+    step(5.1);
+    tap("SimulatedAdvert/Close");
+    EXPECT_EQ(ask({{"cmd", "pref_get"}, {"key", "totalCoins"}, {"type", "int"}})["value"], 20);
+    EXPECT_EQ(ask({{"cmd", "pref_get"}, {"key", "burgerStoveupdate"}, {"type", "int"}})["value"], 0);
+    EXPECT_EQ(game.finish(), 0);
+}
+
 }  // namespace
