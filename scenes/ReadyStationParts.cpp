@@ -1,5 +1,7 @@
 #include "scenes/ReadyStationParts.h"
 
+#include <algorithm>
+
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
@@ -58,6 +60,18 @@ void wireServing(ReadyToServe* item, const Wiring& wiring, Maker* maker, const s
     item->ItemId = id;
     item->IsClickAble = true;
     item->IsDragAble = false;
+}
+
+// A tap on the machine serves its drink as a tap on the cup does: the cup's area spans both
+// pictures, and the cup, drawn over its machine, takes the tap.
+void cupTouchArea(eng::GameObject* cup, const FillingRowSpec& s) {
+    const float minX = std::min(s.cupAt.x - s.cupSize.x / 2, -s.machineSize.x / 2);
+    const float maxX = std::max(s.cupAt.x + s.cupSize.x / 2, s.machineSize.x / 2);
+    const float minY = std::min(s.cupAt.y - s.cupSize.y / 2, -s.machineSize.y / 2);
+    const float maxY = std::max(s.cupAt.y + s.cupSize.y / 2, s.machineSize.y / 2);
+    auto* box = cup->add<eng::BoxCollider>();
+    box->size = {maxX - minX, maxY - minY};
+    box->offset = {(minX + maxX) / 2 - s.cupAt.x, (minY + maxY) / 2 - s.cupAt.y};
 }
 
 }  // namespace
@@ -150,7 +164,7 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
         cupLook->sprite = s.cupSps[0];
         cupLook->size = s.cupSize;
         cupLook->sortingOrder = kItemOrder;
-        touchArea(c, s.touchSize);
+        cupTouchArea(c, s);
         wireServing(cup, wiring, m, s.itemId);
         cup->IsClickAble = false;  // empty until its first fill
         pictureObject(w, "Drink", c, {}, s.drinkSps[0], s.cupSize, kDrinkOrder)->localScale = {0, 0,
