@@ -15,6 +15,7 @@
 #include "kitchen/ReadyItemHolder.h"
 #include "level/Table_Manager.h"
 #include "progress/Preferences.h"
+#include "scenes/KitchenStations.h"
 
 namespace game::ready {
 namespace {
@@ -110,6 +111,7 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
     maker->makerSps.assign(s.machineSps.begin(), s.machineSps.end());
     maker->maker_Manager = wiring.makers;
     maker->readyToServe = tray;
+    kitchen::lockedAnswer(w, wiring.parent, machine, kBatchMachineSize);
 
     eng::GameObject* t = tray->gameObject();
     t->localPosition = s.trayAt;
@@ -122,6 +124,8 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
     tray->lockSp = s.trayLockSp;
     tray->chickenUISps = s.trayUISps;
     tray->FishPlateSps = s.plateSps;
+    kitchen::lockedAnswer(w, wiring.parent, t, s.traySize,
+                          s.trayLockSp.empty() ? "icon_lock" : s.trayLockSp);
 
     for (size_t i = 0; i < holders.size(); ++i) {
         ReadyItemHolder* h = holders[i];
@@ -133,6 +137,7 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
         holderLook->sortingOrder = kStationOrder;
         h->holdernumber = static_cast<int>(i);
         h->lockSp = s.holderLockSp;
+        kitchen::lockedAnswer(w, wiring.parent, o, kHolderSize, s.holderLockSp);
         out.holders.push_back(h);
     }
     out.makers.push_back(maker);
@@ -176,6 +181,7 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
             effect->setActive(false);
         }
         out.readyItems.push_back(cup);
+        kitchen::lockedAnswer(w, wiring.parent, machine, s.machineSize, s.machineSp + "_locked");
     }
 }
 
@@ -203,6 +209,7 @@ void buildDessertTray(eng::World& w, const Wiring& wiring, const DessertTraySpec
         out.readyItems.push_back(dessert);
     }
     tray->DessertsCounter = static_cast<int>(tray->desserts.size());
+    kitchen::lockedAnswer(w, wiring.parent, o, s.traySize);
     out.makers.push_back(tray);
 }
 

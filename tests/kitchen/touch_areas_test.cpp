@@ -11,6 +11,7 @@
 #include "engine/Graphics.h"
 #include "engine/Input.h"
 #include "kitchen/Cup.h"
+#include "kitchen/LockedAnswer.h"
 #include "level/Customer.h"
 #include "progress/PreferenceKeys.h"
 #include "progress/Preferences.h"
@@ -111,6 +112,7 @@ protected:
 TEST_P(TouchAreas, EachCoversItsPictureAndNoMore) {
     openUnlocked();
     EXPECT_GT(checkAreas(), 15);
+    EXPECT_TRUE(engine_->world().findAll<LockedAnswer>(true).empty()) << "nothing is locked";
 }
 
 TEST_P(TouchAreas, AnItemCookingOrWarmingKeepsAreaAndPictureTogether) {
