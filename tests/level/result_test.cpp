@@ -179,7 +179,7 @@ TEST(LevelResult, NextPlaysTheFollowingLevelInTheSameKitchen) {
     run.step(3.5);
     EXPECT_EQ(run.world().activeSceneName(), "FoodTruck");
     EXPECT_EQ(run.table().Current_Level, 6);
-    EXPECT_EQ(run.table().TargetCoins, 26);
+    EXPECT_EQ(run.table().TargetCoins, shippedTarget(1, 6));
 }
 
 // Winning level 3 opens the stations of level 4 on the way, past the level select that would
