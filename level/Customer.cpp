@@ -15,6 +15,7 @@
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/Tutorial.h"
+#include "level/FeedbackPop.h"
 
 namespace {
 
@@ -341,6 +342,9 @@ void Customer::tipAdd(CollectReward* coins) {
             if (goals->GOOD_DAY() <= 0) goals->set_GOOD_DAY(1);
     }
     if (coins) coins->tipgot = tip;
+    // Above the guest's head, under the bubble, on the effects layer over the counter.
+    if (tip > 0) feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 1.1f, 0},
+                               "Perfect!", feedback::kPerfect);
     TotalPriceGot = 0;
     TotalXpGot = 0;
 }

@@ -92,6 +92,8 @@ void buildManagers(eng::World& w, KitchenRefs& refs) {
     refs.plates = w.create("Plate_Manager", root)->add<Plate_Manager>();
     refs.stoves = w.create("Stove_Manager", root)->add<Stove_Manager>();
     refs.steamers = w.create("Steamer_Manager", root)->add<Steamer_Manager>();
+    // The chime of an item done on any stove.
+    refs.stoves->gameObject()->add<eng::AudioSource>()->clip = "star";
     refs.items->table_Manager = refs.table;
     refs.plates->table_Manager = refs.table;
     refs.stoves->table_Manager = refs.table;

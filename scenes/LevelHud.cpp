@@ -1,5 +1,6 @@
 #include "scenes/LevelHud.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Graphics.h"
 #include "level/HudGuide.h"
 #include "level/OtherUI.h"
@@ -125,6 +126,11 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
     other->SubXptxt = pill(w, hud, "XpPill", kXpX, "icon_xp", "0/50");
     auto* guide = hud->add<HudGuide>();
     guide->target = target;
+    guide->coinsText = target->CoinsText;
+    guide->xpStar = hud->findPath("XpPill/Icon");
+    auto* levelUp = hud->findPath("XpPill")->add<eng::AudioSource>();
+    levelUp->clip = "reward";
+    guide->levelUpSound = levelUp;
     buildCoinBar(w, hud, guide);
     guide->levelText = caption(w, hud, "LevelCaption", kTimerX, "Level");
     caption(w, hud, "CustomersCaption", kCustomersX, "Guests to come");
