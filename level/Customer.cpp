@@ -139,7 +139,15 @@ void Customer::hideSlots() {
     }
 }
 
+void Customer::drawSeated(bool seated) {
+    auto* figure = gameObject()->get<eng::SpriteRenderer>();
+    if (!figure || seated == drawnSeated_) return;
+    drawnSeated_ = seated;
+    figure->sortingOrder += seated ? kSeatedOrder : -kSeatedOrder;
+}
+
 void Customer::OrderShow() {
+    drawSeated(true);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(true);
     setBarPicture(0);
     setLook(0);
@@ -273,6 +281,7 @@ void Customer::Customer_Courage() {
 
 void Customer::QuitCustomer() {
     if (!isWaiting) return;
+    drawSeated(false);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(false);
     hideSlots();
     if (eng::GameObject* bubble = OrderParent.get()) bubble->setActive(false);

@@ -46,7 +46,8 @@ constexpr Vec2 kCustomerSize{2.2f, 2.6f};
 // The bubble stands right of the head, its top edge fixed, growing down with more orders.
 constexpr Vec3 kBubbleAt{1.55f, 1.55f - 1.3f, 0};
 constexpr Vec2 kBubbleSize{1.2f, 2.6f};
-constexpr Vec2 kTickSize{0.6f, 0.6f};
+// Small enough that its pop (to 1.2 times) stays inside a one-dish bubble's slot.
+constexpr Vec2 kTickSize{0.5f, 0.5f};
 // The patience bar stands left of the figure.
 constexpr Vec3 kBarAt{-1.2f, 0.15f, 0};
 constexpr Vec2 kBarSize{0.32f, 1.8f};
