@@ -1,14 +1,18 @@
 #include "scenes/LevelHud.h"
 
 #include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/DrawList.h"
 #include "engine/Graphics.h"
 #include "level/HudGuide.h"
+#include "level/LeaveLevel.h"
 #include "level/OtherUI.h"
 #include "level/PauseOnBack.h"
 #include "level/Table_Manager.h"
 #include "level/TableUIManager.h"
 #include "level/Target.h"
 #include "scenes/SceneKit.h"
+#include "screens/Setting.h"
 
 namespace game {
 namespace {
@@ -82,13 +86,56 @@ GameObject* buildTargetPanel(eng::World& w, GameObject* panels, Target* target) 
     return panel;
 }
 
+template <class T>
+std::function<void()> call(T* target, void (T::*op)()) {
+    return [ref = eng::Ref<T>(target), op] {
+        if (T* t = ref.alive()) (t->*op)();
+    };
+}
+
+// The music and sound switches of the settings screen, driving the kitchen's own Setting.
+void buildSwitches(eng::World& w, GameObject* panel, Setting* s) {
+    constexpr Vec2 kSwitchSize{1.7f, 0.76f};
+    s->music_on_sp = "switch_music_on";
+    s->music_off_sp = "switch_music_off";
+    s->sound_on_sp = "switch_sound_on";
+    s->sound_off_sp = "switch_sound_off";
+    GameObject* music = kit::button(w, "MusicSwitch", panel, {-1.1f, -2.2f, 0}, s->music_on_sp,
+                                    kSwitchSize, "", call(s, &Setting::MusicButton));
+    GameObject* sound = kit::button(w, "SoundSwitch", panel, {1.1f, -2.2f, 0}, s->sound_on_sp,
+                                    kSwitchSize, "", call(s, &Setting::SoundsButton));
+    s->music_button = music->get<eng::Image>();
+    s->sound_button = sound->get<eng::Image>();
+}
+
+// Asked before leaving: the level's coins are lost.
+GameObject* buildLeavePrompt(eng::World& w, GameObject* panels, LeaveLevel* leave) {
+    GameObject* layer = kit::object(w, "LeavePrompt", panels, {});
+    auto* shade = layer->add<eng::Image>();
+    shade->size = {eng::kViewWidth, eng::kViewHeight};
+    shade->color = {0, 0, 0, 0.45f};
+    layer->add<eng::BoxCollider>()->size = {eng::kViewWidth, eng::kViewHeight};
+    GameObject* box = kit::object(w, "Box", layer, {});
+    kit::image(box, "panel_confirm", {7, 4.4f}, 1);
+    kit::text(w, "Title", box, {0, 1.74f, 0}, "Leave level?", 0.38f, kit::kWhite, {4.6f, 0.6f});
+    kit::text(w, "Question", box, {0, -0.22f, 0},
+              "Back to the levels? This level's coins are lost.", 0.3f, kit::kInk,
+              {5.6f, 0.9f})->wrap = true;
+    kit::button(w, "LeaveButton", box, {-1.4f, -1.3f, 0}, "button_red", {2.2f, 0.85f}, "Leave",
+                call(leave, &LeaveLevel::Leave));
+    kit::button(w, "StayButton", box, {1.4f, -1.3f, 0}, "button_green", {2.2f, 0.85f}, "Stay",
+                call(leave, &LeaveLevel::Stay));
+    layer->setActive(false);
+    return layer;
+}
+
 GameObject* buildPausePanel(eng::World& w, GameObject* panels, OtherUI* ui, HudGuide* guide) {
     GameObject* panel = kit::object(w, "PausePanel", panels, {0, 0, 0});
     kit::image(panel, "panel_pause", kPausePanelSize);
     // Child 2's first child shows the bank: the pause reads it by position.
     kit::text(w, "Title", panel, {0, 2.62f, 0}, "Paused", 0.4f, kit::kWhite);
     eng::Ref<OtherUI> ref(ui);
-    kit::button(w, "ResumeButton", panel, {0, -1.2f, 0}, "button_green", kButtonSize, "Resume",
+    kit::button(w, "ResumeButton", panel, {0.75f, -1.2f, 0}, "button_green", kButtonSize, "Resume",
                 [ref] {
                     if (OtherUI* o = ref.alive()) o->ResumeGame();
                 });
@@ -153,6 +200,14 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
     panels->add<eng::Canvas>()->order = 10;
     buildTargetPanel(w, panels, target);
     other->pausePannel = buildPausePanel(w, panels, other, guide);
+    if (parts.setting) buildSwitches(w, other->pausePannel.get(), parts.setting);
+    auto* leave = other->pausePannel->add<LeaveLevel>();
+    leave->levelSelectScene = parts.levelSelectScene;
+    leave->prompt = buildLeavePrompt(w, panels, leave);
+    GameObject* levels = kit::button(w, "LevelSelectButton", other->pausePannel.get(),
+                                     {-1.75f, -1.2f, 0}, "button_round", {0.9f, 0.9f}, "",
+                                     call(leave, &LeaveLevel::Ask));
+    kit::image(kit::object(w, "Icon", levels, {}), "icon_map", {0.55f, 0.55f}, 6);
 
     parts.hud = facade;
     parts.target = target;
