@@ -78,5 +78,19 @@ TEST(CounterDrawing, AServedTickPopsInsideItsBubble) {
     }
 }
 
+TEST(CounterDrawing, EachRestaurantSeatsGuestsOfItsOwnLook) {
+    for (const char* scene : {"FoodTruck", "Table2New"}) {
+        LevelRun run(scene, 2);
+        const bool steakhouse = std::string(scene) == "Table2New";
+        for (auto& ref : run.counter().customers) {
+            Customer* c = ref.get();
+            ASSERT_EQ(c->looks.size(), 2u);
+            EXPECT_EQ(c->looks[0].rfind("customer_t2_", 0) == 0, steakhouse) << c->looks[0];
+            for (const std::string& look : c->looks)
+                EXPECT_TRUE(run.engine().resources().pictureExists(look)) << look;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace leveltest
