@@ -26,6 +26,17 @@ void HudGuide::Start() {
     xpLevel_ = Preferences::totalXP();
 }
 
+void HudGuide::presentCoins() {
+    const Target* t = target.alive();
+    if (!t) return;
+    if (t->coinsGot <= shownCoins_) {
+        shownCoins_ = countingTo_ = t->coinsGot;
+        counted_ = 0;
+    } else if (eng::Text* c = coinsText.alive()) {
+        c->text = std::to_string(shownCoins_) + "/" + std::to_string(t->targetCoins);
+    }
+}
+
 void HudGuide::countCoins(const Target& t, float dt) {
     if (t.coinsGot <= shownCoins_) {
         shownCoins_ = countingTo_ = t.coinsGot;  // a penalty shows at once

@@ -28,6 +28,8 @@ public:
 
     static constexpr float kCountUpSeconds = 0.5f;
     int shownCoins() const { return shownCoins_; }
+    // The coins have changed: a drop shows at once, a gain is counted up from the shown value.
+    void presentCoins();
 
     // Coins at which each star comes (the result's rule): the target, then 20 and 40 more; the
     // first restaurant's first three levels give all three at the target.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ public:
         while (!run_.result().shown() && run_.time() < limit) {
             if (run_.time() >= busyUntil_) act();
             run_.frames(1);
+            watchHud();
         }
         Outcome o;
         o.coins = run_.target().coinsGot;
@@ -64,9 +66,32 @@ public:
     }
 
     int hintsRead() const { return hints_; }
+    // What the HUD did wrong on the way: the player throws nothing away, so the coin counter
+    // never goes down, and the clock only ever counts down.
+    const std::string& hudFaults() const { return hudFaults_; }
     const std::string& log() const { return log_; }
 
 private:
+    static int leading(const std::string& s) {
+        return s.empty() || !std::isdigit(static_cast<unsigned char>(s[0])) ? -1 : std::stoi(s);
+    }
+    void watchHud() {
+        const int coins = leading(run_.target().CoinsText->text);
+        const std::string& clock = run_.otherUI().timerText->text;
+        const auto colon = clock.find(':');
+        const int secs = colon == std::string::npos
+                             ? -1
+                             : leading(clock) * 60 + leading(clock.substr(colon + 1));
+        const std::string at = " at " + std::to_string(run_.time()) + "\n";
+        if (coins < shownCoins_) hudFaults_ += "coins went from " + std::to_string(shownCoins_) +
+                                               " to " + std::to_string(coins) + at;
+        if (shownClock_ >= 0 && secs > shownClock_)
+            hudFaults_ += "clock went from " + std::to_string(shownClock_) + " s up to " +
+                          std::to_string(secs) + " s" + at;
+        shownCoins_ = coins;
+        shownClock_ = secs;
+    }
+
     Tutorial& tutorial() { return *Tutorial::instance.get(); }
     eng::GameObject* item(int k) { return tutorial().tutorialItems.at(static_cast<size_t>(k)).get(); }
 
@@ -151,6 +176,9 @@ private:
     int hints_ = 0;
     std::vector<int> pending_;
     std::string log_;
+    std::string hudFaults_;
+    int shownCoins_ = 0;
+    int shownClock_ = -1;
 };
 
 LevelOptions freshPlayer(const Lesson& lesson, int level) {
@@ -182,6 +210,7 @@ TEST_P(FirstLevel, ASlowFirstTimerFollowingTheHandWinsIt) {
     EXPECT_GE(player.hintsRead(), 4) << "the lesson was followed step by step";
     EXPECT_TRUE(o.won) << o.coins << " of " << o.target << "\n" << player.log();
     EXPECT_EQ(o.served, o.guests) << "nobody walked out; the level ended at " << o.endedAt;
+    EXPECT_EQ(player.hudFaults(), "");
 }
 
 TEST_P(FirstLevel, AReplayIsNoHarderThanLevelTwo) {
@@ -189,7 +218,9 @@ TEST_P(FirstLevel, AReplayIsNoHarderThanLevelTwo) {
     LevelRun replay(returningPlayer(lesson, 1));
     const Outcome first = FirstTimer(replay, lesson).play();
     LevelRun second(returningPlayer(lesson, 2));
-    const Outcome next = FirstTimer(second, lesson).play();
+    FirstTimer nextPlayer(second, lesson);
+    const Outcome next = nextPlayer.play();
+    EXPECT_EQ(nextPlayer.hudFaults(), "");
     EXPECT_TRUE(first.won) << first.coins << " of " << first.target;
     EXPECT_GE(first.share(), next.share())
         << "level 1 replay " << first.coins << "/" << first.target << ", level 2 " << next.coins
