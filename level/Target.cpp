@@ -60,12 +60,11 @@ void Target::AddRewardtoUI(int reward, int tip, bool totallyServed) {
 }
 
 void Target::RemoveRewardtoUI(int reward) {
-    if (coinsGot - reward < 0) {
-        coinsGot = 0;
-    } else {
-        coinsGot -= reward;
-        popPenalty(reward);
-    }
+    // A penalty larger than the coins takes what there is. Its pop says so, or the counter would
+    // drop to 0 with nothing to explain it (a 7 that reads 0, then 7 again after the next dish).
+    const int taken = coinsGot - reward < 0 ? coinsGot : reward;
+    coinsGot -= taken;
+    if (taken > 0) popPenalty(taken);
     showCoins();
 }
 
