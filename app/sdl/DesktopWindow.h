@@ -34,6 +34,9 @@ class DesktopWindow {
     bool fullscreen() const;
     bool focused() const { return reportedFocus_; }
     std::string rendererName() const;
+    // For the benchmarks: the SDL renderer and what draws into it.
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    SdlRenderer& drawer() const { return *drawer_; }
 
     // A wheel event as notches towards the user ("down"), whatever the system's scroll direction
     // setting. A sideways turn to the right counts like one towards the user.

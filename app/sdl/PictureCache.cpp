@@ -114,6 +114,7 @@ SDL_Texture* PictureCache::get(const std::string& name, int pixelWidth, int pixe
     if (TexturePtr* hit = textures_.find(key)) return hit->get();
 
     SurfacePtr surface = rasterise(name, *src, w, h);
+    if (src->svg) ++rasterisations_;
     if (!surface) return nullptr;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {

@@ -27,6 +27,8 @@ class PictureCache {
     // Call once per drawn frame: textures used in the current frame are never evicted.
     void newFrame() { textures_.newFrame(); }
     std::size_t textureCount() const { return textures_.size(); }
+    // SVG rasterisations done so far, for the benchmarks.
+    std::size_t rasterisations() const { return rasterisations_; }
 
   private:
     struct Source {
@@ -44,6 +46,7 @@ class PictureCache {
     LruCache<TexturePtr> textures_;
     std::unordered_map<std::string, Source> sources_;
     std::unordered_set<std::string> missing_;
+    std::size_t rasterisations_ = 0;
 };
 
 }  // namespace app

@@ -46,7 +46,7 @@ Placement place(const eng::DrawItem& item, const ViewMapping& view) {
 
 // Draws a triangle fan given in texture space over the item's box; texture may be null.
 void drawFan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<UvPoint>& fan,
-             const Placement& p, SDL_Color color) {
+             const Placement& p, SDL_Color color, std::vector<SdlRenderer::Drawn>* record) {
     if (fan.size() < 3) return;
     const float a = p.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(a), sn = std::sin(a);
@@ -65,6 +65,29 @@ void drawFan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<UvP
     for (int i = 1; i + 1 < int(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
+    if (record) {
+        SdlRenderer::Drawn d;
+        d.texture = texture;
+        d.vertices = std::move(vertices);
+        d.indices = std::move(indices);
+        record->push_back(std::move(d));
+    }
+}
+
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+          double angle, const SDL_FPoint& pivot, SDL_RendererFlip flip,
+          std::vector<SdlRenderer::Drawn>* record) {
+    SDL_RenderCopyExF(renderer, texture, src, &dst, angle, &pivot, flip);
+    if (!record) return;
+    SdlRenderer::Drawn d;
+    d.texture = texture;
+    if (src) {
+        d.src = *src;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &d.src.w, &d.src.h);
+    }
+    d.dst = dst, d.angle = angle, d.pivot = pivot, d.flip = flip;
+    record->push_back(std::move(d));
 }
 
 }  // namespace
@@ -128,7 +151,7 @@ void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view
     if (item.fillMethod == eng::FillMethod::Radial) {
         // Geometry carries the tint in its vertices; the texture's own must not add to it.
         modulate(texture, SDL_Color{255, 255, 255, 255});
-        drawFan(renderer_, texture, FillShape::fan(item.fillMethod, item.fill), p, color);
+        drawFan(renderer_, texture, FillShape::fan(item.fillMethod, item.fill), p, color, record_);
         return;
     }
 
@@ -153,12 +176,12 @@ void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view
     const int flip = (p.flipH ? SDL_FLIP_HORIZONTAL : 0) | (p.flipV ? SDL_FLIP_VERTICAL : 0);
 
     modulate(texture, color);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -p.rotation, &pivot, SDL_RendererFlip(flip));
+    copy(renderer_, texture, &src, dst, -p.rotation, pivot, SDL_RendererFlip(flip), record_);
 }
 
 void SdlRenderer::drawRect(const eng::DrawItem& item, const ViewMapping& view) {
     drawFan(renderer_, nullptr, FillShape::fan(item.fillMethod, item.fill), place(item, view),
-            toSdl(item.color));
+            toSdl(item.color), record_);
 }
 
 void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
@@ -177,8 +200,8 @@ void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
     const SDL_FPoint pivot{at.x - left, at.y - top};
 
     modulate(image->texture.get(), toSdl(item.color));
-    SDL_RenderCopyExF(renderer_, image->texture.get(), nullptr, &dst, -item.rotation, &pivot,
-                      SDL_FLIP_NONE);
+    copy(renderer_, image->texture.get(), nullptr, dst, -item.rotation, pivot, SDL_FLIP_NONE,
+         record_);
 }
 
 }  // namespace app

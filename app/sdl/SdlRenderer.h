@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sdl/PictureCache.h"
 #include "app/sdl/TextCache.h"
@@ -29,6 +30,21 @@ class SdlRenderer {
     // For tests and diagnostics.
     const PictureCache* pictures() const { return pictures_.get(); }
 
+    // What one draw handed to SDL, so a benchmark can replay the same textures and rectangles
+    // with nothing of ours in between. A copy when vertices is empty, else geometry.
+    struct Drawn {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_FPoint pivot{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // While set, every draw also appends what it did here; nullptr stops.
+    void recordInto(std::vector<Drawn>* out) { record_ = out; }
+
   private:
     void attach(SDL_Renderer* renderer);
     void drawPicture(const eng::DrawItem& item, const ViewMapping& view);
@@ -39,6 +55,7 @@ class SdlRenderer {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
+    std::vector<Drawn>* record_ = nullptr;
 };
 
 }  // namespace app
