@@ -36,6 +36,7 @@ struct DrawItem {
     bool wrap = false;  // text breaks lines at `width` too
     bool ui = false;  // drawn over the world
 
+    bool operator==(const DrawItem&) const = default;
     // Back to the defaults above, field by field (a new field goes here too), keeping the
     // strings' storage so the next frame's names need no allocation.
     void reset() {
@@ -59,6 +60,7 @@ struct DrawItem {
 struct DrawList {
     Color clear{0.15f, 0.12f, 0.1f, 1};
     std::vector<DrawItem> items;
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace eng

@@ -153,18 +153,22 @@ int main(int argc, char** argv) {
     const std::size_t rasterised = pictures->rasterisations() - rasterisedBefore;
     const double peak = peakMiB();
 
-    // The same moment, held still, drawn once more and recorded for the floor.
+    // The same moment, held still for long enough that nothing counts as moving any more,
+    // drawn once more and recorded for the floor.
     kitchen.holdStill();
-    e.frame(0);
+    for (int i = 0; i < 30; ++i) {
+        e.frame(0);
+        window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
+        SDL_RenderPresent(window->renderer());
+        SDL_Delay(20);
+    }
     std::vector<app::SdlRenderer::Drawn> recorded;
     window->drawer().recordInto(&recorded);
-    window->present(e.drawList());
+    window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
     window->drawer().recordInto(nullptr);
-    if (!screenshot.empty()) {
-        window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
-        if (!saveFrame(window->renderer(), screenshot))
-            std::fprintf(stderr, "screenshot failed: %s\n", SDL_GetError());
-    }
+    if (!screenshot.empty() && !saveFrame(window->renderer(), screenshot))
+        std::fprintf(stderr, "screenshot failed: %s\n", SDL_GetError());
+    SDL_RenderPresent(window->renderer());
     int floorFrames = 0;
     const double floorStart = monotonicSeconds(), floorCpu0 = cpuSeconds();
     while (monotonicSeconds() - floorStart < seconds / 2) {
@@ -176,7 +180,8 @@ int main(int argc, char** argv) {
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(window->renderer(), &outW, &outH);
-    std::printf("renderer: %s\n", window->rendererName().c_str());
+    std::printf("renderer: %s (%s)\n", window->rendererName().c_str(),
+                window->rendererChoice().c_str());
     std::printf("output: %dx%d\n", outW, outH);
     std::printf("launch to first frame ms: %.0f\n", firstFrameMs);
     std::printf("frame cpu ms (all threads): %.2f\n", gameMs);
