@@ -47,6 +47,8 @@ class SdlRenderer {
 
   private:
     void attach(SDL_Renderer* renderer);
+    // Whether the item is an opaque picture hiding the whole viewport.
+    bool coversView(const eng::DrawItem& item, const ViewMapping& view, SDL_Rect viewport);
     void drawPicture(const eng::DrawItem& item, const ViewMapping& view);
     void drawRect(const eng::DrawItem& item, const ViewMapping& view);
     void drawText(const eng::DrawItem& item, const ViewMapping& view);

@@ -4,6 +4,9 @@
 //
 //   counter-rush-play-bench [--width W --height H | --fullscreen] [--seconds S]
 //                           [--screenshot FILE.png]
+//       --screenshot: only the busy kitchen held at one moment, written as a PNG, then exit
+//   counter-rush-play-bench --compare BEFORE.png AFTER.png
+//       exits 1 unless the two are the same picture within a small tolerance
 //
 // Launch time counts from COUNTER_RUSH_LAUNCH_NS (CLOCK_REALTIME nanoseconds, set by bench/run
 // just before it starts this program) or else from main(). Prints one "name: value" per line.
@@ -20,6 +23,7 @@
 
 #include "app/sdl/DesktopWindow.h"
 #include "bench/BusyKitchen.h"
+#include "bench/play/ScreenCompare.h"
 
 namespace {
 
@@ -89,8 +93,29 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
 
 }  // namespace
 
+// Mean difference under one level in 255 and under 1% of pixels visibly off: resampling and
+// rounding differ between renderers, the picture does not.
+int compare(const std::string& a, const std::string& b) {
+    constexpr int kNear = 24;
+    bench::Difference d;
+    std::string error;
+    if (!bench::compareScreens(a, b, kNear, &d, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!d.sameSize) {
+        std::printf("different sizes\n");
+        return 1;
+    }
+    const bool same = d.meanLevels < 1.0 && d.farFraction < 0.01;
+    std::printf("mean difference %.3f levels, %.3f%% of pixels off by more than %d, worst %d: %s\n",
+                d.meanLevels, d.farFraction * 100, kNear, d.maxLevels, same ? "same" : "DIFFERENT");
+    return same ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     const double mainNs = realNs();
+    if (argc == 4 && std::string(argv[1]) == "--compare") return compare(argv[2], argv[3]);
     int width = 1200, height = 800;
     bool fullscreen = false;
     double seconds = 10;
@@ -130,6 +155,22 @@ int main(int argc, char** argv) {
     // Vsync off: a frame costs what it costs.
     SDL_RenderSetVSync(window->renderer(), 0);
     kitchen.makeBusy();
+    if (!screenshot.empty()) {
+        // One moment of game time, the same in every run, drawn until nothing counts as moving.
+        kitchen.holdStill();
+        for (int i = 0; i < 30; ++i) {
+            e.frame(0);
+            window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
+            SDL_RenderPresent(window->renderer());
+            SDL_Delay(20);
+        }
+        window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
+        if (!saveFrame(window->renderer(), screenshot)) {
+            std::fprintf(stderr, "screenshot failed: %s\n", SDL_GetError());
+            return 1;
+        }
+        return 0;
+    }
     Quiet quiet;
     auto play = [&](double forSeconds, int* frames) {
         const double start = monotonicSeconds();
@@ -166,8 +207,6 @@ int main(int argc, char** argv) {
     window->drawer().recordInto(&recorded);
     window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
     window->drawer().recordInto(nullptr);
-    if (!screenshot.empty() && !saveFrame(window->renderer(), screenshot))
-        std::fprintf(stderr, "screenshot failed: %s\n", SDL_GetError());
     SDL_RenderPresent(window->renderer());
     int floorFrames = 0;
     const double floorStart = monotonicSeconds(), floorCpu0 = cpuSeconds();
