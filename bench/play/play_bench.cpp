@@ -93,10 +93,12 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
 
 }  // namespace
 
-// Mean difference under one level in 255 and under 1% of pixels visibly off: resampling and
-// rounding differ between renderers, the picture does not.
+// Mean difference under two levels in 255, and next to no pixel far from everything around its
+// place in the other: a picture drawn a pixel larger, or unscaled where it was squeezed by a
+// pixel, changes its edges by up to a third of the range; a picture missing, moved or
+// recoloured leaves thousands of pixels further off than that.
 int compare(const std::string& a, const std::string& b) {
-    constexpr int kNear = 24;
+    constexpr int kNear = 96;
     bench::Difference d;
     std::string error;
     if (!bench::compareScreens(a, b, kNear, &d, &error)) {
@@ -107,7 +109,7 @@ int compare(const std::string& a, const std::string& b) {
         std::printf("different sizes\n");
         return 1;
     }
-    const bool same = d.meanLevels < 1.0 && d.farFraction < 0.01;
+    const bool same = d.meanLevels < 2.0 && d.farFraction < 0.0002;
     std::printf("mean difference %.3f levels, %.3f%% of pixels off by more than %d, worst %d: %s\n",
                 d.meanLevels, d.farFraction * 100, kNear, d.maxLevels, same ? "same" : "DIFFERENT");
     return same ? 0 : 1;
