@@ -1,5 +1,6 @@
 #include "app/sdl/DesktopWindow.h"
 
+#include "app/sdl/ArtDiskCache.h"
 #include "app/sdl/RendererChoice.h"
 #include "app/sdl/ViewMapping.h"
 
@@ -27,7 +28,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir,
     SDL_SetWindowMinimumSize(w->window_.get(), 300, 200);
     w->renderer_ = createRenderer(w->window_.get(), &w->rendererChoice_);
     if (!w->renderer_) return fail("no renderer");
-    w->drawer_ = std::make_unique<SdlRenderer>(dataDir);
+    w->drawer_ = std::make_unique<SdlRenderer>(dataDir, ArtDiskCache::defaultFolder());
     // Making the renderer may hide and show the window again; that is no loss of focus.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);

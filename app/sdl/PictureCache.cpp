@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <atomic>
+#include <thread>
 
 namespace app {
 
@@ -137,9 +139,10 @@ Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string dataDir, std::size_t maxTextures,
-                           std::size_t maxBytes)
+                           std::size_t maxBytes, std::string artCacheFolder)
     : renderer_(renderer),
       dataDir_(std::move(dataDir)),
+      disk_(std::move(artCacheFolder)),
       opaqueFormat_(opaqueFormatOf(renderer)),
       textures_(maxTextures, maxBytes) {
     IMG_Init(IMG_INIT_PNG);
@@ -190,6 +193,7 @@ const PictureCache::Source* PictureCache::source(const std::string& name) {
         }
         src.svg = true;
         naturalSize(src.bytes, &src.width, &src.height);
+        src.hash = ArtDiskCache::hash(src.bytes);
     } else if (!fileExists(pathOf(name, ".png"))) {
         reportMissing(name, "no " + pathOf(name, ".svg") + " or .png");
         return nullptr;
@@ -218,12 +222,66 @@ PictureCache::Raster PictureCache::rasterFor(const Source& src, int width, int h
     return {0, ladder ? ceilSide(src.height * cover) : height};
 }
 
+SurfacePtr PictureCache::produce(const Source& src, Raster r, bool* fresh) const {
+    *fresh = false;
+    if (SurfacePtr kept = disk_.load(src.hash, r.width, r.height)) return kept;
+    *fresh = true;
+    SurfacePtr surface(rasteriseSvg(src.bytes, r.width, r.height));
+    if (surface && surface->format->BytesPerPixel == 4) disk_.store(src.hash, r.width, r.height, surface.get());
+    return surface;
+}
+
 SurfacePtr PictureCache::rasterise(const std::string& name, const Source& src, Raster r) {
-    SurfacePtr surface(src.svg ? rasteriseSvg(src.bytes, r.width, r.height)
-                               : IMG_Load(pathOf(name, ".png").c_str()));
-    if (src.svg) ++rasterisations_;
+    SurfacePtr surface;
+    if (src.svg) {
+        bool fresh = false;
+        surface = produce(src, r, &fresh);
+        if (fresh) ++rasterisations_;
+    } else {
+        surface.reset(IMG_Load(pathOf(name, ".png").c_str()));
+    }
     if (!surface) reportMissing(name, IMG_GetError());
     return surface;
+}
+
+void PictureCache::prepare(const std::vector<Wanted>& wanted) {
+    struct Job {
+        std::string name, key;
+        const Source* src;
+        Raster raster;
+        SurfacePtr surface;
+        bool fresh = false;
+    };
+    std::vector<Job> jobs;
+    for (const Wanted& w : wanted) {
+        if (w.width <= 0 || w.height <= 0 || missing_.count(*w.name)) continue;
+        if (askedBefore_.count(*w.name)) continue;  // drawn last frame: get() knows best
+        const Source* src = source(*w.name);
+        if (!src || !src->svg) continue;
+        const Raster r = rasterFor(*src, std::min(w.width, kMaxSide), std::min(w.height, kMaxSide), false);
+        makeKey(*w.name, *src, r);
+        if (textures_.find(key_)) continue;
+        bool queued = false;
+        for (const Job& j : jobs) queued = queued || j.key == key_;
+        if (!queued) jobs.push_back(Job{*w.name, key_, src, r, nullptr, false});
+    }
+    if (jobs.size() < 2) return;  // get() does one as quickly
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
+            jobs[i].surface = produce(*jobs[i].src, jobs[i].raster, &jobs[i].fresh);
+    };
+    const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (Job& j : jobs) {
+        if (j.fresh) ++rasterisations_;
+        if (!j.surface) continue;  // get() will try again and say why
+        key_ = j.key;
+        adopt(j.name, std::move(j.surface));
+    }
 }
 
 void PictureCache::makeKey(const std::string& name, const Source& src, Raster r) {
@@ -240,10 +298,13 @@ void PictureCache::makeKey(const std::string& name, const Source& src, Raster r)
 SDL_Texture* PictureCache::textureFor(const std::string& name, const Source& src, Raster r) {
     makeKey(name, src, r);
     if (TexturePtr* hit = textures_.find(key_)) return hit->get();
-    const std::string key = key_;
-
     SurfacePtr surface = rasterise(name, src, r);
     if (!surface) return nullptr;
+    return adopt(name, std::move(surface));
+}
+
+SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
+    const std::string key = key_;
     const bool solid = makeOpaque(surface.get());
     // Opaque art in the target's own format: copied as it is, with nothing to convert.
     if (solid && surface->format->format != opaqueFormat_) {

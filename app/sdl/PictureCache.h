@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/sdl/ArtDiskCache.h"
 #include "app/sdl/LruCache.h"
 #include "app/sdl/SdlHandles.h"
 
@@ -24,8 +25,18 @@ namespace app {
 class PictureCache {
   public:
     // Pictures are read from <dataDir>/art/<name>.svg, or <name>.png when there is no SVG.
+    // With an art cache folder, rasterised SVGs are kept there between runs (ArtDiskCache).
     PictureCache(SDL_Renderer* renderer, std::string dataDir, std::size_t maxTextures = 256,
-                 std::size_t maxBytes = std::size_t(48) << 20);
+                 std::size_t maxBytes = std::size_t(48) << 20, std::string artCacheFolder = "");
+
+    // Pictures a frame is about to ask for. Those not yet kept at their size, and not on their
+    // way somewhere, are read or rasterised at once on worker threads, so a first frame full
+    // of new art takes a fraction of the time.
+    struct Wanted {
+        const std::string* name;
+        int width, height;
+    };
+    void prepare(const std::vector<Wanted>& wanted);
 
     // The picture for a draw of that many pixels, or nullptr when there is no such picture
     // (reported once per name on stderr). A PNG comes at its own size, to be scaled. The
@@ -46,6 +57,7 @@ class PictureCache {
         std::string bytes;   // SVG text; PNGs are read from disk when (re)needed
         float width = 0;     // the SVG's own size in its units; 0 when it does not say
         float height = 0;
+        uint64_t hash = 0;   // of the SVG text, naming its entries in the art cache
     };
     // What to rasterise for a box: a size to fit inside, one of them 0 to follow the other.
     struct Raster {
@@ -63,11 +75,16 @@ class PictureCache {
     bool moving(const std::string& name, int width, int height);
     bool settled(const std::string& key);
     SurfacePtr rasterise(const std::string& name, const Source& src, Raster r);
+    // Read from the art cache, else rasterised and kept there; thread-safe. *fresh tells which.
+    SurfacePtr produce(const Source& src, Raster r, bool* fresh) const;
+    // Makes and keeps the texture for key_ from a rasterised picture.
+    SDL_Texture* adopt(const std::string& name, SurfacePtr surface);
     void reportMissing(const std::string& name, const std::string& why);
     std::string pathOf(const std::string& name, const char* extension) const;
 
     SDL_Renderer* renderer_;
     std::string dataDir_;
+    ArtDiskCache disk_;
     Uint32 opaqueFormat_;  // the target's own format, for pictures drawn without blending
     LruCache<TexturePtr> textures_;
     std::unordered_map<std::string, Source> sources_;

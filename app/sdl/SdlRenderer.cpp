@@ -44,6 +44,13 @@ Placement place(const eng::DrawItem& item, const ViewMapping& view) {
                      item.rotation};
 }
 
+// Whether any of the box, turned any way, can reach into the viewport.
+bool visible(const Placement& p, SDL_Rect viewport) {
+    const float reach = (p.width + p.height) / 2 + 2;  // beyond the half diagonal
+    return p.centre.x + reach >= viewport.x && p.centre.x - reach <= viewport.x + viewport.w &&
+           p.centre.y + reach >= viewport.y && p.centre.y - reach <= viewport.y + viewport.h;
+}
+
 // Draws a triangle fan given in texture space over the item's box; texture may be null.
 void drawFan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<UvPoint>& fan,
              const Placement& p, SDL_Color color, std::vector<SdlRenderer::Drawn>* record) {
@@ -113,14 +120,16 @@ bool solid(const eng::DrawItem& item, SDL_Texture* texture) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+SdlRenderer::SdlRenderer(std::string dataDir, std::string artCacheFolder)
+    : dataDir_(std::move(dataDir)), artCacheFolder_(std::move(artCacheFolder)) {}
 
 void SdlRenderer::attach(SDL_Renderer* renderer) {
     if (renderer == renderer_ && pictures_) return;
     texts_.reset();
     pictures_.reset();
     renderer_ = renderer;
-    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_);
+    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_, 256, std::size_t(48) << 20,
+                                               artCacheFolder_);
     texts_ = std::make_unique<TextCache>(renderer, TextCache::findFont(dataDir_));
 }
 
@@ -135,6 +144,14 @@ void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Re
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     const ViewMapping view(viewport);
+    wanted_.clear();
+    for (const eng::DrawItem& item : list.items) {
+        if (item.kind != eng::DrawKind::Picture || item.color.a <= 0) continue;
+        const Placement p = place(item, view);
+        if (!visible(p, viewport)) continue;
+        wanted_.push_back({&item.picture, int(std::lround(p.width)), int(std::lround(p.height))});
+    }
+    pictures_->prepare(wanted_);
     const bool covered = viewport.w > 0 && viewport.h > 0 && !list.items.empty() &&
                          coversView(list.items.front(), view, viewport);
     if (covered) {
@@ -191,6 +208,7 @@ bool SdlRenderer::coversView(const eng::DrawItem& item, const ViewMapping& view,
 
 void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view) {
     const Placement p = place(item, view);
+    if (!visible(p, view.viewport())) return;
     const int pw = int(std::lround(p.width));
     const int ph = int(std::lround(p.height));
     if (pw < 1 || ph < 1) return;

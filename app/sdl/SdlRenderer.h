@@ -16,11 +16,13 @@ class ViewMapping;
 
 class SdlRenderer {
   public:
-    // Art and font are looked up under dataDir (see PictureCache, TextCache::findFont).
-    explicit SdlRenderer(std::string dataDir);
+    // Art and font are looked up under dataDir (see PictureCache, TextCache::findFont);
+    // rasterised art is kept in artCacheFolder between runs when one is given.
+    explicit SdlRenderer(std::string dataDir, std::string artCacheFolder = "");
 
     // Clears the whole output to black (the letterbox bars), the viewport to list.clear, then
-    // draws the items in order, clipped to the viewport. The viewport shows the world's
+    // draws the items in order, clipped to the viewport; pictures wholly outside it are not
+    // drawn (nor rasterised). The viewport shows the world's
     // kViewWidth x kViewHeight units. Textures belong to one renderer: passing another one
     // starts the caches afresh. The renderer must outlive this object or the next draw.
     // A text's lines are centred vertically on (x, y); Center centres them on x too, while
@@ -54,7 +56,9 @@ class SdlRenderer {
     void drawText(const eng::DrawItem& item, const ViewMapping& view);
 
     std::string dataDir_;
+    std::string artCacheFolder_;
     SDL_Renderer* renderer_ = nullptr;
+    std::vector<PictureCache::Wanted> wanted_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
     std::vector<Drawn>* record_ = nullptr;
