@@ -18,9 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DesktopGame.h"
 #include "app/sdl/DesktopWindow.h"
 #include "bench/BusyKitchen.h"
 #include "bench/play/ScreenCompare.h"
@@ -219,6 +221,31 @@ int main(int argc, char** argv) {
     }
     const double floorMs = (cpuSeconds() - floorCpu0) * 1000 / floorFrames;
 
+    // The game's own loop, paced to the display: playing, then paused with the back key (the
+    // pause panel up, the kitchen still) and then with the window in the background.
+    kitchen.engine().clock().timeScale = 1;
+    auto during = [&](double forSeconds, auto&& before) {
+        app::DesktopGame game(e, *window, nullptr, std::nullopt);
+        before(game);
+        SDL_TimerID quit = SDL_AddTimer(
+            Uint32(forSeconds * 1000),
+            [](Uint32, void*) -> Uint32 {
+                SDL_Event q{};
+                q.type = SDL_QUIT;
+                SDL_PushEvent(&q);
+                return 0;
+            },
+            nullptr);
+        const double wall0 = monotonicSeconds(), cpu0 = cpuSeconds();
+        game.run();
+        SDL_RemoveTimer(quit);
+        return 100 * (cpuSeconds() - cpu0) / (monotonicSeconds() - wall0);
+    };
+    const double playingPercent = during(seconds / 2, [](app::DesktopGame&) {});
+    const double pausedPercent = during(seconds / 2, [](app::DesktopGame& g) { g.backKey(); });
+    const double backgroundPercent =
+        during(seconds / 2, [](app::DesktopGame& g) { g.focusChanged(false); });
+
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(window->renderer(), &outW, &outH);
     std::printf("renderer: %s (%s)\n", window->rendererName().c_str(),
@@ -232,5 +259,7 @@ int main(int argc, char** argv) {
     std::printf("rasterisations after the first second: %zu (%.1f a second)\n", rasterised,
                 double(rasterised) / seconds);
     std::printf("peak memory MiB: %.0f\n", peak);
+    std::printf("game loop CPU, one core = 100%%: playing %.0f%%, paused %.0f%%, background %.0f%%\n",
+                playingPercent, pausedPercent, backgroundPercent);
     return 0;
 }
