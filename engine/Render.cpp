@@ -130,6 +130,13 @@ void buildDrawList(const World& world, DrawList& out) {
     static thread_local std::vector<Entry> entries;
     entries.clear();
     const GameObject::HeldStill still;
+    // Neighbours mostly share a layer: the last name looked up answers most of them.
+    const std::string* lastLayer = nullptr;
+    int lastIndex = 0;
+    auto layerOf = [&](const std::string& name) {
+        if (!lastLayer || *lastLayer != name) lastLayer = &name, lastIndex = world.sortingLayerIndex(name);
+        return lastIndex;
+    };
     walk(world, [&](GameObject* o, bool ui, int canvas, int traversal) {
         for (auto& comp : o->components()) {
             ComponentRole role = comp->role();
@@ -140,12 +147,12 @@ void buildDrawList(const World& world, DrawList& out) {
             if (role == ComponentRole::Graphic) {
                 const auto* g = static_cast<const Graphic*>(comp.get());
                 if (!drawsSomething(*g)) continue;
-                key.layer = world.sortingLayerIndex(g->sortingLayer);
+                key.layer = layerOf(g->sortingLayer);
                 key.order = g->sortingOrder;
                 entries.push_back({key, uint32_t(entries.size()), o, g, 0});
             } else {
                 const auto* pb = static_cast<const ParticleBurst*>(comp.get());
-                key.layer = world.sortingLayerIndex(pb->sortingLayer);
+                key.layer = layerOf(pb->sortingLayer);
                 key.order = pb->sortingOrder;
                 for (size_t i = 0; i < pb->liveParticles(); ++i)
                     entries.push_back({key, uint32_t(entries.size()), o, pb, uint32_t(i)});
