@@ -64,6 +64,8 @@ struct Window {
             error = std::string("no window: ") + SDL_GetError();
             return;
         }
+        // As the game does: the software renderer presents straight to the window.
+        if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer.reset(SDL_CreateRenderer(
             window.get(), -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
         if (!renderer) error = std::string("no renderer: ") + SDL_GetError();
