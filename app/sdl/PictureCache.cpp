@@ -255,7 +255,9 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
     std::vector<Job> jobs;
     for (const Wanted& w : wanted) {
         if (w.width <= 0 || w.height <= 0 || missing_.count(*w.name)) continue;
-        if (askedBefore_.count(*w.name)) continue;  // drawn last frame: get() knows best
+        // Drawn last frame: perhaps moving, which get() knows how to treat.
+        if (auto it = askedBefore_.find(*w.name); it != askedBefore_.end() && !it->second.empty())
+            continue;
         const Source* src = source(*w.name);
         if (!src || !src->svg) continue;
         const Raster r = rasterFor(*src, std::min(w.width, kMaxSide), std::min(w.height, kMaxSide), false);
@@ -329,11 +331,11 @@ SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
 bool PictureCache::moving(const std::string& name, int width, int height) {
     auto it = askedBefore_.find(name);
     if (it == askedBefore_.end()) return false;
-    for (auto [w, h] : it->second) {
-        if (w == width && h == height) return false;
-        if (std::abs(w - width) * 4 <= width && std::abs(h - height) * 4 <= height) return true;
-    }
-    return false;
+    const auto& sizes = it->second;
+    if (std::find(sizes.begin(), sizes.end(), std::pair(width, height)) != sizes.end()) return false;
+    return std::any_of(sizes.begin(), sizes.end(), [&](const std::pair<int, int>& s) {
+        return std::abs(s.first - width) * 4 <= width && std::abs(s.second - height) * 4 <= height;
+    });
 }
 
 // Held at this size in every frame for a while: worth its own rasterisation.
