@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,33 @@ std::string ArtDiskCache::defaultFolder() {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/')
         return std::string(home) + "/.cache/counter-rush/art";
     return "";
+}
+
+void ArtDiskCache::trim(uintmax_t maxBytes) const {
+    if (folder_.empty()) return;
+    struct Entry {
+        std::filesystem::path path;
+        std::filesystem::file_time_type written;
+        uintmax_t size;
+    };
+    std::vector<Entry> entries;
+    uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder_, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        const std::string ext = e.path().extension().string();
+        if (ext != ".px" && ext != ".tmp") continue;
+        const uintmax_t size = e.file_size(ec);
+        if (ec) continue;
+        entries.push_back({e.path(), e.last_write_time(ec), size});
+        total += size;
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.written < b.written; });
+    for (const Entry& e : entries) {
+        if (total <= maxBytes) break;
+        if (std::filesystem::remove(e.path, ec)) total -= e.size;
+    }
 }
 
 uint64_t ArtDiskCache::hash(const std::string& bytes) {

@@ -17,6 +17,10 @@ class ArtDiskCache {
   public:
     // The player's cache folder, or `folder` when given (tests, benchmarks).
     explicit ArtDiskCache(std::string folder = defaultFolder());
+
+    // Deletes the least recently written entries until the folder holds at most maxBytes:
+    // art that changed or sizes no longer drawn must not pile up over the years.
+    void trim(uintmax_t maxBytes) const;
     static std::string defaultFolder();
 
     static uint64_t hash(const std::string& bytes);

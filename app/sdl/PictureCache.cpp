@@ -146,6 +146,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string dataDir, std::siz
       opaqueFormat_(opaqueFormatOf(renderer)),
       textures_(maxTextures, maxBytes) {
     IMG_Init(IMG_INIT_PNG);
+    disk_.trim(std::uintmax_t(256) << 20);
 }
 
 bool PictureCache::opaque(SDL_Texture* texture) {

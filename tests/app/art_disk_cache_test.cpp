@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,3 +95,21 @@ TEST(ArtDiskCache, WithoutAFolderNothingIsKept) {
 }
 
 }  // namespace
+
+TEST(ArtDiskCache, TrimmingDropsTheOldestEntriesFirst) {
+    Folder folder;
+    app::ArtDiskCache cache(folder.path.string());
+    const app::SurfacePtr s = picture();
+    for (int i = 1; i <= 4; ++i) {
+        cache.store(uint64_t(i), 7, 5, s.get());
+        // Written a minute apart, oldest first.
+        fs::last_write_time(cache.pathOf(uint64_t(i), 7, 5),
+                            fs::file_time_type::clock::now() - std::chrono::minutes(10 - i));
+    }
+    const uintmax_t one = fs::file_size(cache.pathOf(1, 7, 5));
+    cache.trim(2 * one);
+    EXPECT_FALSE(cache.load(1, 7, 5));
+    EXPECT_FALSE(cache.load(2, 7, 5));
+    EXPECT_TRUE(cache.load(3, 7, 5));
+    EXPECT_TRUE(cache.load(4, 7, 5));
+}
