@@ -93,6 +93,7 @@ private:
     // Per-frame scratch lists, kept to reuse their storage.
     std::vector<Component*> frameComponents_;
     std::vector<BoxCollider*> frameColliders_;
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> framePairs_;
     Engine* previous_ = nullptr;
 };
 
