@@ -7,6 +7,7 @@
 #include "app/sdl/Screenshot.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/JsonLimits.h"
 #include "engine/Statics.h"
 #include "scenes/Game.h"
 
@@ -60,7 +61,9 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
 std::string Driver::handle(const std::string& line) {
     json reply;
     try {
-        json command = json::parse(line);
+        // A command nests a few levels; a value nested thousands deep would exhaust the stack
+        // when it is copied or compared.
+        json command = eng::parseBoundedJson(line);
         reply = answer(command);
     } catch (const json::parse_error& e) {
         reply = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};

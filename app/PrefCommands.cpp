@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/JsonLimits.h"
 #include "engine/Store.h"
+#include "progress/Preferences.h"
 
 namespace app {
 namespace {
@@ -73,6 +75,7 @@ nlohmann::json prefSet(eng::KeyValueStore& store, const CommandArgs& args) {
             break;
         case PrefType::Float:
             if (!value.is_number()) throw CommandError("field value must be a number");
+            if (!eng::numberFits<float>(value)) throw CommandError("field value does not fit a float");
             store.setFloat(key, value.get<float>());
             break;
         case PrefType::String:

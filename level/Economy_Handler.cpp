@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/JsonLimits.h"
+#include "engine/Saturating.h"
 #include "progress/Preferences.h"
 
 namespace {
@@ -108,10 +110,13 @@ void Economy_Handler::loadResource() {
         loadProblem_ = "the resource is missing";
         return;
     }
-    json_data = nlohmann::json::parse(*text, nullptr, false);
-    if (json_data.is_discarded()) {
-        json_data = nullptr;
+    try {
+        json_data = eng::parseBoundedJson(*text);
+    } catch (const nlohmann::json::parse_error&) {
         loadProblem_ = "the resource is not valid JSON";
+    } catch (const std::exception& e) {
+        // Real level files nest four deep; a deeper one would only exhaust the stack later.
+        loadProblem_ = std::string("the resource is ") + e.what();
     }
 }
 
