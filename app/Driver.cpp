@@ -17,6 +17,9 @@ using nlohmann::json;
 
 namespace {
 
+// About four and a half hours of play at the default 1/60 s frame.
+constexpr long long kMaxStepFrames = 1'000'000;
+
 // "f1" to "f12" as 1 to 12; 0 for anything else.
 int functionKeyNumber(const std::string& name) {
     if (name.size() < 2 || name.size() > 3 || name[0] != 'f') return 0;
@@ -129,7 +132,7 @@ json Driver::step(const CommandArgs& args) {
     const float dt = config_.dt;
     long long frames = 0;
     float rest = 0;
-    if (auto f = args.optionalInteger("frames", 0, 10'000'000)) {
+    if (auto f = args.optionalInteger("frames", 0, kMaxStepFrames)) {
         frames = *f;
     } else {
         double seconds = args.number("seconds");
@@ -139,6 +142,11 @@ json Driver::step(const CommandArgs& args) {
         rest = static_cast<float>(seconds - static_cast<double>(frames) * dt);
         if (rest < dt * 1e-3f) rest = 0;
     }
+    // One answer must come within minutes, not days: longer runs take several steps.
+    if (frames > kMaxStepFrames)
+        throw CommandError("one step runs at most " + std::to_string(kMaxStepFrames) +
+                           " frames; this one needs " + std::to_string(frames) +
+                           ": step in parts");
     for (long long i = 0; i < frames && !gameAskedToQuit(); ++i) engine_.frame(dt);
     if (rest > 0 && !gameAskedToQuit()) engine_.frame(rest);
     return {{"time", engine_.clock().time}};
