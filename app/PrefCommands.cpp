@@ -45,7 +45,8 @@ nlohmann::json prefGet(eng::KeyValueStore& store, const CommandArgs& args) {
     nlohmann::json value;
     switch (type) {
         case PrefType::Int:
-            value = store.getInt(key);
+            // A key the game has never written reads as the game itself would read it.
+            value = store.getInt(key, Preferences::defaultOf(key).value_or(0));
             break;
         case PrefType::Float:
             value = store.getFloat(key);
