@@ -33,6 +33,10 @@ void LevelComplete::fields(eng::FieldIO& io) {
         "replayScene", replayScene)("menuScene", menuScene)("doubleCallStop", doubleCallStop);
 }
 
+void LevelComplete::OnDestroy() {
+    eng::engine().clock().timeScale = 1;
+}
+
 void LevelComplete::figuresFromHud() {
     TableUIManager* hud = tableUIManager.alive();
     if (!hud) return;
