@@ -37,6 +37,14 @@ const char* nameOf(PrefType t) {
     return "";
 }
 
+// Between frames nobody else commits: make the write as durable as a game write, and say so
+// when it could not be (the value still holds in memory, and later commits keep trying).
+void commitOrFail(eng::KeyValueStore& store) {
+    store.commit();
+    if (std::string_view trouble = store.saveTrouble(); !trouble.empty())
+        throw CommandError("not saved (kept in memory only): " + std::string(trouble));
+}
+
 }  // namespace
 
 nlohmann::json prefGet(eng::KeyValueStore& store, const CommandArgs& args) {
@@ -84,8 +92,7 @@ nlohmann::json prefSet(eng::KeyValueStore& store, const CommandArgs& args) {
             store.setString(key, value.get<std::string>());
             break;
     }
-    // Between frames nobody else commits: make the write as durable as a game write.
-    store.commit();
+    commitOrFail(store);
     return {{"key", key}, {"type", nameOf(type)}};
 }
 
@@ -97,7 +104,7 @@ nlohmann::json prefClear(eng::KeyValueStore& store, const CommandArgs& args) {
     } else {
         store.deleteAll();
     }
-    store.commit();
+    commitOrFail(store);
     return out;
 }
 

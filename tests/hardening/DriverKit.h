@@ -13,7 +13,8 @@
 class DriverKit {
   public:
     // args as on the command line after --headless (say {"--dt", "0.05"}).
-    explicit DriverKit(const std::vector<std::string>& args = {});
+    // Desktop mode builds the engine as the windowed game does (its store, its notices).
+    explicit DriverKit(const std::vector<std::string>& args = {}, bool desktop = false);
     ~DriverKit();
 
     nlohmann::json ask(const nlohmann::json& command) { return askLine(command.dump()); }
