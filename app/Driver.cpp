@@ -266,10 +266,11 @@ json Driver::tree(const CommandArgs& args) {
 json Driver::get(const CommandArgs& args) {
     eng::GameObject& obj = object(args);
     eng::Component& c = component(obj, args);
-    auto io = eng::FieldIO::reader();
+    auto field = args.optionalString("field");
+    auto io = field ? eng::FieldIO::reader(*field) : eng::FieldIO::reader();
     c.fields(io);
     json reply = {{"component", c.typeName()}};
-    if (auto field = args.optionalString("field")) {
+    if (field) {
         if (!io.json().contains(*field))
             throw CommandError(std::string("no field ") + *field + " on " + c.typeName());
         reply["value"] = io.json()[*field];
@@ -287,7 +288,7 @@ json Driver::set(const CommandArgs& args) {
     c.fields(io);
     if (!io.found()) throw CommandError("no field " + field + " on " + c.typeName());
     if (!io.error().empty()) throw CommandError(io.error());
-    auto check = eng::FieldIO::reader();
+    auto check = eng::FieldIO::reader(field);
     c.fields(check);
     return {{"component", c.typeName()}, {"value", check.json()[field]}};
 }

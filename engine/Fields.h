@@ -37,6 +37,12 @@ public:
     enum class Mode { Read, Write, Remap };
 
     static FieldIO reader() { return FieldIO(Mode::Read); }
+    // Reads only the field of that name: the others (a whole level catalogue, say) are not copied.
+    static FieldIO reader(std::string name) {
+        FieldIO io(Mode::Read);
+        io.target_ = std::move(name);
+        return io;
+    }
     // The value is read in place, not copied: it must outlive the writer.
     static FieldIO writer(std::string name, const nlohmann::json& value) {
         FieldIO io(Mode::Write);
@@ -74,10 +80,12 @@ public:
 private:
     explicit FieldIO(Mode m) : mode_(m) {}
 
+    bool reads(const char* name) const { return target_.empty() || target_ == name; }
+
     template <class T>
     void plainField(const char* name, T& value) {
         if (mode_ == Mode::Read) {
-            json_[name] = value;
+            if (reads(name)) json_[name] = value;
         } else if (mode_ == Mode::Write && target_ == name) {
             found_ = true;
             try {
@@ -91,7 +99,7 @@ private:
     template <class T>
     void refField(const char* name, Ref<T>& ref) {
         if (mode_ == Mode::Read) {
-            json_[name] = refToJson(ref.get());
+            if (reads(name)) json_[name] = refToJson(ref.get());
         } else if (mode_ == Mode::Write && target_ == name) {
             found_ = true;
             Ref<T> resolved = resolve<T>(*value_, name);
@@ -104,6 +112,7 @@ private:
     template <class T>
     void refListField(const char* name, std::vector<Ref<T>>& list) {
         if (mode_ == Mode::Read) {
+            if (!reads(name)) return;
             nlohmann::json arr = nlohmann::json::array();
             for (auto& r : list) arr.push_back(refToJson(r.get()));
             json_[name] = arr;
