@@ -58,5 +58,18 @@ TEST(Balances, TheXpRuleStopsAtTheLimit) {
     EXPECT_EQ(Preferences::subXP(), 0);
 }
 
+TEST(Balances, TheCoinShortcutAtTheLimitKeepsTheLimit) {
+    eng::EngineConfig config;
+    config.dataDir = COUNTER_RUSH_DATA_DIR;
+    eng::Engine e(std::move(config));
+    game::registerScenes(e.world());
+    e.store().setInt("totalCoins", INT_MAX - 100);
+    e.world().loadSceneNow("MainScene");
+    e.frame(kFrame);
+    e.input().functionKey(10);
+    e.frame(kFrame);
+    EXPECT_EQ(Preferences::totalCoins(), INT_MAX);
+}
+
 }  // namespace
 }  // namespace leveltest
