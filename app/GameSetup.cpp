@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Paths.h"
+#include "app/StoreNotice.h"
 #include "scenes/Game.h"
 
 namespace app {
@@ -32,6 +33,8 @@ std::unique_ptr<eng::Engine> makeEngine(const Options& options, Mode mode,
     eng::EngineConfig config;
     config.dataDir = dataDir;
     config.store = openStore(options, mode, &config.storeNotice);
+    // A player learns on screen that saving stopped working, as they learn of a damaged file.
+    if (mode == Mode::Desktop) config.onSaveTrouble = showStoreNotice;
     config.audio = std::move(audio);
     config.device = std::move(device);
     // Headless runs repeat unless told otherwise; a player gets a fresh game each time.

@@ -62,8 +62,10 @@ const std::map<std::string, Setter>& valued() {
         {"--dt",
          [](Options& o, const std::string& v) -> std::string {
              double d = 0;
-             if (!parseNumber(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
-                 return "--dt wants seconds per frame, above 0 and at most 1";
+             // Below a millisecond a step of minutes would run for hours; above a second the
+             // game's motion and timers no longer hold together.
+             if (!parseNumber(v, d) || !std::isfinite(d) || d < kMinDt || d > kMaxDt)
+                 return "--dt wants seconds per frame, from 0.001 to 1";
              o.dt = static_cast<float>(d);
              return "";
          }},

@@ -30,10 +30,13 @@ Engine::Engine(EngineConfig config)
       audio_(std::move(config.audio)),
       device_(std::move(config.device)),
       ads_(std::move(config.ads)),
-      storeNotice_(std::move(config.storeNotice)) {
+      storeNotice_(std::move(config.storeNotice)),
+      onSaveTrouble_(std::move(config.onSaveTrouble)) {
     previous_ = current;
     current = this;
     if (!store_) store_ = makeMemoryStore();
+    // A store that cannot save from the start has said so in storeNotice already.
+    saveTroubleTold_ = !store_->saveTrouble().empty();
     if (!audio_) audio_ = std::make_unique<RecordingAudio>();
     if (!device_) device_ = std::make_unique<FakeDevice>();
     if (!ads_) ads_ = std::make_unique<SimulatedAds>();
@@ -61,6 +64,11 @@ void Engine::frame(float dt) {
     overlaps();
     world_.endFrame();
     store_->commit();
+    const std::string_view trouble = store_->saveTrouble();
+    if (trouble.empty() == saveTroubleTold_) {
+        saveTroubleTold_ = !trouble.empty();
+        if (saveTroubleTold_ && onSaveTrouble_) onSaveTrouble_(std::string(trouble));
+    }
 }
 
 template <class Fn>

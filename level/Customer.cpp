@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/Saturating.h"
 #include "kitchen/OrderServing.h"
 #include "level/CollectReward.h"
 #include "level/CustomerPosition.h"
@@ -210,8 +211,8 @@ void Customer::ItemServed(eng::GameObject* item) {
     IsServed = true;
     if (serving) {
         serving->OnServingAction();
-        TotalPriceGot += serving->Totalprice;
-        TotalXpGot += serving->totalXp;
+        eng::addSaturatedTo(TotalPriceGot, serving->Totalprice);
+        eng::addSaturatedTo(TotalXpGot, serving->totalXp);
     }
     SpecificOrderHide();
     if (customerIds.empty()) {

@@ -67,6 +67,10 @@ void OtherUI::AddXptoUI(int xpGot) {
     showXp();
 }
 
+void OtherUI::OnDestroy() {
+    eng::engine().clock().timeScale = 1;
+}
+
 void OtherUI::PauseGame() {
     // After the result a resume would restart the time a loss has stopped.
     if (TableUIManager* ui = tableUIManager.alive(); ui && ui->levelOver()) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "level/Economy_Handler.h"
 #include "level/HudGuide.h"
 #include "rewards/AchievmentAndMissionHandler.h"
@@ -48,8 +49,8 @@ void Target::TargetHide() {
 }
 
 void Target::AddRewardtoUI(int reward, int tip, bool totallyServed) {
-    coinsGot += reward + tip;
-    tipGot += tip;
+    eng::addSaturatedTo(coinsGot, static_cast<long long>(reward) + tip);
+    eng::addSaturatedTo(tipGot, tip);
     showCoins();
     if (totallyServed) ++customerServed;
     if (auto* goals = AchievmentAndMissionHandler::instance.alive()) {

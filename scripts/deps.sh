@@ -12,13 +12,15 @@ COUNTER_RUSH_PACKAGES=(
 
 # Only the benchmarks need these: a virtual display for the windowed figures (bench/run).
 COUNTER_RUSH_BENCH_PACKAGES=(xvfb)
+# The fuzz targets (scripts/fuzz, CI) need clang and its libFuzzer and sanitizer runtimes.
+COUNTER_RUSH_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 package_installed() {
     dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'
 }
 
-# Installs whichever of the packages (default: the game's list) are not installed yet, through
-# sudo unless root.
+# Installs whichever of the packages (the game's unless others are named) are not installed yet
+# (through sudo unless root).
 install_missing_packages() {
     local wanted=("$@")
     [ ${#wanted[@]} -eq 0 ] && wanted=("${COUNTER_RUSH_PACKAGES[@]}")
