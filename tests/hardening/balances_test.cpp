@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "../level/LevelTestKit.h"
+#include "screens/UpdateUIManager.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace leveltest {
 namespace {
@@ -69,6 +71,30 @@ TEST(Balances, TheCoinShortcutAtTheLimitKeepsTheLimit) {
     e.input().functionKey(10);
     e.frame(kFrame);
     EXPECT_EQ(Preferences::totalCoins(), INT_MAX);
+}
+
+// The screens' own counters and grants: a video's coins, the restaurant and level buttons'
+// advert counters and a level-up, each at the limit already.
+TEST(Balances, TheScreensCountersAndGrantsStopAtTheLimit) {
+    eng::EngineConfig config;
+    config.dataDir = COUNTER_RUSH_DATA_DIR;
+    eng::Engine e(std::move(config));
+    game::registerScenes(e.world());
+    for (const char* key : {"totalCoins", "totalGems", "Ads_Play", "Ads_Play1", "totalXP"})
+        e.store().setInt(key, INT_MAX);
+    e.store().setInt("subXP", 60);  // a level is due
+    e.store().setInt("Level_Locking", 4);
+    e.world().loadSceneNow("LevelScene");
+    e.frame(kFrame);
+    UpgradeManager* upgrades = e.world().findFirst<UpgradeManager>(true);
+    ASSERT_NE(upgrades, nullptr);
+    upgrades->CoinsReward(20);
+    upgrades->GemsReward(5);
+    UpdateUIManager* ui = e.world().findFirst<UpdateUIManager>(true);
+    ui->LevelClick(1);
+    ui->HomeClick();
+    for (const char* key : {"totalCoins", "totalGems", "Ads_Play", "Ads_Play1", "totalXP"})
+        EXPECT_EQ(e.store().getInt(key, 0), INT_MAX) << key;
 }
 
 }  // namespace
