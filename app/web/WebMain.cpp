@@ -1,0 +1,89 @@
+// The browser frontend's entry: the page (game.js) starts the game, hands it each animation
+// frame's time and the pointer, and draws the packed draw list it gets back.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/StoreNotice.h"
+#include "app/web/BrowserStore.h"
+#include "app/web/DrawListPacker.h"
+#include "app/web/WebPlatform.h"
+#include "engine/Engine.h"
+
+namespace {
+
+std::unique_ptr<eng::Engine> game;
+app::DrawListPacker packer;
+
+}  // namespace
+
+extern "C" {
+
+// arguments: the desktop's command line options, space-separated (the page passes its
+// address's ?args=, for example "--scene FoodTruck --level 3 --seed 7"). 0 when started.
+EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
+    if (game) return 0;
+    std::vector<std::string> words{"counter-rush"};
+    std::istringstream in(arguments ? arguments : "");
+    for (std::string w; in >> w;) words.push_back(w);
+    std::vector<const char*> argv;
+    for (const std::string& w : words) argv.push_back(w.c_str());
+    app::ParsedOptions parsed = app::parseOptions(int(argv.size()), argv.data());
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "counter-rush: %s\n", parsed.error.c_str());
+        parsed.options = {};
+    }
+    const app::Options& options = parsed.options;
+
+    eng::EngineConfig config;
+    config.dataDir = "/data";
+    config.store = std::make_unique<app::BrowserStore>(app::makeLocalStorageSlot(),
+                                                      &config.storeNotice);
+    config.audio = std::make_unique<app::WebAudio>();
+    config.device = std::make_unique<app::WebDevice>();
+    config.seed = options.seed ? *options.seed : uint64_t(emscripten_get_now() * 1000.0);
+    game = std::make_unique<eng::Engine>(std::move(config));
+
+    std::string error;
+    if (!app::startGame(*game, options, &error)) {
+        std::fprintf(stderr, "counter-rush: %s\n", error.c_str());
+        if (!app::startGame(*game, app::Options{}, &error)) return 1;
+    }
+    if (!game->storeNotice().empty()) {
+        std::fprintf(stderr, "%s\n", game->storeNotice().c_str());
+        app::showStoreNotice(game->storeNotice());
+    }
+    return 0;
+}
+
+// One frame of dt seconds (0 holds the game still) on a view of width x height pixels, the
+// same pixels the pointer is given in. Returns the packed draw list.
+EMSCRIPTEN_KEEPALIVE const float* cr_frame(float dt, float width, float height) {
+    game->camera().setScreenSize(width, height);
+    if (dt > 0) game->frame(dt);
+    packer.pack(game->drawList());
+    return packer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int cr_string_count() { return packer.stringCount(); }
+EMSCRIPTEN_KEEPALIVE const char* cr_string(int id) { return packer.string(id).c_str(); }
+
+EMSCRIPTEN_KEEPALIVE void cr_press(float x, float y) { game->input().press(x, y); }
+EMSCRIPTEN_KEEPALIVE void cr_move(float x, float y) { game->input().move(x, y); }
+EMSCRIPTEN_KEEPALIVE void cr_release(float x, float y) { game->input().release(x, y); }
+EMSCRIPTEN_KEEPALIVE void cr_back() { game->input().back(); }
+
+// The active scene's name, for the page's tests and its title.
+EMSCRIPTEN_KEEPALIVE const char* cr_scene() {
+    static std::string name;
+    name = game->world().activeSceneName();
+    return name.c_str();
+}
+
+}  // extern "C"
