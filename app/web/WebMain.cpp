@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Driver.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StoreNotice.h"
@@ -19,6 +20,7 @@
 namespace {
 
 std::unique_ptr<eng::Engine> game;
+std::unique_ptr<app::Driver> driver;
 app::DrawListPacker packer;
 
 }  // namespace
@@ -79,11 +81,13 @@ EMSCRIPTEN_KEEPALIVE void cr_move(float x, float y) { game->input().move(x, y); 
 EMSCRIPTEN_KEEPALIVE void cr_release(float x, float y) { game->input().release(x, y); }
 EMSCRIPTEN_KEEPALIVE void cr_back() { game->input().back(); }
 
-// The active scene's name, for the page's tests and its title.
-EMSCRIPTEN_KEEPALIVE const char* cr_scene() {
-    static std::string name;
-    name = game->world().activeSceneName();
-    return name.c_str();
+// The automation driver's commands, for the page's tests: they read the game with it and
+// play it by touch. The answer lasts until the next call.
+EMSCRIPTEN_KEEPALIVE const char* cr_driver(const char* line) {
+    static std::string answer;
+    if (!driver) driver = std::make_unique<app::Driver>(*game, app::DriverConfig{1.0f / 60, "/data"});
+    answer = driver->handle(line ? line : "");
+    return answer.c_str();
 }
 
 }  // extern "C"

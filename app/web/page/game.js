@@ -1,0 +1,211 @@
+'use strict';
+// The page's side of the game: starts the module, runs one engine frame per animation frame,
+// draws it, and turns the screen, the pointer and the page's life into the game's input.
+//
+// Address options, for players none: ?args=... passes the desktop's command line options
+// (for example "--scene FoodTruck --level 3"); ?speed=N runs N frames per animation frame,
+// so a test plays through a level in a fraction of its time.
+(() => {
+  const kMaxFrameSeconds = 0.1;
+  const kStorageKey = 'counter-rush.progress';
+  const params = new URLSearchParams(location.search);
+  const speed = Math.max(1, Math.min(16, Math.floor(Number(params.get('speed')) || 1)));
+
+  const canvas = document.getElementById('game');
+  const loading = document.getElementById('loading');
+  const turn = document.getElementById('turn');
+  const audio = new GameAudio();
+
+  const storage = {
+    read() {
+      try { return localStorage.getItem(kStorageKey); } catch (e) { return null; }
+    },
+    write(record) {
+      try { localStorage.setItem(kStorageKey, record); return true; } catch (e) { return false; }
+    },
+    setAside(record) {
+      try {
+        localStorage.setItem(kStorageKey + '.set-aside.' + new Date().toISOString(), record);
+        return true;
+      } catch (e) { return false; }
+    },
+  };
+
+  const page = {
+    audio,
+    storage,
+    open(address) { window.open(address, '_blank', 'noopener'); },
+  };
+
+  // Figures for the page's tests and benchmarks.
+  const stats = { started: performance.now(), firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0 };
+
+  let game = null, renderer = null, pictures = null;
+  let strings = [];
+  let view = { x: 0, y: 0, w: 0, h: 0 };  // the letterbox, in CSS pixels
+  let dpr = 1;
+  let hidden = document.hidden, portrait = false;
+  let lastTime = 0;
+  let activePointer = null;
+  let touchedOnce = false;
+
+  function stringOf(id) { return strings[id]; }
+
+  function readStrings() {
+    const count = game._cr_string_count();
+    for (let i = strings.length; i < count; i++) strings.push(game.UTF8ToString(game._cr_string(i)));
+  }
+
+  function layout() {
+    dpr = window.devicePixelRatio || 1;
+    const w = window.innerWidth, h = window.innerHeight;
+    canvas.width = Math.round(w * dpr);
+    canvas.height = Math.round(h * dpr);
+    portrait = h > w;
+    turn.hidden = !portrait || !game;
+    const box = letterbox(canvas.width, canvas.height);
+    view = { x: box.x / dpr, y: box.y / dpr, w: box.w / dpr, h: box.h / dpr, device: box };
+  }
+
+  function packed(dt) {
+    const at = game._cr_frame(dt, view.w, view.h);
+    readStrings();
+    const header = new Float32Array(game.HEAPF32.buffer, at, kHeader);
+    return new Float32Array(game.HEAPF32.buffer, at, kHeader + header[4] * kStride);
+  }
+
+  // dt 0 redraws without moving the game.
+  function frame(dt) {
+    const t0 = performance.now();
+    let data = null;
+    const steps = dt > 0 ? speed : 1;
+    for (let i = 0; i < steps; i++) data = packed(dt);
+    const t1 = performance.now();
+    renderer.draw(data, view.device);
+    const t2 = performance.now();
+    stats.frames++;
+    stats.engineMs += t1 - t0;
+    stats.drawMs += t2 - t1;
+  }
+
+  function tick(now) {
+    requestAnimationFrame(tick);
+    const running = !hidden && !portrait;
+    let dt = lastTime ? Math.min(kMaxFrameSeconds, Math.max(0, (now - lastTime) / 1000)) : 0;
+    lastTime = running ? now : 0;
+    if (!running) return;
+    frame(dt);
+  }
+
+  // --- input: one pointer at a time, in the letterbox's CSS pixels ---
+  function at(e) { return [e.clientX - view.x, e.clientY - view.y]; }
+
+  function firstTouch() {
+    audio.unlock();
+    if (touchedOnce) return;
+    touchedOnce = true;
+    const root = document.documentElement;
+    if (root.requestFullscreen && !document.fullscreenElement) {
+      root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+        if (screen.orientation && screen.orientation.lock)
+          return screen.orientation.lock('landscape');
+      }).catch(() => {});
+    }
+  }
+
+  canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    if (!game) return;
+    firstTouch();
+    if (activePointer !== null) return;
+    activePointer = e.pointerId;
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already gone */ }
+    game._cr_press(...at(e));
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (e.pointerId !== activePointer) return;
+    e.preventDefault();
+    game._cr_move(...at(e));
+  });
+  const release = (e) => {
+    if (e.pointerId !== activePointer) return;
+    e.preventDefault();
+    activePointer = null;
+    game._cr_release(...at(e));
+  };
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', release);
+  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick'])
+    document.addEventListener(type, (e) => e.preventDefault());
+  document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+
+  // Escape, and the browser's back gesture, are the device's back key. A guard entry in the
+  // history takes the back gesture and is put back each time.
+  document.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && game) { e.preventDefault(); game._cr_back(); }
+  });
+  function guardHistory() { history.pushState({ counterRush: true }, ''); }
+  window.addEventListener('popstate', () => {
+    if (game) game._cr_back();
+    guardHistory();
+  });
+
+  document.addEventListener('visibilitychange', () => {
+    hidden = document.hidden;
+    audio.setPaused(hidden);
+    lastTime = 0;
+  });
+  window.addEventListener('resize', () => { if (game) { layout(); frame(0); } });
+
+  async function start() {
+    audio.synthesise();
+    game = await createCounterRush({
+      page,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+    });
+    pictures = new Pictures(game.FS);
+    const font = new FontFace(kFontFamily, game.FS.readFile('/data/fonts/Quicksand-Bold.ttf'));
+    document.fonts.add(await font.load());
+    renderer = new Renderer(canvas, pictures, stringOf);
+    renderer.measureFont();
+    if (game._cr_start(params.get('args') || '') !== 0) throw new Error('the game did not start');
+    layout();
+    // The first frame waits for its own pictures, so it never shows half drawn.
+    const first = packed(0);
+    const names = new Set();
+    for (let i = 0; i < first[4]; i++) {
+      const o = kHeader + i * kStride;
+      if (first[o] !== Kind.Text) names.add(stringOf(first[o + 15]));
+    }
+    await pictures.whenReady([...names]);
+    renderer.draw(first, view.device);
+    stats.firstFrame = performance.now() - stats.started;
+    loading.hidden = true;
+    turn.hidden = !portrait;
+    guardHistory();
+    requestAnimationFrame(tick);
+    setTimeout(() => pictures.warmAll(), 500);
+  }
+
+  window.counterRush = {
+    stats,
+    // The automation driver's commands, for the page's tests: one JSON command, one answer.
+    ask(command) {
+      const line = JSON.stringify(command);
+      const size = game.lengthBytesUTF8(line) + 1;
+      const at = game._malloc(size);
+      game.stringToUTF8(line, at, size);
+      const answer = game.UTF8ToString(game._cr_driver(at));
+      game._free(at);
+      return JSON.parse(answer);
+    },
+    // The view's box on the page, in CSS pixels.
+    view() { return { x: view.x, y: view.y, w: view.w, h: view.h }; },
+    ready: start().catch((e) => {
+      loading.textContent = 'Counter Rush could not start: ' + e.message;
+      console.error(e);
+      throw e;
+    }),
+  };
+})();
