@@ -34,7 +34,8 @@ json toJson(const eng::StoreValue& value) {
 
 std::optional<eng::StoreValue> fromJson(const json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto& [kind, v] = *entry.items().begin();
+    const std::string& kind = entry.begin().key();
+    const json& v = entry.begin().value();
     if (kind == "int" && v.is_number_integer()) {
         const auto n = v.get<int64_t>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())

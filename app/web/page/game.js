@@ -51,6 +51,18 @@
 
   function stringOf(id) { return strings[id]; }
 
+  // Calls use(pointer) with the text copied into the module's memory for the call.
+  function withString(text, use) {
+    const size = game.lengthBytesUTF8(text) + 1;
+    const at = game._malloc(size);
+    try {
+      game.stringToUTF8(text, at, size);
+      return use(at);
+    } finally {
+      game._free(at);
+    }
+  }
+
   function readStrings() {
     const count = game._cr_string_count();
     for (let i = strings.length; i < count; i++) strings.push(game.UTF8ToString(game._cr_string(i)));
@@ -169,7 +181,8 @@
     document.fonts.add(await font.load());
     renderer = new Renderer(canvas, pictures, stringOf);
     renderer.measureFont();
-    if (game._cr_start(params.get('args') || '') !== 0) throw new Error('the game did not start');
+    if (withString(params.get('args') || '', (at) => game._cr_start(at)) !== 0)
+      throw new Error('the game did not start');
     layout();
     // The first frame waits for its own pictures, so it never shows half drawn.
     const first = packed(0);
@@ -192,13 +205,7 @@
     stats,
     // The automation driver's commands, for the page's tests: one JSON command, one answer.
     ask(command) {
-      const line = JSON.stringify(command);
-      const size = game.lengthBytesUTF8(line) + 1;
-      const at = game._malloc(size);
-      game.stringToUTF8(line, at, size);
-      const answer = game.UTF8ToString(game._cr_driver(at));
-      game._free(at);
-      return JSON.parse(answer);
+      return JSON.parse(withString(JSON.stringify(command), (at) => game.UTF8ToString(game._cr_driver(at))));
     },
     // The view's box on the page, in CSS pixels.
     view() { return { x: view.x, y: view.y, w: view.w, h: view.h }; },

@@ -62,13 +62,14 @@ class Pictures {
 
   // Waits until every named picture is ready or has failed.
   async whenReady(names) {
+    names = names.filter((n) => n);
     for (const name of names) this.request(name);
     await Promise.all(names.map((n) => this.images.get(n).promise));
   }
 
   // A bitmap of the picture at about w x h device pixels, tinted by rgb (0..255 each).
   raster(name, w, h, r, g, b) {
-    if (!this.request(name)) return null;
+    if (!name || !this.request(name)) return null;
     const bw = bucket(w), bh = bucket(h);
     const tinted = r !== 255 || g !== 255 || b !== 255;
     const key = name + '|' + bw + 'x' + bh + (tinted ? '|' + r + ',' + g + ',' + b : '');

@@ -1,0 +1,98 @@
+// The game in a phone's browser: it loads without a console error, a new player walks from the
+// main screen to level 1 and wins it through its lesson by touch, a reload keeps the stars and
+// the next level, the kitchen looks as it does on the desktop, and the page stays within its
+// size and start-up budget.
+//   COUNTER_RUSH_SITE    the built page (build/web/site)
+//   COUNTER_RUSH_BINARY  the desktop game, for its headless screenshot of the same kitchen
+//   COUNTER_RUSH_DATA    its data folder
+//   COUNTER_RUSH_SHOTS   where the screenshots are kept (optional)
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+
+import { launch, phonePage, Player, serve } from './browser.mjs';
+import { desktopShot, difference, notBlank } from './pictures.mjs';
+import { playLevel } from './kitchen.mjs';
+
+const site = process.env.COUNTER_RUSH_SITE;
+const shots = process.env.COUNTER_RUSH_SHOTS || '';
+const kBudgetBytes = 3 * 1024 * 1024;
+const kFirstFrameMs = 2000;
+// Game time runs this many times faster than real time in the walk.
+const kSpeed = 4;
+const kButtons = 'LevelSelect/LevelList/Content/LevelButtons/';
+
+let server, browser;
+before(async () => {
+  assert.ok(site, 'COUNTER_RUSH_SITE names the built page');
+  server = await serve(site);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+function keep(name, png) {
+  if (!shots) return;
+  mkdirSync(shots, { recursive: true });
+  writeFileSync(`${shots}/${name}.png`, png);
+}
+
+test('a new player wins level 1 by touch, and a reload keeps its stars and the next level', async () => {
+  const { page, errors, transfer } = await phonePage(browser);
+  const player = new Player(page);
+  await player.open(`${server.url}?speed=${kSpeed}`);
+  const stats = await page.evaluate(() => window.counterRush.stats);
+  const bytes = [...transfer.values()].reduce((a, b) => a + b, 0);
+  console.log(`transfer ${(bytes / 1024).toFixed(0)} KiB compressed, first frame ${stats.firstFrame.toFixed(0)} ms`);
+  assert.ok(bytes <= kBudgetBytes, `the page sends ${bytes} bytes`);
+  assert.ok(stats.firstFrame <= kFirstFrameMs, `first frame after ${stats.firstFrame} ms`);
+
+  await player.arriveAt('MainScene');
+  keep('main-screen', await page.screenshot());
+  await player.touch('Canvas/PlayButton');
+  await player.arriveAt('WorldScene');
+  keep('world-map', await page.screenshot());
+  await player.touch('Canvas/TableButtons/Table1Button');
+  await player.arriveAt('LevelScene');
+  keep('level-select', await page.screenshot());
+  await player.touch(kButtons + 'Level1');
+  await player.arriveAt('FoodTruck');
+  assert.equal((await player.fields('Table_Manager', 'Table_Manager')).Current_Level, 1);
+
+  let kitchen = null;
+  await playLevel(player, { onLesson: async () => { kitchen = await page.screenshot(); } });
+  assert.ok(await player.shown('Panels/LevelComplete'), 'the level was lost');
+  await page.waitForTimeout(500);
+  keep('level-won', await page.screenshot());
+  keep('kitchen', kitchen);
+  const stars = await player.pref('Level_Rating1');
+  assert.ok(stars >= 1, 'the won level has its stars');
+  assert.equal(await player.pref('Level_Locking'), 2, 'the next level is open');
+
+  // The kitchen mid-lesson is a real picture, laid out as the desktop lays out the same moment.
+  const view = await page.evaluate(() => window.counterRush.view());
+  assert.ok(await notBlank(page, kitchen, view), 'the kitchen screenshot is blank');
+  const desktop = await desktopShot();
+  const off = await difference(page, kitchen, view, desktop);
+  console.log(`kitchen differs from the desktop's by ${off.toFixed(1)} of 255 on average`);
+  assert.ok(off < 20, `the kitchen differs from the desktop's by ${off}`);
+
+  await page.reload();
+  await page.evaluate(() => window.counterRush.ready);
+  assert.equal(await player.pref('Level_Rating1'), stars);
+  assert.equal(await player.pref('Level_Locking'), 2);
+  await player.arriveAt('MainScene');
+  await player.touch('Canvas/PlayButton');
+  await player.arriveAt('WorldScene');
+  await player.touch('Canvas/TableButtons/Table1Button');
+  await player.arriveAt('LevelScene');
+  keep('level-select-after-reload', await page.screenshot());
+  const fill = (await player.fields(kButtons + 'Level1/Stars/Fill', 'Image')).fillAmount;
+  assert.ok(Math.abs(fill - stars / 3) < 1e-5, `level 1 shows ${fill} of its stars`);
+  assert.equal(await player.shown(kButtons + 'Level2/Lock'), false, 'level 2 stays open');
+  assert.equal(await player.shown(kButtons + 'Level3/Lock'), true, 'level 3 stays locked');
+
+  assert.deepEqual(errors, []);
+});
