@@ -71,6 +71,12 @@ export class Player {
   async touchWorld(x, y) {
     const v = await this.page.evaluate(() => window.counterRush.view());
     await this.page.touchscreen.tap(v.x + (x / 15 + 0.5) * v.w, v.y + (0.5 - y / 10) * v.h);
+    await this.nextFrames();
+  }
+  // Waits until the game has run a frame since now: input reaches it at the start of one.
+  async nextFrames() {
+    await this.page.evaluate(() => new Promise((done) =>
+      requestAnimationFrame(() => requestAnimationFrame(done))));
   }
   async touch(path) {
     const [x, y] = await this.position(path);

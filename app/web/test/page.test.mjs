@@ -75,6 +75,7 @@ test('a new player wins level 1 by touch, and a reload keeps its stars and the n
   const view = await page.evaluate(() => window.counterRush.view());
   assert.ok(await notBlank(page, kitchen, view), 'the kitchen screenshot is blank');
   const desktop = await desktopShot();
+  keep('kitchen-desktop', desktop);
   const off = await difference(page, kitchen, view, desktop);
   console.log(`kitchen differs from the desktop's by ${off.toFixed(1)} of 255 on average`);
   assert.ok(off < 20, `the kitchen differs from the desktop's by ${off}`);
