@@ -201,8 +201,34 @@
     setTimeout(() => pictures.warmAll(), 500);
   }
 
+  // The cost of `frames` frames of the benchmark's busy kitchen, in milliseconds per frame:
+  // the engine's frame with the draw list's packing, the canvas calls, and the canvas calls
+  // with the browser made to finish drawing (a one-pixel read waits for it).
+  function bench(frames) {
+    if (game._cr_bench_busy_kitchen() !== 0) throw new Error('the benchmark needs ?args=--memory-store');
+    const probe = renderer.ctx;
+    let data = packed(1 / 60);
+    renderer.draw(data, view.device);  // every picture rasterised once at its size
+    const cost = { items: data[4], engineMs: 0, drawMs: 0, drawnMs: 0, frames };
+    for (let i = 0; i < frames; i++) {
+      const t0 = performance.now();
+      data = packed(1 / 60);
+      const t1 = performance.now();
+      renderer.draw(data, view.device);
+      const t2 = performance.now();
+      probe.getImageData(0, 0, 1, 1);
+      const t3 = performance.now();
+      cost.engineMs += t1 - t0;
+      cost.drawMs += t2 - t1;
+      cost.drawnMs += t3 - t1;
+    }
+    for (const k of ['engineMs', 'drawMs', 'drawnMs']) cost[k] /= frames;
+    return cost;
+  }
+
   window.counterRush = {
     stats,
+    bench,
     // The automation driver's commands, for the page's tests: one JSON command, one answer.
     ask(command) {
       return JSON.parse(withString(JSON.stringify(command), (at) => game.UTF8ToString(game._cr_driver(at))));
