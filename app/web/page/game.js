@@ -38,7 +38,9 @@
   };
 
   // Figures for the page's tests and benchmarks.
-  const stats = { started: performance.now(), firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0 };
+  const stats = {
+    started: performance.now(), firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0, fullScreen: '',
+  };
 
   let game = null, renderer = null, pictures = null;
   let strings = [];
@@ -118,10 +120,12 @@
     touchedOnce = true;
     const root = document.documentElement;
     if (root.requestFullscreen && !document.fullscreenElement) {
+      stats.fullScreen = 'asked';
       root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+        stats.fullScreen = 'entered';
         if (screen.orientation && screen.orientation.lock)
           return screen.orientation.lock('landscape');
-      }).catch(() => {});
+      }).catch(() => { if (stats.fullScreen === 'asked') stats.fullScreen = 'refused'; });
     }
   }
 

@@ -97,3 +97,72 @@ test('a new player wins level 1 by touch, and a reload keeps its stars and the n
 
   assert.deepEqual(errors, []);
 });
+
+test('the page is a game screen: back key and gesture, portrait notice, hidden tab, no scrolling', async () => {
+  const { page, errors } = await phonePage(browser);
+  const player = new Player(page);
+  await player.open(`${server.url}?args=--memory-store --scene FoodTruck --level 1`);
+  await player.arriveAt('FoodTruck');
+  const time = async () => (await player.ask({ cmd: 'step', seconds: 0 })).time;
+  const [ui] = await player.find('OtherUI');
+  const pause = (await player.fields(ui, 'OtherUI')).pausePannel;
+
+  // The first touch asks for full screen (the browser may refuse) and nothing scrolls.
+  await player.touchWorld(0, 0);
+  const fullScreen = (await page.evaluate(() => window.counterRush.stats)).fullScreen;
+  console.log('full screen on the first touch: ' + fullScreen);
+  assert.notEqual(fullScreen, '');
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, getComputedStyle(document.body).touchAction,
+    getComputedStyle(document.body).userSelect]), [0, 0, 'none', 'none']);
+
+  await page.keyboard.press('Escape');
+  await player.nextFrames();
+  assert.ok(await player.shown(pause), 'Escape pauses the level');
+  await page.goBack();
+  await player.until(async () => !(await player.shown(pause)), 3, 'the back gesture to resume');
+  assert.equal(new URL(page.url()).origin, new URL(server.url).origin, 'the back gesture stays on the page');
+
+  // Held upright, the phone shows the notice and the game holds still.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await player.nextFrames();
+  assert.equal(await page.isVisible('#turn'), true);
+  let before = await time();
+  await page.waitForTimeout(300);
+  assert.equal(await time(), before, 'the game holds while upright');
+  await page.setViewportSize({ width: 844, height: 390 });
+  await player.nextFrames();
+  assert.equal(await page.isVisible('#turn'), false);
+  await page.waitForTimeout(200);
+  assert.ok((await time()) > before, 'the game goes on sideways');
+
+  // A hidden tab holds the game as the desktop does without focus.
+  const hide = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  before = await time();
+  await page.waitForTimeout(300);
+  assert.equal(await time(), before, 'the game holds while hidden');
+  await hide(false);
+  await page.waitForTimeout(200);
+  assert.ok((await time()) > before, 'the game goes on when shown again');
+  assert.deepEqual(errors, []);
+});
+
+test('a damaged save is kept aside and the player is told', async () => {
+  const { page, errors } = await phonePage(browser);
+  const player = new Player(page);
+  // Cut off mid-write, as a disk could leave it; set before the game's first look, once.
+  await page.addInitScript(() => {
+    if (sessionStorage.getItem('damaged')) return;
+    sessionStorage.setItem('damaged', '1');
+    localStorage.setItem('counter-rush.progress', '{"format":"counter-rush-progress","values":');
+  });
+  await player.open(server.url);
+  assert.ok((await player.ask({ cmd: 'find', name: 'StoreNotice' })).paths.length, 'the notice is shown');
+  const keys = await page.evaluate(() => Object.keys(localStorage));
+  assert.ok(keys.some((k) => k.startsWith('counter-rush.progress.set-aside.')), keys.join());
+  await player.arriveAt('MainScene');  // and the game goes on from a fresh start
+  assert.deepEqual(errors, []);
+});
