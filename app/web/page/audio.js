@@ -12,6 +12,7 @@ class GameAudio {
     this.nextVoice = 1;
     this.paused = false;
     this.worker = null;
+    this.started = 0;  // voices made heard, for the page's tests
   }
 
   // Starts making the clips in the background.
@@ -73,6 +74,7 @@ class GameAudio {
     source.connect(gain).connect(this.context.destination);
     source.start();
     voice.source = source;
+    this.started++;
     voice.ends = voice.loop ? Infinity : this.context.currentTime + buffer.duration;
     return true;
   }

@@ -197,7 +197,7 @@
     }
     await pictures.whenReady([...names]);
     renderer.draw(first, view.device);
-    stats.firstFrame = performance.now() - stats.started;
+    stats.firstFrame = performance.now();  // since the page's navigation began
     loading.hidden = true;
     turn.hidden = !portrait;
     guardHistory();
@@ -236,6 +236,11 @@
     // The automation driver's commands, for the page's tests: one JSON command, one answer.
     ask(command) {
       return JSON.parse(withString(JSON.stringify(command), (at) => game.UTF8ToString(game._cr_driver(at))));
+    },
+    // How far sound has come: clips ready to play, the audio context's state, voices started.
+    sound() {
+      return { clips: audio.buffers.size, state: audio.context ? audio.context.state : 'none',
+        started: audio.started };
     },
     // The view's box on the page, in CSS pixels.
     view() { return { x: view.x, y: view.y, w: view.w, h: view.h }; },

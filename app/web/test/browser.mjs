@@ -39,7 +39,11 @@ export async function phonePage(browser, viewport = kPhone) {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
   const transfer = new Map();  // address -> bytes as sent (compressed)
-  page.on('response', (r) => transfer.set(r.url(), Number(r.headers()['content-length'] || 0)));
+  // What came over the network, the sound worker's too; the pictures' blob: addresses are
+  // made in the page and send nothing.
+  context.on('response', (r) => {
+    if (r.url().startsWith('http')) transfer.set(r.url(), Number(r.headers()['content-length'] || 0));
+  });
   return { page, context, errors, transfer };
 }
 

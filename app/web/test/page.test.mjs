@@ -44,6 +44,7 @@ test('a new player wins level 1 by touch, and a reload keeps its stars and the n
   const player = new Player(page);
   await player.open(`${server.url}?speed=${kSpeed}`);
   const stats = await page.evaluate(() => window.counterRush.stats);
+  await page.waitForTimeout(3000);  // the sound worker's generator too
   const bytes = [...transfer.values()].reduce((a, b) => a + b, 0);
   console.log(`transfer ${(bytes / 1024).toFixed(0)} KiB compressed, first frame ${stats.firstFrame.toFixed(0)} ms`);
   assert.ok(bytes <= kBudgetBytes, `the page sends ${bytes} bytes`);
@@ -67,6 +68,10 @@ test('a new player wins level 1 by touch, and a reload keeps its stars and the n
   await page.waitForTimeout(500);
   keep('level-won', await page.screenshot());
   keep('kitchen', kitchen);
+  const sound = await page.evaluate(() => window.counterRush.sound());
+  console.log('sound: ' + JSON.stringify(sound));
+  assert.equal(sound.state, 'running', 'the first touch started the sound');
+  assert.ok(sound.clips >= 19 && sound.started > 0, 'the generated clips play');
   const stars = await player.pref('Level_Rating1');
   assert.ok(stars >= 1, 'the won level has its stars');
   assert.equal(await player.pref('Level_Locking'), 2, 'the next level is open');
