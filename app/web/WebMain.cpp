@@ -85,6 +85,9 @@ EMSCRIPTEN_KEEPALIVE const char* cr_string(int id) { return packer.string(id).c_
 EMSCRIPTEN_KEEPALIVE void cr_press(float x, float y) { running->input().press(x, y); }
 EMSCRIPTEN_KEEPALIVE void cr_move(float x, float y) { running->input().move(x, y); }
 EMSCRIPTEN_KEEPALIVE void cr_release(float x, float y) { running->input().release(x, y); }
+EMSCRIPTEN_KEEPALIVE void cr_wheel(float x, float y, float notches) {
+    running->input().wheel(x, y, notches);
+}
 EMSCRIPTEN_KEEPALIVE void cr_back() { running->input().back(); }
 
 // The benchmark's kitchen in full swing, held still. It rewrites the player's progress, so it

@@ -149,6 +149,13 @@
     activePointer = null;
     game._cr_release(...at(e));
   };
+  // A mouse wheel scrolls the game's lists as on the desktop: a notch is about 100 pixels.
+  canvas.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    if (!game) return;
+    const notches = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY * 10;
+    game._cr_wheel(...at(e), Math.max(-1000, Math.min(1000, notches)));
+  }, { passive: false });
   canvas.addEventListener('pointerup', release);
   canvas.addEventListener('pointercancel', release);
   for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick'])
