@@ -219,8 +219,10 @@
     if (game._cr_bench_busy_kitchen() !== 0) throw new Error('the benchmark needs ?args=--memory-store');
     const probe = renderer.ctx;
     let data = packed(1 / 60);
+    const cold = performance.now();
     renderer.draw(data, view.device);  // every picture rasterised once at its size
-    const cost = { items: data[4], engineMs: 0, drawMs: 0, drawnMs: 0, frames };
+    probe.getImageData(0, 0, 1, 1);
+    const cost = { items: data[4], firstDrawMs: performance.now() - cold, engineMs: 0, drawMs: 0, drawnMs: 0, frames };
     for (let i = 0; i < frames; i++) {
       const t0 = performance.now();
       data = packed(1 / 60);
