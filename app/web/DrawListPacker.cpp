@@ -9,6 +9,10 @@ int DrawListPacker::intern(const std::string& s) {
 }
 
 void DrawListPacker::pack(const eng::DrawList& list) {
+    if (strings_.size() > kMaxStrings) {
+        strings_.clear();
+        ids_.clear();
+    }
     floats_.clear();
     floats_.reserve(kHeader + list.items.size() * kStride);
     floats_.insert(floats_.end(), {list.clear.r, list.clear.g, list.clear.b, list.clear.a,

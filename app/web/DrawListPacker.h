@@ -1,7 +1,8 @@
 #pragma once
 // The draw list as the page reads it straight out of the module's memory: a few numbers per
-// item in one float array, and names and texts as numbers into a table of strings that only
-// grows, so the page decodes each string once.
+// item in one float array, and names and texts as numbers into a table of strings that grows,
+// so the page decodes each string once. Past kMaxStrings (counters that keep changing) the
+// table starts afresh, and the page, seeing it shrink, does too.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@ class DrawListPacker {
     // fill method, fill, font size, align, string (picture name or text).
     static constexpr int kHeader = 5;
     static constexpr int kStride = 16;
+    static constexpr size_t kMaxStrings = 20000;
 
     void pack(const eng::DrawList& list);
     const float* data() const { return floats_.data(); }

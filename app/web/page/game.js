@@ -39,7 +39,7 @@
 
   // Figures for the page's tests and benchmarks.
   const stats = {
-    started: performance.now(), firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0, fullScreen: '',
+    firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0, fullScreen: '',
   };
 
   let game = null, renderer = null, pictures = null;
@@ -67,6 +67,7 @@
 
   function readStrings() {
     const count = game._cr_string_count();
+    if (count < strings.length) strings = [];  // the module started its table afresh
     for (let i = strings.length; i < count; i++) strings.push(game.UTF8ToString(game._cr_string(i)));
   }
 

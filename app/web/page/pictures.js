@@ -4,6 +4,7 @@
 // when tinted, coloured once; those bitmaps are kept within a bound, never dropping one that
 // the current frame uses.
 const kRasterLimit = 700;
+const kRasterPixels = 32e6;  // about 128 MB of bitmaps
 // Sizes in steps of about 9%: a picture that grows through a tween is rasterised a dozen
 // times, not once a frame, and drawn at most 9% smaller than its bitmap.
 const kSizeStep = Math.pow(2, 1 / 8);
@@ -17,6 +18,7 @@ class Pictures {
     this.fs = fs;
     this.images = new Map();  // name -> {image, ready, failed}
     this.rasters = new Map(); // key -> {canvas, frame}; insertion order is the age
+    this.pixels = 0;          // held by the rasters
     this.frame = 0;
   }
 
@@ -95,15 +97,17 @@ class Pictures {
       ctx.drawImage(image, 0, 0, bw, bh);
     }
     this.rasters.set(key, { canvas, frame: this.frame });
+    this.pixels += bw * bh;
     this.evict();
     return canvas;
   }
 
   evict() {
     for (const [key, entry] of this.rasters) {
-      if (this.rasters.size <= kRasterLimit) break;
+      if (this.rasters.size <= kRasterLimit && this.pixels <= kRasterPixels) break;
       if (entry.frame === this.frame) continue;
       this.rasters.delete(key);
+      this.pixels -= entry.canvas.width * entry.canvas.height;
     }
   }
 
