@@ -14,6 +14,7 @@ EM_JS(int, page_audio_play, (const char* clip, int loop, float volume), {
 EM_JS(void, page_audio_stop, (int voice), { Module.page.audio.stop(voice); });
 EM_JS(int, page_audio_playing, (int voice), { return Module.page.audio.isPlaying(voice) ? 1 : 0; });
 EM_JS(void, page_open, (const char* address), { Module.page.open(UTF8ToString(address)); });
+EM_JS(void, page_quit, (), { Module.page.quit(); });
 EM_JS(int, page_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(char*, page_storage_read, (), {
     const text = Module.page.storage.read();
@@ -41,6 +42,7 @@ bool WebAudio::isPlaying(int voice) const { return page_audio_playing(voice) != 
 void WebDevice::open(eng::KnownAddress where) {
     if (const char* address = knownAddress(where)) page_open(address);
 }
+void WebDevice::quit() { page_quit(); }
 bool WebDevice::reachable() const { return page_online() != 0; }
 std::tm WebDevice::localTime() const {
     std::time_t now = std::time(nullptr);

@@ -20,8 +20,8 @@ class WebAudio final : public eng::AudioBackend {
 class WebDevice final : public eng::DeviceServices {
   public:
     void open(eng::KnownAddress where) override;
-    // A page cannot close its own tab: quitting leaves the game where it is.
-    void quit() override {}
+    // A page cannot close its own tab: quitting goes back to the page before the game, if any.
+    void quit() override;
     bool reachable() const override;
     std::tm localTime() const override;
 };

@@ -35,6 +35,11 @@
     audio,
     storage,
     open(address) { window.open(address, '_blank', 'noopener'); },
+    // Past the guard entry to whatever came before the game; with nothing before, it stays.
+    quit() {
+      leaving = true;
+      history.go(-2);
+    },
   };
 
   // Figures for the page's tests and benchmarks.
@@ -50,6 +55,7 @@
   let lastTime = 0;
   let activePointer = null;
   let touchedOnce = false;
+  let leaving = false;
 
   function stringOf(id) { return strings[id]; }
 
@@ -170,6 +176,7 @@
   });
   function guardHistory() { history.pushState({ counterRush: true }, ''); }
   window.addEventListener('popstate', () => {
+    if (leaving) return;
     if (game) game._cr_back();
     guardHistory();
   });

@@ -171,3 +171,18 @@ test('a damaged save is kept aside and the player is told', async () => {
   await player.arriveAt('MainScene');  // and the game goes on from a fresh start
   assert.deepEqual(errors, []);
 });
+
+test('quitting from the main screen leaves for the page before the game', async () => {
+  const { page, errors } = await phonePage(browser);
+  const player = new Player(page);
+  await page.goto(server.url + 'page.css');
+  await player.open(`${server.url}?speed=${kSpeed}&args=--memory-store`);
+  await player.arriveAt('MainScene');
+  await page.keyboard.press('Escape');
+  await player.until(async () => (await player.ask({ cmd: 'find', name: 'QuitButton' })).paths.length > 0,
+    3, 'the quit prompt');
+  await page.waitForTimeout(500);  // grown in
+  const [quit] = (await player.ask({ cmd: 'find', name: 'QuitButton' })).paths;
+  await Promise.all([page.waitForURL(server.url + 'page.css'), player.touch(quit).catch(() => {})]);
+  assert.deepEqual(errors, []);
+});
