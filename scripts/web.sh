@@ -25,6 +25,10 @@ install_web_tools() {
     fi
 }
 
+# Optional arguments: targets (default: the page).
 build_web() {
-    (cd "$ROOT" && cmake --preset web >/dev/null && cmake --build --preset web -j"$(nproc)")
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    (cd "$ROOT" && cmake --preset web >/dev/null &&
+        cmake --build --preset web -j"$(nproc)" "${targets[@]}")
 }
