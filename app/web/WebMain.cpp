@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
                                                           &config.storeNotice);
     config.audio = std::make_unique<app::WebAudio>();
     config.device = std::make_unique<app::WebDevice>();
-    config.seed = options.seed ? *options.seed : uint64_t(emscripten_get_now() * 1000.0);
+    // A player gets a fresh game each time, as on the desktop.
+    config.seed = options.seed ? *options.seed : std::random_device{}();
     running = std::make_unique<eng::Engine>(std::move(config));
 
     std::string error;
