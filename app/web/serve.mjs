@@ -1,12 +1,19 @@
 // Serves the built page on a local port, compressed as a web server would send it.
 // node serve.mjs SITE_DIR [PORT]: prints the address once it listens (PORT 0 picks a free one).
+// With --with-parent it stops when its standard input closes, so a test's server never
+// outlives the test.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const root = normalize(process.argv[2] || '.');
-const port = Number(process.argv[3] || 8080);
+const args = process.argv.slice(2).filter((a) => a !== '--with-parent');
+const root = normalize(args[0] || '.');
+const port = Number(args[1] || 8080);
+if (args.length !== process.argv.length - 2) {
+  process.stdin.on('end', () => process.exit(0));
+  process.stdin.resume();
+}
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm',

@@ -8,8 +8,9 @@ export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3 };
 
 // Serves the site on a free port; resolves to {url, stop}.
 export function serve(siteDir) {
-  const server = spawn(process.execPath, [new URL('../serve.mjs', import.meta.url).pathname, siteDir, '0'],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const server = spawn(process.execPath,
+    [new URL('../serve.mjs', import.meta.url).pathname, siteDir, '0', '--with-parent'],
+    { stdio: ['pipe', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error('the server stopped with code ' + code)));
