@@ -175,7 +175,7 @@ test('a damaged save is kept aside and the player is told', async () => {
 test('quitting from the main screen leaves for the page before the game', async () => {
   const { page, errors } = await phonePage(browser);
   const player = new Player(page);
-  await page.goto(server.url + 'page.css');
+  await page.goto('about:blank');
   await player.open(`${server.url}?speed=${kSpeed}&args=--memory-store`);
   await player.arriveAt('MainScene');
   await page.keyboard.press('Escape');
@@ -183,6 +183,6 @@ test('quitting from the main screen leaves for the page before the game', async 
     3, 'the quit prompt');
   await page.waitForTimeout(500);  // grown in
   const [quit] = (await player.ask({ cmd: 'find', name: 'QuitButton' })).paths;
-  await Promise.all([page.waitForURL(server.url + 'page.css'), player.touch(quit).catch(() => {})]);
+  await Promise.all([page.waitForURL('about:blank'), player.touch(quit).catch(() => {})]);
   assert.deepEqual(errors, []);
 });
