@@ -1,6 +1,8 @@
 #pragma once
-// The one door to adverts for the rest of the game. Until the advert controller arrives, every
-// call goes straight to the engine's SDK; its callers do not change when it does.
+// The one door to adverts for the rest of the game: static calls that reach the run's advert
+// controller when there is one and do nothing otherwise. As a component it carries the advert
+// identifiers, the build's settings unless a scene gives others, and publishes them when it
+// starts.
 #include <string>
 
 #include "engine/Component.h"
@@ -18,6 +20,30 @@ public:
         BottomRight = 6,
         BottomCenter = 7,
     };
+
+    BriskoAds();
+
+    std::string AndroidAppID;
+    std::string AndroidBannerID;
+    std::string AndroidInterstatialID;
+    std::string AndroidRewardedID;
+    std::string IOSAppID;
+    std::string IOSBannerID;
+    std::string IOSInterstatialID;
+    std::string IOSRewardedID;
+    std::string AndroidSecondNetworkID;  // a second advert network's, which no request uses
+    std::string IOSSecondNetworkID;
+
+    // The identifiers in use. They hold the build's Android settings from the first moment, so a
+    // screen opened without the start scene still asks for real units.
+    static std::string app_id;
+    static std::string banner_id;
+    static std::string interstatial_id;
+    static std::string rewarded_id;
+    static std::string second_network_id;
+
+    void Start() override;
+    void fields(eng::FieldIO& io) override;
 
     static void Hide_Banner();
     static void ShowBanner(BannerPosition pos);

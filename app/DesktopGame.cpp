@@ -42,6 +42,7 @@ int DesktopGame::run() {
         if (spent < kMinFrameSeconds)
             SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0f));
     }
+    engine_.applicationQuitting();
     return 0;
 }
 
@@ -67,7 +68,14 @@ void DesktopGame::focusChanged(bool focused) {
     focused_ = focused;
     // The time spent away is no game time: the clock restarts from the next frame.
     lastTick_ = 0;
-    if (audio_) focused ? audio_->resumeAll() : audio_->pauseAll();
+    // A full-screen advert still showing keeps its hold on the sound.
+    if (audio_) {
+        if (!focused)
+            audio_->pauseAll();
+        else if (!engine_.advertHolding())
+            audio_->resumeAll();
+    }
+    engine_.applicationPaused(!focused);
 }
 
 }  // namespace app

@@ -1,12 +1,15 @@
 #include "app/Driver.h"
 
 #include <cmath>
+#include <ctime>
 
+#include "app/AdCommands.h"
 #include "app/PrefCommands.h"
 #include "app/SceneQuery.h"
 #include "app/sdl/Screenshot.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/LocalClock.h"
 #include "engine/Statics.h"
 #include "scenes/Game.h"
 
@@ -15,6 +18,9 @@ namespace app {
 using nlohmann::json;
 
 namespace {
+
+// A hundred years either way: far enough for any wait, near enough to keep the date sane.
+constexpr long long kMaxClockMove = 100LL * 366 * 86400;
 
 // "f1" to "f12" as 1 to 12; 0 for anything else.
 int functionKeyNumber(const std::string& name) {
@@ -51,6 +57,9 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"pref_set", &Driver::prefSet},
         {"pref_clear", &Driver::prefClear},
         {"static", &Driver::staticField},
+        {"clock", &Driver::clock},
+        {"focus", &Driver::focus},
+        {"ads", &Driver::ads},
         {"screenshot", &Driver::screenshot},
         {"quit", &Driver::quit},
     };
@@ -136,6 +145,7 @@ json Driver::step(const CommandArgs& args) {
         rest = static_cast<float>(seconds - static_cast<double>(frames) * dt);
         if (rest < dt * 1e-3f) rest = 0;
     }
+    if (background_) throw CommandError("the game is in the background: send focus true first");
     for (long long i = 0; i < frames && !gameAskedToQuit(); ++i) engine_.frame(dt);
     if (rest > 0 && !gameAskedToQuit()) engine_.frame(rest);
     return {{"time", engine_.clock().time}};
@@ -283,6 +293,8 @@ json Driver::set(const CommandArgs& args) {
 
 // --- store and statics ---
 
+json Driver::ads(const CommandArgs& args) { return adsCommand(engine_, args); }
+
 json Driver::prefGet(const CommandArgs& args) {
     return app::prefGet(engine_.store(), args);
 }
@@ -300,6 +312,31 @@ json Driver::staticField(const CommandArgs& args) {
         if (std::string e = eng::Statics::set(name, args.value("value")); !e.empty())
             throw CommandError(e);
     return {{"name", name}, {"value", *eng::Statics::get(name)}};
+}
+
+// --- the device ---
+
+json Driver::clock(const CommandArgs& args) {
+    auto* device = dynamic_cast<eng::FakeDevice*>(&engine_.device());
+    if (!device) throw CommandError("the clock can only be moved on the driver's own device");
+    if (auto seconds = args.optionalInteger("advance", -kMaxClockMove, kMaxClockMove))
+        device->now = eng::localTimeAt(eng::millisSinceYearOne(device->now) + *seconds * 1000);
+    char local[32];
+    std::strftime(local, sizeof local, "%Y-%m-%d %H:%M:%S", &device->now);
+    // As a decimal string, the way the game stores readings: a JSON number reader may not hold
+    // 64 bits exactly.
+    return {{"millis", std::to_string(eng::millisSinceYearOne(device->now))}, {"local", local}};
+}
+
+json Driver::focus(const CommandArgs& args) {
+    const json& on = args.value("focused");
+    if (!on.is_boolean()) throw CommandError("field focused must be true or false");
+    const bool background = !on.get<bool>();
+    if (background != background_) {
+        background_ = background;
+        engine_.applicationPaused(background);
+    }
+    return {{"focused", !background_}};
 }
 
 // --- output and the end ---

@@ -54,6 +54,9 @@ class Driver {
     nlohmann::json prefSet(const CommandArgs&);
     nlohmann::json prefClear(const CommandArgs&);
     nlohmann::json staticField(const CommandArgs&);
+    nlohmann::json clock(const CommandArgs&);
+    nlohmann::json focus(const CommandArgs&);
+    nlohmann::json ads(const CommandArgs&);
     nlohmann::json screenshot(const CommandArgs&);
     nlohmann::json quit(const CommandArgs&);
 
@@ -69,6 +72,7 @@ class Driver {
     eng::Engine& engine_;
     DriverConfig config_;
     bool finished_ = false;
+    bool background_ = false;  // "focus" false: the game holds still, as a hidden window does
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/HeadlessRun.h"
 
+#include "engine/Engine.h"
+
 #include <unistd.h>
 
 #include <csignal>
@@ -43,6 +45,7 @@ int runHeadless(eng::Engine& engine, DriverConfig config) {
         std::fputc('\n', out);
         std::fflush(out);
     }
+    engine.applicationQuitting();
     if (out != stdout) std::fclose(out);
     return 0;
 }

@@ -13,6 +13,10 @@ public:
     virtual int play(const std::string& clip, bool loop, float volume) = 0;
     virtual void stop(int voice) = 0;
     virtual bool isPlaying(int voice) const = 0;
+    // Every sound holds its place until resumed (the window in the background, a full-screen
+    // advert over the game).
+    virtual void pauseAll() {}
+    virtual void resumeAll() {}
 };
 
 // Headless backend: plays nothing, remembers everything it was asked to play.
@@ -26,12 +30,16 @@ public:
     int play(const std::string& clip, bool loop, float volume) override;
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
+    void pauseAll() override { paused_ = true; }
+    void resumeAll() override { paused_ = false; }
+    bool paused() const { return paused_; }
     const std::vector<Played>& played() const { return played_; }
     void clear() { played_.clear(); }
 
 private:
     std::vector<Played> played_;
     std::vector<int> looping_;  // voices still "sounding": only loops last
+    bool paused_ = false;
 };
 
 }  // namespace eng

@@ -52,6 +52,10 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnOverlapEnter(BoxCollider* /*other*/) {}
     virtual void OnOverlapExit(BoxCollider* /*other*/) {}
+    // The app went to the background (true) or came back (false); the game holds still between.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // The game is closing: the last chance to store what must outlive the run.
+    virtual void OnApplicationQuit() {}
 
 protected:
     explicit Component(ComponentRole role) : role_(role) {}

@@ -44,6 +44,7 @@ Engine::~Engine() {
 
 void Engine::frame(float dt) {
     if (!std::isfinite(dt) || dt < 0) dt = 0;  // a bad step from outside must not poison time
+    holdForAdvert();
     clock_.unscaledDeltaTime = dt;
     clock_.deltaTime = dt * std::max(0.0f, clock_.timeScale);
     clock_.time += clock_.deltaTime;
@@ -59,6 +60,43 @@ void Engine::frame(float dt) {
     overlaps();
     world_.endFrame();
     store_->commit();
+}
+
+template <class Fn>
+void Engine::tellActive(Fn&& fn) {
+    std::vector<Ref<Component>> comps;
+    world_.visit(
+        [&](GameObject* o) {
+            for (auto& c : o->components()) comps.push_back(c.get());
+        },
+        false);
+    for (auto& r : comps)
+        if (Component* c = r.alive(); c && c->started_ && c->isActiveAndEnabled()) fn(c);
+    store_->commit();
+}
+
+void Engine::applicationPaused(bool paused) {
+    tellActive([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::applicationQuitting() {
+    tellActive([](Component* c) { c->OnApplicationQuit(); });
+}
+
+// A full-screen advert covers the game: its time and sound wait under it and come back as they
+// were, a paused level's scale of 0 included. A scale the game sets meanwhile is the one it gets
+// back.
+void Engine::holdForAdvert() {
+    const bool covered = ads_->fullScreenShowing();
+    if (covered) {
+        if (!advertHold_) audio_->pauseAll();
+        if (!advertHold_ || clock_.timeScale != 0) heldTimeScale_ = clock_.timeScale;
+        clock_.timeScale = 0;
+    } else if (advertHold_) {
+        clock_.timeScale = heldTimeScale_;
+        audio_->resumeAll();
+    }
+    advertHold_ = covered;
 }
 
 void Engine::startAndUpdate(float dt) {

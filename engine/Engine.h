@@ -45,6 +45,10 @@ public:
     // deferred destroys and scene loads, then the store commits the frame's writes.
     void frame(float dt);
     const DrawList& drawList();
+    // Frontends report the app going to the background and back, and the game closing; every
+    // active component hears it at once, and what it stores is committed before returning.
+    void applicationPaused(bool paused);
+    void applicationQuitting();
 
     World& world() { return world_; }
     Clock& clock() { return clock_; }
@@ -59,10 +63,15 @@ public:
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     const std::string& storeNotice() const { return storeNotice_; }
+    // True while a full-screen advert holds game time and sound.
+    bool advertHolding() const { return advertHold_; }
 
 private:
     void startAndUpdate(float dt);
     void overlaps();
+    template <class Fn>
+    void tellActive(Fn&& fn);
+    void holdForAdvert();
 
     World world_;
     Clock clock_;
@@ -77,6 +86,8 @@ private:
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<AdsSdk> ads_;
     std::string storeNotice_;
+    bool advertHold_ = false;
+    float heldTimeScale_ = 1;  // the game's own time scale, given back when the advert closes
     DrawList drawList_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> touching_;
     // Per-frame scratch lists, kept to reuse their storage.

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/World.h"
@@ -69,6 +70,24 @@ int GameObject::siblingIndex() const {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
+}
+
+void GameObject::setSiblingIndex(int index) {
+    if (!world_) return;
+    auto& list = parent_ ? parent_->children_ : world_->roots_;
+    const int from = siblingIndex();
+    if (from < 0) return;
+    const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (to == from) return;
+    auto owned = std::move(list[static_cast<size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(owned));
+}
+
+void GameObject::setAsLastSibling() {
+    if (!world_) return;
+    const auto& list = parent_ ? parent_->children_ : world_->roots_;
+    setSiblingIndex(static_cast<int>(list.size()) - 1);
 }
 
 std::string GameObject::path() const {

@@ -31,6 +31,11 @@ public:
     // Moves under newParent (nullptr: to the scene root); keeps the world position by default.
     void setParent(GameObject* newParent, bool keepWorldPosition = true);
     int siblingIndex() const;
+    // Moves this object within its siblings (clamped to their range); drawing and touch follow
+    // sibling order, and lists lay out their rows by it.
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
     std::string path() const;  // from the scene root
 
     // --- active state ---

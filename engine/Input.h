@@ -34,6 +34,9 @@ public:
 
     // Poll-style state for the frame being run.
     bool backPressedThisFrame() const { return backThisFrame_; }
+    // A modal panel that answers the back key itself takes it, so that the screen's own answer
+    // does not run too; the panel's component must update before the screen's (an earlier root).
+    void takeBack() { backThisFrame_ = false; }
     bool functionKeyPressedThisFrame(int n) const {
         return n >= 1 && n <= kFunctionKeys && functionKeysThisFrame_[n - 1];
     }

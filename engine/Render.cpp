@@ -168,7 +168,10 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
         bool inside = false;
         for (auto& c : o->components()) {
             if (c->role() != ComponentRole::Collider || !c->enabled()) continue;
-            if (static_cast<const BoxCollider*>(c.get())->worldBox().contains(w.x, w.y)) inside = true;
+            // An overlap area watches for objects, not fingers: a tap there is meant for
+            // whatever is drawn under it.
+            const auto* box = static_cast<const BoxCollider*>(c.get());
+            if (!box->overlapArea && box->worldBox().contains(w.x, w.y)) inside = true;
         }
         if (!inside) return;
         SortKey key{ui, canvas, 0, 0, traversal};

@@ -13,6 +13,8 @@ constexpr double kFlingWindow = 0.1;
 constexpr float kMaxFlingSpeed = 40;  // world units per second: a frantic flick stays readable
 constexpr float kGlideDecay = 4;      // per second: the glide loses ~98% of its speed in a second
 constexpr float kGlideStopSpeed = 0.05f;
+constexpr float kSnapRate = 12;       // per second: the rest of the way shrinks this fast
+constexpr float kSnapDone = 0.002f;   // local units: close enough to sit exactly on the step
 }  // namespace
 
 ScrollView* ScrollView::enclosing(GameObject* object) {
@@ -107,8 +109,26 @@ void ScrollView::wheel(float notches) {
     if (pressed_) startPosition_ += position() - before;
 }
 
+void ScrollView::easeToSnap(float dt) {
+    if (snap <= 0 || !std::isfinite(snap) || !content.get()) return;
+    const float low = std::min(minPosition, maxPosition);
+    const float high = std::max(minPosition, maxPosition);
+    const float p = position();
+    const float target = std::clamp(low + std::round((p - low) / snap) * snap, low, high);
+    const float gap = target - p;
+    if (std::fabs(gap) < kSnapDone) {
+        if (gap != 0) place(target);
+        return;
+    }
+    place(p + gap * std::min(1.0f, kSnapRate * dt));
+}
+
 void ScrollView::Update(float dt) {
-    if (pressed_ || velocity == 0) return;
+    if (pressed_) return;
+    if (velocity == 0) {
+        easeToSnap(dt);
+        return;
+    }
     if (!std::isfinite(velocity) || !content.get()) {
         velocity = 0;
         return;
@@ -125,7 +145,7 @@ void ScrollView::Update(float dt) {
 void ScrollView::fields(FieldIO& io) {
     io("content", content)("horizontal", horizontal)("minPosition", minPosition)(
         "maxPosition", maxPosition)("wheelStep", wheelStep)("dragThreshold", dragThreshold)(
-        "velocity", velocity);
+        "velocity", velocity)("snap", snap);
 }
 
 }  // namespace eng

@@ -21,6 +21,9 @@ public:
     float wheelStep = 1.0f;       // world units per wheel notch
     float dragThreshold = 0.15f;  // world units a press travels before it scrolls
     float velocity = 0;           // of the glide after a fling, world units per second
+    // Above 0: once let go and still, the content eases to the nearest multiple of this from
+    // minPosition (one item's pitch), so a list rests with whole items in view.
+    float snap = 0;
 
     // Places the content (clamped to the bounds) and stops any glide.
     void scrollTo(float position);
@@ -60,6 +63,7 @@ private:
     // Clamps and places the content without touching the glide; false once it meets a bound.
     bool place(float position);
     float flingVelocity() const;
+    void easeToSnap(float dt);
 
     float pressAxis_ = 0;
     float startPosition_ = 0;

@@ -15,6 +15,7 @@
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/Tutorial.h"
+#include "level/FeedbackPop.h"
 
 namespace {
 
@@ -138,7 +139,15 @@ void Customer::hideSlots() {
     }
 }
 
+void Customer::drawSeated(bool seated) {
+    auto* figure = gameObject()->get<eng::SpriteRenderer>();
+    if (!figure || seated == drawnSeated_) return;
+    drawnSeated_ = seated;
+    figure->sortingOrder += seated ? kSeatedOrder : -kSeatedOrder;
+}
+
 void Customer::OrderShow() {
+    drawSeated(true);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(true);
     setBarPicture(0);
     setLook(0);
@@ -272,6 +281,7 @@ void Customer::Customer_Courage() {
 
 void Customer::QuitCustomer() {
     if (!isWaiting) return;
+    drawSeated(false);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(false);
     hideSlots();
     if (eng::GameObject* bubble = OrderParent.get()) bubble->setActive(false);
@@ -341,6 +351,9 @@ void Customer::tipAdd(CollectReward* coins) {
             if (goals->GOOD_DAY() <= 0) goals->set_GOOD_DAY(1);
     }
     if (coins) coins->tipgot = tip;
+    // Above the guest's head, under the bubble, on the effects layer over the counter.
+    if (tip > 0) feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 1.1f, 0},
+                               "Perfect!", feedback::kPerfect);
     TotalPriceGot = 0;
     TotalXpGot = 0;
 }

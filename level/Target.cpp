@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "level/Economy_Handler.h"
+#include "level/HudGuide.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 
 void Target::fields(eng::FieldIO& io) {
@@ -24,6 +25,8 @@ void Target::Awake() {
 void Target::showCoins() {
     if (eng::Text* t = CoinsText.alive())
         t->text = std::to_string(coinsGot) + "/" + std::to_string(targetCoins);
+    // The HUD counts a gain up from what it shows: the new value must not flash first.
+    if (HudGuide* g = gameObject()->get<HudGuide>()) g->presentCoins();
 }
 
 void Target::SetTarget(int target, int levelnum) {

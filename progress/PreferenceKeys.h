@@ -24,6 +24,13 @@
     X(Ads_Play, 0)                    \
     X(Ads_Play1, 0)
 
+// The spin wheel's wait: 1 while it runs, and the seconds left at its last save. The clock
+// reading of that save is a string key ("SpinWheelTimeInMiliSecondsToStore").
+#define COUNTER_RUSH_SPIN_KEYS(X)   \
+    X(isTimerRunningForSpinWheel, 0) \
+    X(SpinWheelTimeToStore, 0)       \
+    X(firstSpinWheelRuns, 0)
+
 #define COUNTER_RUSH_PRICE_KEYS(X) \
     X(bbreadprice, 3)              \
     X(hbreadprice, 3)              \
@@ -179,6 +186,7 @@
     COUNTER_RUSH_CURRENCY_KEYS(X)  \
     COUNTER_RUSH_LEVEL_KEYS(X)     \
     COUNTER_RUSH_SETTINGS_KEYS(X)  \
+    COUNTER_RUSH_SPIN_KEYS(X)      \
     COUNTER_RUSH_PRICE_KEYS(X)     \
     COUNTER_RUSH_T1_LOCK_KEYS(X)   \
     COUNTER_RUSH_T2_LOCK_KEYS(X)   \

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/World.h"
 #include "progress/Preferences.h"
+#include "scenes/AdvertsSample.h"
 #include "scenes/KitchenScenes.h"
 #include "scenes/LevelSelectScenes.h"
 #include "scenes/MenuScenes.h"
@@ -22,7 +23,8 @@ void registerScenes(eng::World& world) {
     registerWorldScene(world);
     registerLevelSelectScenes(world);
     registerKitchenScenes(world);
-    // The sample scene stays reachable by name only.
+    registerAdvertsSample(world);
+    // The sample scenes stay reachable by name only.
     world.setSceneList({std::begin(kSceneList), std::end(kSceneList)});
 }
 

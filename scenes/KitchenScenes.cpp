@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "level/Economy_Handler.h"
 #include "level/Product_Handler.h"
+#include "upgrades/UpgradeRow.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "scenes/Catalogues.h"
@@ -95,7 +96,10 @@ bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int leve
     if (restaurant < 0) return false;
     UpdateUIManager::CurrentLevelNumber = level;
     ensureCatalogues(w);
-    if (Product_Handler* menu = Product_Handler::instance.alive()) menu->loadSprite(restaurant);
+    if (Product_Handler* menu = Product_Handler::instance.alive()) {
+        applyUpgradeLooks(*menu, restaurant);
+        menu->loadSprite(restaurant);
+    }
     return true;
 }
 

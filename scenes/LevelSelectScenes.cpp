@@ -9,10 +9,12 @@
 #include "engine/ScrollView.h"
 #include "engine/Widgets.h"
 #include "progress/Preferences.h"
+#include "scenes/AchievementsPanel.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/SceneKit.h"
 #include "screens/SceneNames.h"
 #include "scenes/ScreenPanels.h"
+#include "scenes/UpgradeScreen.h"
 #include "screens/T1LevelManager.h"
 #include "screens/T2LevelManager.h"
 #include "screens/UpdateUIManager.h"
@@ -139,6 +141,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     kit::sprite(w.create("Background"), where.background, {15, 10}, "Default", 0);
 
     UpdateUIManager* ui = buildCurrencyDisplay(w, where.tableNumber, where.kitchenScene);
+    buildAchievementsPanel(w, ui);
 
     GameObject* screen = w.create("LevelSelect");
     screen->add<eng::Canvas>()->order = 0;
@@ -186,6 +189,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     }
 
     buildQuickPlay(w, screen, where, ui);
+    buildUpgradeScreen(w, ui, where.tableNumber);
 
     // Music, settings and the back-key pop-ups of the screens around the kitchens.
     buildScreenPanels(w);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsManager.h"
+#include "ads/BriskoAds.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "scenes/MenuScenes.h"
@@ -71,7 +73,13 @@ void buildLoadingScene(eng::World& w) {
 }  // namespace
 
 void registerStartScene(eng::World& w) {
-    w.registerScene(kStartScene, [](eng::World& world) { buildStartPopUps(world); });
+    w.registerScene(kStartScene, [](eng::World& world) {
+        buildStartPopUps(world);
+        // The run's advert controller, with the identifiers it publishes; it outlives the scene.
+        GameObject* ads = world.create("AdsManager");
+        ads->add<BriskoAds>();
+        ads->add<AdsManager>();
+    });
 }
 
 void registerLoadingScene(eng::World& w) { w.registerScene(kLoadingScene, buildLoadingScene); }

@@ -4,6 +4,7 @@
 #include "scenes/CurrencyBar.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SpinWheelPanel.h"
 #include "scenes/ScreenPanels.h"
 #include "screens/SceneNames.h"
 #include "screens/UpdateUIManager.h"
@@ -110,6 +111,7 @@ void buildWorldScene(eng::World& w) {
     map->tableBts = {second, first};
     // The first restaurant's display: the world map shows coins, gems and experience only.
     map->updateUIManager = buildCurrencyDisplay(w, 0, 2);
+    buildSpinWheel(w, root, map->updateUIManager.get());
     buildScreenPanels(w);
 }
 

@@ -23,6 +23,8 @@ constexpr int kT2Level = 5;
 constexpr int kWorldMapScene = 4;
 constexpr eng::Color kSelectedLabel{254 / 255.0f, 251 / 255.0f, 167 / 255.0f, 1};
 constexpr eng::Color kOtherLabel{85 / 255.0f, 51 / 255.0f, 27 / 255.0f, 1};
+constexpr eng::Color kSelectedStandIn{0.93f, 0.6f, 0.2f, 1};
+constexpr eng::Color kOtherStandIn{0.72f, 0.62f, 0.5f, 1};
 constexpr float kPopupStartScale = 0.6f;
 constexpr float kPopupGrowSeconds = 0.35f;
 
@@ -201,18 +203,29 @@ void UpdateUIManager::T2UnlockPopupClose() {
     setActive(T2UnlockPopup, false);
 }
 
-void UpdateUIManager::selectTab(bool kitchen) {
+void UpdateUIManager::showTab(bool kitchen) {
     auto look = [](const eng::Ref<eng::GameObject>& tab, const std::string& picture,
-                   eng::Color label) {
+                   eng::Color standIn, eng::Color label) {
         eng::GameObject* bt = tab.alive();
         if (!bt) return;
-        if (auto* im = bt->get<eng::Image>()) im->sprite = picture;
+        if (auto* im = bt->get<eng::Image>()) {
+            // Until a tab's art exists its pill is a block tinted for its state.
+            bool drawn = eng::engine().resources().pictureExists(picture);
+            im->sprite = drawn ? picture : std::string();
+            im->color = drawn ? eng::Color{} : standIn;
+        }
         for (eng::Text* t : bt->getInChildren<eng::Text>(true)) t->color = label;
     };
-    look(kitchenBt, kitchen ? clicked : unclicked, kitchen ? kSelectedLabel : kOtherLabel);
-    look(ingredientBt, kitchen ? unclicked : clicked, kitchen ? kOtherLabel : kSelectedLabel);
+    look(kitchenBt, kitchen ? clicked : unclicked, kitchen ? kSelectedStandIn : kOtherStandIn,
+         kitchen ? kSelectedLabel : kOtherLabel);
+    look(ingredientBt, kitchen ? unclicked : clicked, kitchen ? kOtherStandIn : kSelectedStandIn,
+         kitchen ? kOtherLabel : kSelectedLabel);
     setActive(kitchen ? ingredientPannel : kitchenPannel, false);
     setActive(kitchen ? kitchenPannel : ingredientPannel, true);
+}
+
+void UpdateUIManager::selectTab(bool kitchen) {
+    showTab(kitchen);
     screens::playSceneClick();
 }
 

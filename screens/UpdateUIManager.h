@@ -52,6 +52,8 @@ class UpdateUIManager : public eng::Component {
 
     void KitchenClick();
     void IngredientClick();
+    // The tabs' look and pages without the click: how the screen is first laid out.
+    void showTab(bool kitchen);
     void OpenUpgrades();
     void CloseUpgrades();
 

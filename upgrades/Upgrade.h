@@ -42,9 +42,24 @@ public:
     virtual void UpgradeItems() {}
     virtual void clickUpgradeButton() {}
     virtual void LoadImages() {}
-    virtual void statusShow() {}
-    virtual void statusHide() {}
-    void MyAwake() {}
-    void lockShow() {}
-    void lockHide() {}
+    // The figures of the next upgrade and the row's picture for its level.
+    virtual void statusShow();
+    // The figures hidden (locked or fully upgraded); the picture stays.
+    virtual void statusHide();
+    // Binds the display elements by child position: 0 picture, 1 title, 2 experience box (its
+    // child 0 the figure), 3 quantity, 4 advantage, 5 coin price, 6 gem price, 7 upgrade button,
+    // 8 lock box (its child 1 the lock message).
+    void MyAwake();
+    void lockShow();
+    void lockHide();
+
+    // A price the player's balance cannot pay reads in red, so a glance tells what is
+    // affordable.
+    void paintPrices();
+    static constexpr eng::Color kPriceInk{0.35f, 0.22f, 0.15f, 1};
+    static constexpr eng::Color kShortRed{0.86f, 0.2f, 0.18f, 1};
+
+protected:
+    eng::GameObject* xpBox() const;
+    eng::GameObject* lockBox() const;
 };

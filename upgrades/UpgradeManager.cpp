@@ -1,19 +1,97 @@
 #include "upgrades/UpgradeManager.h"
 
+#include "engine/Engine.h"
 #include "progress/Preferences.h"
-#include "upgrades/Upgrade.h"
 #include "screens/ClickSound.h"
 #include "screens/UpdateUIManager.h"
+#include "upgrades/Upgrade.h"
 
 void UpgradeManager::fields(eng::FieldIO& io) {
     io("updateUIManager", updateUIManager)("upgradesKitchen", upgradesKitchen)(
         "upgradesIngredients", upgradesIngredients)("shopPannel", shopPannel);
 }
 
-// Purchases and the rows come with the upgrade rows themselves.
-void UpgradeManager::ItemUpgraded(Upgrade*) {}
-void UpgradeManager::KitchenUpgrades() {}
-void UpgradeManager::IngredientUpgrades() {}
+namespace {
+
+void build(Upgrade* row, bool loadImages) {
+    row->MyAwake();
+    row->MyStart();
+    row->UpdateStatus();
+    if (loadImages) row->LoadImages();
+}
+
+}  // namespace
+
+void UpgradeManager::Start() {
+    KitchenUpgrades();
+    IngredientUpgrades();
+}
+
+void UpgradeManager::Update(float) {
+    if (Preferences::totalCoins() != paintedCoins_ || Preferences::totalGems() != paintedGems_)
+        paintPrices();
+    closeTopPanelOnBack();
+}
+
+// The back key closes the offer panel, then the upgrade screen, before the level select's own
+// prompt would answer it.
+void UpgradeManager::closeTopPanelOnBack() {
+    eng::Input& input = eng::engine().input();
+    if (!input.backPressedThisFrame()) return;
+    eng::GameObject* shop = shopPannel.get();
+    UpdateUIManager* ui = updateUIManager.get();
+    eng::GameObject* screen = ui ? ui->UpgradesPannel.get() : nullptr;
+    if (shop && shop->activeSelf()) {
+        input.takeBack();
+        CloseShop();
+    } else if (screen && screen->activeSelf()) {
+        input.takeBack();
+        ui->CloseUpgrades();
+    }
+}
+
+void UpgradeManager::paintPrices() {
+    paintedCoins_ = Preferences::totalCoins();
+    paintedGems_ = Preferences::totalGems();
+    for (auto* rows : {&upgradesKitchen, &upgradesIngredients})
+        for (const auto& r : *rows)
+            if (Upgrade* row = r.alive()) row->paintPrices();
+}
+
+void UpgradeManager::ItemUpgraded(Upgrade* upgradeScript) {
+    // A locked or fully upgraded row has nothing to sell: its last prices must not be taken
+    // for a level that does not exist.
+    Upgrade* row = upgradeScript;
+    if (!row || row->islocked || row->upgradeNumber >= 2) return;
+    if (Preferences::totalCoins() < row->coinPrice || Preferences::totalGems() < row->gemPrice) {
+        OpenShop();
+    } else {
+        Preferences::set_totalCoins(Preferences::totalCoins() - row->coinPrice);
+        Preferences::set_totalGems(Preferences::totalGems() - row->gemPrice);
+        Preferences::set_subXP(Preferences::subXP() + row->xpIncrease);
+        row->UpgradeItems();
+        if (UpdateUIManager* ui = updateUIManager.alive()) {
+            ui->MainCoinsShow();
+            ui->MainGemsShow();
+            ui->SubXpShow();
+        }
+        KitchenUpgrades();
+        IngredientUpgrades();
+    }
+    screens::playSceneClick();
+}
+
+void UpgradeManager::KitchenUpgrades() {
+    for (const auto& r : upgradesKitchen)
+        if (Upgrade* row = r.alive()) build(row, false);
+    paintPrices();
+}
+
+void UpgradeManager::IngredientUpgrades() {
+    for (const auto& r : upgradesIngredients)
+        if (Upgrade* row = r.alive()) build(row, true);
+    paintPrices();
+}
 
 void UpgradeManager::CoinsReward(int a) {
     Preferences::set_totalCoins(Preferences::totalCoins() + a);

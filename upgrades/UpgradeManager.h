@@ -19,6 +19,11 @@ public:
     eng::Ref<eng::GameObject> shopPannel;                // the offer panel
 
     void fields(eng::FieldIO& io) override;
+    // The opening build: the level select has already opened the keys of its progress.
+    void Start() override;
+    // Coins and gems can change while the screen is open (a claimed level reward, a video's
+    // coins): the prices are repainted red or not as soon as they do.
+    void Update(float dt) override;
 
     void ItemUpgraded(Upgrade* upgradeScript);
     void KitchenUpgrades();
@@ -27,4 +32,10 @@ public:
     void GemsReward(int a);
     void OpenShop();
     void CloseShop();
+
+private:
+    void paintPrices();
+    void closeTopPanelOnBack();
+    int paintedCoins_ = -1;
+    int paintedGems_ = -1;
 };

@@ -26,9 +26,8 @@ class SdlAudio : public eng::AudioBackend {
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
 
-    // While the game is paused (window in the background) every sound holds its place.
-    void pauseAll();
-    void resumeAll();
+    void pauseAll() override;
+    void resumeAll() override;
 
   private:
     Mix_Chunk* chunk(const std::string& clip);

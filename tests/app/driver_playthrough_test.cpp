@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelComplete.h"
 #include "screens/LevelUnlocks.h"
 #include "screens/TutorialSteps.h"
 #include "tests/app/DriverSession.h"
@@ -161,10 +162,27 @@ class DriverPlaythrough : public ::testing::Test {
     }
 
     std::string scene() { return ask({{"cmd", "scene"}})["scene"]; }
-    // Through the loading screen, which takes about 3.3 s of game time.
+    // Through the loading screen, which takes about 3.3 s of game time. An interstitial on the
+    // way holds game time until the player closes it, once its close button shows.
     void arriveAt(const std::string& name) {
-        ASSERT_TRUE(waitFor([&] { return scene() == name; }, 5)) << "stuck in " << scene();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                closeAdvert();
+                return scene() == name;
+            },
+            5))
+            << "stuck in " << scene();
         step(0.1);
+    }
+    void closeAdvert() {
+        for (int looks = 0; !ask({{"cmd", "ads"}, {"action", "state"}})["showing"].is_null();) {
+            ASSERT_LT(++looks, 40) << "the advert's close button never showed";
+            if (shown("SimulatedAdvert/Close")) {
+                tap("SimulatedAdvert/Close");
+            } else {
+                step(kLook);
+            }
+        }
     }
 
     int billed = 0;  // prices of every dish served
@@ -191,6 +209,7 @@ TEST_F(DriverPlaythrough, FoodTruckLevelTwoServedDishByDishIsWonAndBanked) {
     EXPECT_GE(earned, level["TargetCoins"].get<int>());
     EXPECT_EQ(earned, billed + hud["tipGot"].get<int>());  // every dish paid, plus the tips
     EXPECT_GT(hud["tipGot"].get<int>(), 0);
+    step(LevelComplete::kPanelGrowSeconds);  // the totals count up while the panel grows
     EXPECT_EQ(fields("Panels/LevelComplete/LevelPassObj/TotalText", "Text")["text"],
               std::to_string(earned));
     EXPECT_EQ(fields("Panels/LevelComplete/LevelPassObj/CustomersText", "Text")["text"],

@@ -35,6 +35,8 @@ class Probe : public eng::Component {
         lastUp = e;
         note("Up");
     }
+    void OnApplicationPause(bool paused) override { note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { note("Quit"); }
     void OnOverlapEnter(eng::BoxCollider* other) override {
         note(("Enter " + other->gameObject()->name).c_str());
     }

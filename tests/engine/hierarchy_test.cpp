@@ -137,3 +137,28 @@ TEST(Hierarchy, FindSkipsWhatIsHiddenUnlessAskedAndCountsSubclasses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Hierarchy, SiblingMovesKeepEveryObjectAndClampToTheRange) {
+    eng::Engine e;
+    eng::World& w = eng::world();
+    eng::GameObject* list = w.create("List");
+    for (const char* n : {"a", "b", "c", "d"}) w.create(n, list);
+    auto order = [&] {
+        std::string s;
+        for (size_t i = 0; i < list->childCount(); ++i) s += list->child(i)->name;
+        return s;
+    };
+    list->childNamed("c")->setAsFirstSibling();
+    EXPECT_EQ(order(), "cabd");
+    list->childNamed("a")->setAsLastSibling();
+    EXPECT_EQ(order(), "cbda");
+    list->childNamed("b")->setSiblingIndex(99);
+    EXPECT_EQ(order(), "cdab");
+    list->childNamed("b")->setSiblingIndex(-3);
+    EXPECT_EQ(order(), "bcda");
+    EXPECT_EQ(list->childNamed("d")->siblingIndex(), 2);
+}
+
+}  // namespace

@@ -277,3 +277,30 @@ TEST(ScrollView, TheWheelReachesOnlyAListThatIsUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list with a snap step rests on whole steps once let go, the nearer one, inside the bounds;
+// a held drag is never pulled.
+TEST(ScrollView, ASnappingListEasesToTheNearestStepOnceLetGo) {
+    struct Case {
+        float travel, expected;
+    };
+    for (const Case c : {Case{3.4f, 3.0f}, Case{4.0f, 4.5f}, Case{40, 20}}) {
+        SCOPED_TRACE(c.travel);
+        eng::Engine e;
+        ListScene scene(false);
+        scene.list->snap = kSpacing;
+        scene.list->maxPosition = 19.5f;  // a whole number of steps
+        const eng::Vec3 from{0.8f, 0, 0};
+        press(e, from);
+        eng::Vec3 at = dragBy(e, from, {0, c.travel, 0}, 10);
+        step(e, 20);
+        EXPECT_NEAR(scene.list->position(), std::min(c.travel, 19.5f), 1e-3);
+        release(e, at);
+        step(e, 90);
+        EXPECT_FLOAT_EQ(scene.list->position(), std::min(c.expected, 19.5f));
+    }
+}
+
+}  // namespace

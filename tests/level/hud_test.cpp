@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestKit.h"
+#include "level/HudGuide.h"
 
 namespace leveltest {
 namespace {
@@ -18,6 +19,7 @@ TEST(LevelHud, APenaltyNeverTakesTheCoinsBelowZero) {
         run.table().RemoveReward(c.penalty);
         Target& t = run.target();
         EXPECT_EQ(t.coinsGot, c.left) << c.earned << " - " << c.penalty;
+        run.step(HudGuide::kCountUpSeconds + 0.1);  // what is left is counted up to
         EXPECT_EQ(t.CoinsText->text, std::to_string(c.left) + "/" + std::to_string(shippedTarget(1, 2)));
         EXPECT_EQ(t.dustBinText->gameObject()->activeSelf(), c.popShown);
         if (c.popShown) {

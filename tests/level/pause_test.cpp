@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestKit.h"
+#include "ads/AdsManager.h"
+#include "ads/BriskoAds.h"
+#include "engine/SimulatedAds.h"
 
 namespace leveltest {
 namespace {
@@ -14,7 +17,11 @@ TEST(Pause, PauseFreezesTheLevelAndResumeUnlocksInput) {
     Customer& c = run.customer(0);
     ASSERT_TRUE(run.stepUntil([&] { return c.isWaiting; }));
     run.step(2);
-    run.engine().ads().showBanner(0);
+    auto& ads = static_cast<eng::SimulatedAds&>(run.engine().ads());
+    run.world().create("AdsManager")->add<AdsManager>();
+    BriskoAds::ShowBanner(BriskoAds::BottomSmart);
+    run.step(1);
+    ASSERT_EQ(ads.visibleBanners(), 1);
 
     run.tap("HUD/PauseButton");
     EXPECT_TRUE(run.otherUI().pausePannel->activeSelf());
@@ -38,7 +45,7 @@ TEST(Pause, PauseFreezesTheLevelAndResumeUnlocksInput) {
     EXPECT_FALSE(run.otherUI().pausePannel->activeSelf());
     EXPECT_EQ(run.engine().clock().timeScale, 1);
     EXPECT_TRUE(run.kitchenProbe().enabled());
-    EXPECT_FALSE(run.engine().ads().bannerVisible());
+    EXPECT_EQ(ads.visibleBanners(), 0);
     run.step(1.05);
     EXPECT_LT(c.barHeight(), bar);
     EXPECT_NE(run.otherUI().timerText->text, clock);

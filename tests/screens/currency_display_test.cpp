@@ -176,8 +176,9 @@ TEST(CurrencyDisplay, TabsSwapPicturesLabelsAndPages) {
     ui.ingredientBt = ingredient;
     ui.kitchenPannel = kitchenPage;
     ui.ingredientPannel = ingredientPage;
-    ui.clicked = "tab_on";
-    ui.unclicked = "tab_off";
+    // Pictures that exist: a missing one is shown as a tinted stand-in instead.
+    ui.clicked = "button_orange";
+    ui.unclicked = "button_round";
     const eng::Color selected{254 / 255.0f, 251 / 255.0f, 167 / 255.0f, 1};
     const eng::Color other{85 / 255.0f, 51 / 255.0f, 27 / 255.0f, 1};
     for (bool toKitchen : {false, true}) {
@@ -185,8 +186,8 @@ TEST(CurrencyDisplay, TabsSwapPicturesLabelsAndPages) {
         toKitchen ? ui.KitchenClick() : ui.IngredientClick();
         eng::GameObject* on = toKitchen ? kitchen : ingredient;
         eng::GameObject* off = toKitchen ? ingredient : kitchen;
-        EXPECT_EQ(on->get<eng::Image>()->sprite, "tab_on");
-        EXPECT_EQ(off->get<eng::Image>()->sprite, "tab_off");
+        EXPECT_EQ(on->get<eng::Image>()->sprite, "button_orange");
+        EXPECT_EQ(off->get<eng::Image>()->sprite, "button_round");
         EXPECT_FLOAT_EQ(on->child(0)->get<eng::Text>()->color.g, selected.g);
         EXPECT_FLOAT_EQ(off->child(0)->get<eng::Text>()->color.g, other.g);
         EXPECT_EQ(kitchenPage->activeSelf(), toKitchen);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTestKit.h"
+#include "ads/AdsManager.h"
+#include "ads/BriskoAds.h"
+#include "engine/SimulatedAds.h"
 #include "engine/Widgets.h"
 #include "level/Product_Handler.h"
 #include "level/SceneTravel.h"
@@ -193,16 +196,16 @@ TEST(LevelSelectScroll, StoredLevelOutsideTheRowIsHeldToIt) {
 
 TEST(LevelSelectScreen, BannerIsHiddenHalfASecondAfterOpening) {
     Screens s;
-    auto& ads = s.engine().ads();
-    ads.load(eng::AdFormat::Banner, "banner", {});
+    auto& ads = static_cast<eng::SimulatedAds&>(s.engine().ads());
+    s.world().create("AdsManager")->add<AdsManager>();
+    BriskoAds::ShowBanner(BriskoAds::TopSmart);
     s.seconds(1);
-    ads.showBanner(0);
-    ASSERT_TRUE(ads.bannerVisible());
+    ASSERT_EQ(ads.visibleBanners(), 1);
     s.enter(game::kT2LevelScene);
     s.seconds(0.4f);
-    EXPECT_TRUE(ads.bannerVisible());
+    EXPECT_EQ(ads.visibleBanners(), 1);
     s.seconds(0.2f);
-    EXPECT_FALSE(ads.bannerVisible());
+    EXPECT_EQ(ads.visibleBanners(), 0);
 }
 
 struct LevelTap {

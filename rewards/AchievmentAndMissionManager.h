@@ -1,0 +1,42 @@
+#pragma once
+// The achievements and missions panel of a level select, beside the currency display: two
+// tabs of entries. Pressing a tab (or the button that opens the panel on a tab) recomputes the
+// goals that follow coins, XP and upgrades, refreshes every entry and shows the panel; entries
+// ready to claim move to the top of their tab and claimed ones to the bottom.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+
+class Achievment;
+class UpdateUIManager;
+
+class AchievmentAndMissionManager : public eng::Component {
+    ENG_COMPONENT(AchievmentAndMissionManager, eng::Component)
+  public:
+    eng::Ref<UpdateUIManager> updateUIManager;
+    std::vector<eng::Ref<eng::GameObject>> achievmentsAndMissions;     // tab pages [0], [1]
+    std::vector<eng::Ref<eng::GameObject>> achievmentsAndMissionsBts;  // first child: the label
+    std::vector<std::string> whiteAndBlackSprites;  // [0] the other tab, [1] the tab shown
+    std::vector<eng::Ref<eng::Image>> achievmentsAndMissionsImages;
+    std::vector<eng::Ref<Achievment>> achivemnets;  // both tabs, in refresh order
+    eng::Ref<eng::GameObject> AceivementOpen;       // the panel, in its blocking layer
+
+    static constexpr float kOpenSeconds = 0.2f;
+
+    void clickOnEnableMode(int number);
+    void loadMissionsAndAchievments();
+    void closeAcheivement();
+    void pushUpCompletedAchiements();
+    void pushDownCompletedAchiements();
+    void showReward();
+
+    // The tab shown (0 or 1), or -1 while the panel is closed.
+    int shownTab() const;
+
+    // The back key closes the open panel instead of reaching the screen's rate-us prompt.
+    void Update(float dt) override;
+    void fields(eng::FieldIO& io) override;
+};

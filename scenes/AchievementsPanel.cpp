@@ -1,0 +1,228 @@
+#include "scenes/AchievementsPanel.h"
+
+#include <string>
+
+#include "engine/Collider.h"
+#include "engine/Graphics.h"
+#include "engine/ScrollView.h"
+#include "engine/Widgets.h"
+#include "rewards/Achievment.h"
+#include "rewards/AchievmentAndMissionManager.h"
+#include "rewards/EntryCatalogue.h"
+#include "rewards/EntryList.h"
+#include "rewards/GetCurrentTimeSpane.h"
+#include "scenes/SceneKit.h"
+#include "screens/UpdateUIManager.h"
+
+namespace game {
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
+// Over the level select and its currency display, under the level-up reward and settings.
+constexpr int kCanvasOrder = 10;
+constexpr Vec3 kTrophyAt{5.1f, 4.4f, 0};
+constexpr float kTrophySize = 0.9f;
+constexpr Vec3 kPanelAt{0, -0.3f, 0};
+constexpr Vec2 kPanelSize{13, 8.6f};
+constexpr float kTitleY = 3.72f;
+constexpr float kTabsY = 2.78f;
+constexpr float kTabX = 1.85f;
+constexpr Vec2 kTabSize{3.4f, 0.9f};
+constexpr Vec3 kCloseAt{6.05f, 3.72f, 0};
+// The window the entries scroll in: the board's inset under the tabs.
+constexpr Vec2 kWindowSize{12.4f, 6.2f};
+constexpr float kWindowY = -0.92f;
+constexpr Vec2 kRowSize{12, 1.5f};
+constexpr float kRowPitch = 1.6f;
+constexpr Vec2 kBarSize{3.2f, 0.36f};
+constexpr float kTextLeft = -4.7f;  // left edge of the name, description and bar
+constexpr float kRewardIconX = 2.45f;
+constexpr Vec2 kClaimSize{2.0f, 0.75f};
+constexpr float kClaimX = 4.8f;
+constexpr eng::Color kCoverShade{0.17f, 0.1f, 0.06f, 0.55f};
+constexpr eng::Color kDetailInk{0.54f, 0.35f, 0.23f, 1};
+constexpr eng::Color kDoneGreen{0.25f, 0.68f, 0.17f, 1};
+
+const char* const kTabNames[] = {"Achievements", "Missions"};
+const char* const kTabIcons[] = {"icon_trophy", "icon_mission"};
+
+template <class T>
+std::function<void()> call(T* target, void (T::*op)()) {
+    return [ref = eng::Ref<T>(target), op] {
+        if (T* t = ref.alive()) (t->*op)();
+    };
+}
+
+// The button shows the panel on that tab. Opening a tab plays the scene's click itself, so the
+// button's own click stays silent.
+void opensTab(GameObject* button, AchievmentAndMissionManager* manager, int tab) {
+    button->get<eng::Button>()->onClick = [ref = eng::Ref<AchievmentAndMissionManager>(manager),
+                                           tab] {
+        if (auto* m = ref.alive()) m->clickOnEnableMode(tab);
+    };
+}
+
+// A text whose left edge sits at `left`, in a box `width` wide.
+eng::Text* leftText(eng::World& w, const char* name, GameObject* parent, float left, float y,
+                    const std::string& content, float fontSize, eng::Color color, float width) {
+    eng::Text* t = kit::text(w, name, parent, {left + width / 2, y, 0}, content, fontSize, color,
+                             {width, fontSize * 1.6f});
+    t->align = eng::TextAlign::Left;
+    return t;
+}
+
+GameObject* roundButton(eng::World& w, GameObject* parent, const char* name, Vec3 at, float size,
+                        const char* icon, float iconShare, std::function<void()> click) {
+    GameObject* b =
+        kit::button(w, name, parent, at, "button_round", {size, size}, "", std::move(click));
+    kit::image(kit::object(w, "Icon", b, {}), icon, {size * iconShare, size * iconShare}, 6);
+    return b;
+}
+
+Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntrySpec& spec,
+                       AchievmentAndMissionManager* manager) {
+    GameObject* row = kit::object(w, "Entry", content, {});
+    eng::Image* card = kit::image(row, "achievement_row", kRowSize, 1);
+    auto* entry = row->add<Achievment>();
+    entry->achievmentAnMissionManager = manager;
+    entry->card = card;
+    const int tab = static_cast<int>(spec.tab);
+    kit::image(kit::object(w, "Icon", row, {-5.3f, 0, 0}), kTabIcons[tab], {0.75f, 0.75f}, 2);
+    entry->nameOfAcievmentOrMission =
+        leftText(w, "Name", row, kTextLeft, 0.38f, spec.name, 0.3f, kit::kInk, 6.6f);
+    entry->discription =
+        leftText(w, "Description", row, kTextLeft, 0.0f, spec.description, 0.24f, kDetailInk, 6.8f);
+
+    GameObject* bar = kit::object(w, "Progress", row, {kTextLeft + kBarSize.x / 2, -0.42f, 0});
+    kit::image(bar, "progress_back", kBarSize, 2);
+    eng::Image* fill = kit::image(kit::object(w, "Fill", bar, {}), "progress_fill", kBarSize, 3);
+    fill->fillMethod = eng::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    if (fill->sprite.empty()) fill->color = kDoneGreen;
+    entry->filler = fill;
+    entry->statusText = leftText(w, "Status", row, kTextLeft + kBarSize.x + 0.2f, -0.42f, "0/0",
+                                 0.24f, kit::kInk, 2.4f);
+
+    kit::image(kit::object(w, "CoinIcon", row, {kRewardIconX, 0.27f, 0}), "coin", {0.42f, 0.42f},
+               2);
+    eng::Text* coins = leftText(w, "Coins", row, kRewardIconX + 0.35f, 0.27f,
+                                std::to_string(spec.coins), 0.3f, kit::kInk, 1.6f);
+    kit::image(kit::object(w, "GemIcon", row, {kRewardIconX, -0.28f, 0}), "gem", {0.42f, 0.42f}, 2);
+    eng::Text* gems = leftText(w, "Gems", row, kRewardIconX + 0.35f, -0.28f,
+                               std::to_string(spec.gems), 0.3f, kit::kInk, 1.6f);
+    // Written here too: a claimed entry keeps these texts as they are, so one claimed in an
+    // earlier run still shows what it paid.
+    entry->gemsAndCoindReward = {gems, coins};
+
+    GameObject* claim =
+        kit::button(w, "ClaimButton", row, {kClaimX, 0, 0}, "button_green", kClaimSize, "Claim",
+                    call(entry, &Achievment::clickOnClaimButton));
+    claim->setActive(false);
+    entry->claimButton = claim;
+    GameObject* mark = kit::object(w, "ClaimedMark", row, {kClaimX, 0, 0});
+    kit::image(kit::object(w, "Tick", mark, {-0.7f, 0, 0}), "tick", {0.45f, 0.45f}, 2);
+    kit::text(w, "Text", mark, {0.2f, 0, 0}, "Claimed", 0.26f, kDoneGreen, {1.4f, 0.5f});
+    mark->setActive(false);
+    entry->claimedMark = mark;
+
+    entry->nameAndDiscription = {spec.name, spec.description};
+    entry->total = spec.target;
+    entry->coinsReward = spec.coins;
+    entry->gemsReward = spec.gems;
+    entry->isuseLocalforcurrentStatus = spec.playTime;
+    if (spec.playTime) row->add<GetCurrentTimeSpane>();
+    return entry;
+}
+
+GameObject* buildPage(eng::World& w, GameObject* panel, int tab) {
+    GameObject* page = kit::object(w, std::string(kTabNames[tab]) + "Page", panel, {});
+    GameObject* list = kit::object(w, "List", page, {0, kWindowY, 0});
+    list->add<eng::BoxCollider>()->size = kWindowSize;
+    auto* scroll = list->add<eng::ScrollView>();
+    scroll->horizontal = false;
+    scroll->wheelStep = kRowPitch;
+    scroll->content = kit::object(w, "Content", list, {});
+    auto* layout = list->add<EntryList>();
+    layout->scroll = scroll;
+    layout->rowPitch = kRowPitch;
+    layout->rowHeight = kRowSize.y;
+    return page;
+}
+
+void buildTab(eng::World& w, GameObject* panel, int tab, AchievmentAndMissionManager* manager) {
+    const float x = tab == 0 ? -kTabX : kTabX;
+    GameObject* bt = kit::button(w, std::string(kTabNames[tab]) + "Tab", panel, {x, kTabsY, 0},
+                                 "tab_unclicked", kTabSize, kTabNames[tab], {});
+    opensTab(bt, manager, tab);
+    // The label (first child) moves right of the tab's icon.
+    bt->child(0)->localPosition = {0.3f, 0.04f, 0};
+    bt->child(0)->get<eng::Text>()->fontSize = 0.27f;
+    kit::image(kit::object(w, "Icon", bt, {-1.3f, 0, 0}), kTabIcons[tab], {0.5f, 0.5f}, 6);
+    manager->achievmentsAndMissionsBts.push_back(bt);
+    manager->achievmentsAndMissionsImages.push_back(bt->get<eng::Image>());
+}
+
+// Said on a tab when the entries file gave it nothing to show.
+void emptyNotice(eng::World& w, GameObject* page, const std::string& file) {
+    eng::Text* t =
+        kit::text(w, "Notice", page, {0, kWindowY, 0}, "No goals could be read from " + file + ".",
+                  0.34f, kit::kInk, {10, 1.2f});
+    t->wrap = true;
+}
+
+}  // namespace
+
+AchievmentAndMissionManager* buildAchievementsPanel(eng::World& w, UpdateUIManager* ui) {
+    GameObject* root = w.create("Achievements");
+    root->add<eng::Canvas>()->order = kCanvasOrder;
+    auto* manager = root->add<AchievmentAndMissionManager>();
+    manager->updateUIManager = ui;
+    manager->whiteAndBlackSprites = {"tab_unclicked", "tab_clicked"};
+
+    opensTab(roundButton(w, root, "TrophyButton", kTrophyAt, kTrophySize, "icon_trophy", 0.72f, {}),
+             manager, 0);
+
+    // A blocking layer (screens/ModalLayer.h): the cover first, then the panel.
+    GameObject* layer = kit::object(w, "AchievementsLayer", root, {});
+    GameObject* cover = kit::object(w, "Cover", layer, {});
+    auto* shade = cover->add<eng::Image>();
+    shade->size = {eng::kViewWidth + 1, eng::kViewHeight + 1};
+    shade->color = kCoverShade;
+    cover->add<eng::BoxCollider>()->size = shade->size;
+    GameObject* panel = kit::object(w, "AchievementsPanel", layer, kPanelAt);
+    kit::image(panel, "panel_achievements", kPanelSize, 1);
+    manager->AceivementOpen = panel;
+
+    // Pages first, so the title, tabs and close button draw over an entry leaving the window.
+    const rewards::EntryCatalogue catalogue = rewards::loadEntryCatalogue();
+    GameObject* pages[2] = {buildPage(w, panel, 0), buildPage(w, panel, 1)};
+    int counts[2] = {0, 0};
+    for (const rewards::EntrySpec& spec : catalogue.entries) {
+        const int tab = static_cast<int>(spec.tab);
+        GameObject* content = pages[tab]->childNamed("List")->childNamed("Content");
+        manager->achivemnets.push_back(buildEntry(w, content, spec, manager));
+        ++counts[tab];
+    }
+    const std::string file = std::string(rewards::kEntriesResource) + ".json";
+    for (int tab = 0; tab < 2; ++tab) {
+        if (counts[tab] == 0) emptyNotice(w, pages[tab], file);
+        pages[tab]->childNamed("List")->get<EntryList>()->layout();
+        manager->achievmentsAndMissions.push_back(pages[tab]);
+        pages[tab]->setActive(tab == 0);
+    }
+
+    kit::text(w, "Title", panel, {0, kTitleY, 0}, "Goals", 0.46f, kit::kWhite, {5, 0.7f});
+    buildTab(w, panel, 0, manager);
+    buildTab(w, panel, 1, manager);
+    roundButton(w, panel, "CloseButton", kCloseAt, 0.8f, "icon_close", 0.6f,
+                call(manager, &AchievmentAndMissionManager::closeAcheivement));
+
+    panel->setActive(false);
+    layer->setActive(false);
+    return manager;
+}
+
+}  // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+#include "upgrades/TableUpgrade.h"
+
+class BPlateUpgrade : public TableUpgrade {
+    ENG_COMPONENT(BPlateUpgrade, TableUpgrade)
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "upgrades/TableUpgrade.h"
+
+class CheeseUpgrade : public TableUpgrade {
+    ENG_COMPONENT(CheeseUpgrade, TableUpgrade)
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "upgrades/TableUpgrade.h"
+
+class FriesUpgrade : public TableUpgrade {
+    ENG_COMPONENT(FriesUpgrade, TableUpgrade)
+};

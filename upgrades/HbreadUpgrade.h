@@ -1,0 +1,18 @@
+#pragma once
+// The bun's order picture comes in two halves: the front from the row's own order pictures, the
+// back from its list here, one picture per level.
+#include "upgrades/TableUpgrade.h"
+
+class HbreadUpgrade : public TableUpgrade {
+    ENG_COMPONENT(HbreadUpgrade, TableUpgrade)
+  public:
+    std::vector<std::string> HbreadFrontSPs;
+
+    void fields(eng::FieldIO& io) override {
+        TableUpgrade::fields(io);
+        io("HbreadFrontSPs", HbreadFrontSPs);
+    }
+
+  protected:
+    const std::vector<std::string>* backHalfSps() const override { return &HbreadFrontSPs; }
+};

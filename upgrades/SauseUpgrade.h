@@ -1,0 +1,6 @@
+#pragma once
+#include "upgrades/TableUpgrade.h"
+
+class SauseUpgrade : public TableUpgrade {
+    ENG_COMPONENT(SauseUpgrade, TableUpgrade)
+};

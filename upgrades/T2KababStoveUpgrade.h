@@ -1,0 +1,6 @@
+#pragma once
+#include "upgrades/TableUpgrade.h"
+
+class T2KababStoveUpgrade : public TableUpgrade {
+    ENG_COMPONENT(T2KababStoveUpgrade, TableUpgrade)
+};
