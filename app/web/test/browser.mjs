@@ -97,8 +97,13 @@ export class Player {
       await this.page.waitForTimeout(40);
     }
   }
+  // Through the loading screen; an advert on the way is closed as a player closes it, by its
+  // close button once that shows.
   async arriveAt(scene) {
-    await this.until(async () => (await this.scene()) === scene, 15, scene + ' (in ' + await this.scene() + ')');
+    await this.until(async () => {
+      if (await this.shown('SimulatedAdvert/Close')) await this.touch('SimulatedAdvert/Close');
+      return (await this.scene()) === scene;
+    }, 20, scene + ' (in ' + await this.scene() + ')');
     await this.page.waitForTimeout(150);
   }
 }
