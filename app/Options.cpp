@@ -1,9 +1,13 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace app {
 namespace {
@@ -11,8 +15,19 @@ namespace {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        // The browser build's standard library reads only whole numbers with from_chars.
+        if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+        char* stop = nullptr;
+        errno = 0;
+        const double value = std::strtod(text.c_str(), &stop);
+        if (stop != end || errno == ERANGE) return false;
+        out = static_cast<T>(value);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 // Flags that stand alone.

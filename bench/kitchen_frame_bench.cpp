@@ -10,7 +10,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "app/sdl/SdlHandles.h"
 #include "app/sdl/SdlRenderer.h"
