@@ -56,7 +56,9 @@ inline void makeKitchenBusy(eng::Engine& e) {
     e.clock().timeScale = 0;
 }
 
-// The busy kitchen in an engine of its own.
+#ifdef COUNTER_RUSH_DATA_DIR
+// The busy kitchen in an engine of its own, for the desktop benchmarks, which are built with
+// the data folder's place (the browser's page brings its own engine and data).
 class BusyKitchen {
   public:
     static constexpr float kFrame = kBusyFrame;
@@ -74,5 +76,6 @@ class BusyKitchen {
   private:
     std::unique_ptr<eng::Engine> engine_;
 };
+#endif
 
 }  // namespace bench
