@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "engine/Tween.h"
 #include "level/FeedbackPop.h"
 #include "level/Target.h"
@@ -46,12 +47,13 @@ void HudGuide::countCoins(const Target& t, float dt) {
     // Each new value is reached in about half a second from wherever the count stands.
     if (t.coinsGot != countingTo_) {
         countingTo_ = t.coinsGot;
-        rate_ = std::max(static_cast<float>(t.coinsGot - shownCoins_) / kCountUpSeconds, 1.0f);
+        const long long gap = static_cast<long long>(t.coinsGot) - shownCoins_;  // may exceed int
+        rate_ = std::max(static_cast<float>(gap) / kCountUpSeconds, 1.0f);
     }
     counted_ += rate_ * dt;
-    const int step = static_cast<int>(counted_);
+    const int step = static_cast<int>(std::min(counted_, 2.0e9f));  // a long frame stays in range
     counted_ -= static_cast<float>(step);
-    shownCoins_ = std::min(t.coinsGot, shownCoins_ + step);
+    shownCoins_ = std::min(t.coinsGot, eng::addSaturated(shownCoins_, step));
     if (eng::Text* c = coinsText.alive())
         c->text = std::to_string(shownCoins_) + "/" + std::to_string(t.targetCoins);
 }

@@ -73,7 +73,8 @@ void UpdateUIManager::Start() {
 }
 
 int UpdateUIManager::coinReward(int level) {
-    if (level >= kFormulaLevel) return level * kFormulaCoinsPerLevel;
+    if (level >= kFormulaLevel)
+        return eng::addSaturated(0, static_cast<long long>(level) * kFormulaCoinsPerLevel);
     return level < 1 ? 0 : entry(coinList(), level - 1);
 }
 
@@ -181,7 +182,7 @@ void UpdateUIManager::XpNextReward() {
         setText(coinRewardTxt, entry(coinList(), level));
         setText(gemRewardTxt, entry(gemList(), level));
     } else {
-        setText(coinRewardTxt, level * kFormulaCoinsPerLevel);
+        setText(coinRewardTxt, coinReward(level));
         setText(gemRewardTxt, kFormulaGems);
     }
 }
