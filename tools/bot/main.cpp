@@ -1,0 +1,54 @@
+// counter-rush-bot: the player bot. `level` plays one level for a prepared player; `campaign`
+// plays from a fresh store through the real screens and writes the balance report.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "tools/bot/GameLink.h"
+#include "tools/bot/KitchenBot.h"
+#include "tools/bot/Skill.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|tidy]\n"
+                 "       [--seed N] [--data DIR]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string command = argv[1];
+    std::map<std::string, std::string> opt{{"--skill", "new"}, {"--seed", "1"}, {"--data", "data"},
+                                           {"--restaurant", "1"}, {"--level", "1"}};
+    for (int i = 2; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
+    bot::Skill skill;
+    if (!bot::skillNamed(opt["--skill"], skill)) return usage();
+    bot::LinkOptions link;
+    link.dataDir = opt["--data"];
+    link.seed = std::strtoull(opt["--seed"].c_str(), nullptr, 10);
+    try {
+        if (command == "level") {
+            bot::GameLink game(link);
+            const int restaurant = std::atoi(opt["--restaurant"].c_str());
+            const int level = std::atoi(opt["--level"].c_str());
+            // A player who has been through the lessons and opened the stations up to here.
+            game.must({{"cmd", "pref_set"}, {"key", restaurant == 1 ? "Level_Locking" : "t2Level_Locking"}, {"value", level}});
+            game.must({{"cmd", "load"}, {"scene", restaurant == 1 ? "FoodTruck" : "Table2New"}, {"level", level}});
+            bot::KitchenBot player(game, skill, link.seed);
+            bot::LevelResult r = player.play(restaurant);
+            std::printf("won %d coins %d/%d served %d/%d time %.1f/%.0f taps %d commands %llu\n",
+                        r.won, r.coins, r.target, r.served, r.guests, r.timeUsed, r.levelTime,
+                        r.taps, (unsigned long long)game.commands());
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "counter-rush-bot: %s\n", e.what());
+        return 1;
+    }
+    return usage();
+}
