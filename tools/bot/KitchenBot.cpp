@@ -1,6 +1,8 @@
 #include "tools/bot/KitchenBot.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace bot {
 
@@ -15,6 +17,11 @@ constexpr double kIdleLookFloor = 0.2;
 constexpr double kOverrun = 30;
 // Cooked items burn this long after they are done; a distracted player comes back later.
 constexpr double kForgetSeconds = 10;
+constexpr double kHandPatience = 2;
+// The lesson's hand picture stands above what it points at; its fingertip is this far below
+// the hand's own position, a little more in the second kitchen's taller art.
+constexpr double kFingerTip = 0.5;
+constexpr double kFingerTipTable2 = 1.1;
 
 bool isSubset(const std::set<std::string>& a, const std::set<std::string>& b) {
     return std::includes(b.begin(), b.end(), a.begin(), a.end());
@@ -47,11 +54,14 @@ KitchenBot::Spot KitchenBot::spot(const std::string& path) {
 
 void KitchenBot::learnKitchen(int restaurant) {
     menu_ = &menuOf(restaurant);
+    restaurant_ = restaurant;
     spots_.clear();
     byComponent_.clear();
     unlocked_.clear();
     seenOrders_.clear();
     forgetUntil_.clear();
+    handSpot_.clear();
+    handTime_ = 0;
     // One look at the whole kitchen: where every station stands. They never move.
     json tree = game_.must({{"cmd", "tree"}, {"path", "Kitchen"}})["tree"];
     std::vector<std::pair<const json*, std::string>> todo{{&tree, "Kitchen"}};
@@ -334,7 +344,36 @@ bool KitchenBot::actPlates(const PlateDish& d, std::vector<std::string>& view,
     return false;
 }
 
+bool KitchenBot::followHand() {
+    // A lesson's hand points at what to touch next; a player touches the station under it.
+    json hand = game_.must({{"cmd", "find"}, {"name", "HandPointer"}})["paths"];
+    if (hand.empty()) return false;
+    double hx = 0, hy = 0;
+    if (!game_.position(str(hand[0]), hx, hy)) return false;
+    hy -= restaurant_ == 2 ? kFingerTipTable2 : kFingerTip;
+    const Spot* best = nullptr;
+    double bestDistance = 1e9;
+    for (const auto& [component, list] : byComponent_) {
+        const bool touchable = component == "BoxCollider" || component.find("Stove") != std::string::npos;
+        if (!touchable) continue;
+        for (const Spot& s : list) {
+            double d = (s.x - hx) * (s.x - hx) + (s.y - hy) * (s.y - hy);
+            if (d < bestDistance) bestDistance = d, best = &s;
+        }
+    }
+    if (!best || bestDistance > 1.5 * 1.5) return false;
+    // A hint that stays after its touch (an item still cooking) is touched again only after a
+    // while; in between the player plays on.
+    if (best->path == handSpot_ && game_.time() - handTime_ < kHandPatience) return false;
+    handSpot_ = best->path;
+    handTime_ = game_.time();
+    if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "%.1f hand -> %s\n", game_.time(), best->path.c_str());
+    tap(*best);
+    return true;
+}
+
 bool KitchenBot::act(const std::vector<std::string>& view, const std::vector<std::string>& all) {
+    if (followHand()) return true;
     std::vector<std::string> left = view;
     for (const ReadyDish& d : menu_->ready)
         if (actReady(d, left)) return true;

@@ -49,6 +49,7 @@ class KitchenBot {
 
     void learnKitchen(int restaurant);
     std::vector<std::string> openOrders(bool all);
+    bool followHand();
     bool act(const std::vector<std::string>& view, const std::vector<std::string>& all);
     bool actPlates(const PlateDish& d, std::vector<std::string>& view,
                    const std::vector<std::string>& all);
@@ -70,6 +71,9 @@ class KitchenBot {
     std::set<std::string> seenOrders_;                       // this level's orders so far
     std::map<std::string, double> forgetUntil_;              // items the player lost track of
     int taps_ = 0;
+    std::string handSpot_;  // what the lesson's hand pointed at last
+    double handTime_ = 0;
+    int restaurant_ = 1;
 };
 
 }  // namespace bot
