@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "tools/bot/Campaign.h"
 #include "tools/bot/GameLink.h"
 #include "tools/bot/KitchenBot.h"
 #include "tools/bot/Skill.h"
@@ -44,6 +45,18 @@ int main(int argc, char** argv) {
             std::printf("won %d coins %d/%d served %d/%d time %.1f/%.0f taps %d commands %llu\n",
                         r.won, r.coins, r.target, r.served, r.guests, r.timeUsed, r.levelTime,
                         r.taps, (unsigned long long)game.commands());
+            return 0;
+        }
+        if (command == "campaign") {
+            bot::GameLink game(link);
+            bot::CampaignOptions options;
+            options.levels = std::atoi(opt.count("--levels") ? opt["--levels"].c_str() : "40");
+            options.seed = link.seed;
+            bot::Campaign campaign(game, skill, options);
+            bot::CampaignResult result = campaign.run();
+            for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
+            std::printf("levels %zu second after %d spins %d claims %d game %.0f s\n", result.rows.size(),
+                        result.secondOpenedAfter, result.spins, result.achievementsClaimed, result.gameSeconds);
             return 0;
         }
     } catch (const std::exception& e) {
