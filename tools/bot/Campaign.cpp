@@ -73,12 +73,13 @@ void Campaign::arriveAt(const std::string& scene) {
 }
 
 void Campaign::claimRewards() {
-    // Experience-level rewards pop up over a screen; a player collects them before going on.
+    // Experience-level rewards and notices pop up over a screen; a player collects them (or
+    // reads and closes them) before going on.
     for (int round = 0; round < 10; ++round) {
         game_.step(0.5);
-        json claims = game_.must({{"cmd", "find"}, {"name", "ClaimButton"}})["paths"];
+        const json buttons = game_.must({{"cmd", "find"}, {"component", "Button"}})["paths"];
         std::string button;
-        for (const json& p : claims)
+        for (const json& p : buttons)
             if (p.get<std::string>().rfind("RewardPanels/", 0) == 0) button = p.get<std::string>();
         if (button.empty()) return;
         tapObject(button);
@@ -115,8 +116,18 @@ void Campaign::spinWheel() {
 void Campaign::tryOpenSecond() {
     if (pref("t2lock") == 1) return;
     tapObject("Canvas/TableButtons/Table2Button");
+    game_.step(0.8);  // the panel grows in
     const std::string unlock = "WorldPanels/T2LockPannel/Panel/UnlockButton";
+    if (std::getenv("BOT_TRACE"))
+        std::fprintf(stderr, "second restaurant's door: panel %d price %d\n", shownPath(unlock), secondPrice_);
     if (!shownPath(unlock)) return;
+    // The panel says what the door costs; from now on the player saves for it.
+    const json prices = game_.must({{"cmd", "find"}, {"name", "Coins"}})["paths"];
+    for (const json& p : prices) {
+        if (p.get<std::string>().rfind("WorldPanels/T2LockPannel", 0) != 0) continue;
+        json text = game_.fields(p.get<std::string>(), "Text");
+        if (text.is_object()) secondPrice_ = std::atoi(text.value("text", std::string("0")).c_str());
+    }
     tapObject(unlock);
     if (pref("t2lock") == 1) {
         int won = 0;
@@ -158,7 +169,7 @@ void Campaign::claimAchievements() {
     if (shownPath(close)) tapObject(close);
 }
 
-void Campaign::buyUpgrades() {
+void Campaign::buyUpgrades(bool spendAll) {
     if (!shownPath("LevelSelect/UpgradesButton")) return;
     tapObject("LevelSelect/UpgradesButton");
     if (!shownPath(kBoard + "/CloseButton")) return;
@@ -168,7 +179,9 @@ void Campaign::buyUpgrades() {
         const std::string page = kBoard + (std::string(tab) == "KitchenTab" ? "/KitchenPage" : "/IngredientPage");
         for (int purchases = 0; purchases < 20; ++purchases) {
             // The plain policy: the cheapest row the coins pay for, looking down the whole list.
-            const int coins = pref("totalCoins");
+            // Saving for the second restaurant: only what lies above its price is spent.
+            const int saving = pref("t2lock") == 1 || spendAll ? 0 : secondPrice_;
+            const int coins = pref("totalCoins") - saving;
             std::string best;
             int bestPrice = 0;
             for (int scroll = 0; scroll < 6; ++scroll) {
@@ -190,7 +203,7 @@ void Campaign::buyUpgrades() {
             }
             if (best.empty()) break;
             tapObject(best);
-            if (pref("totalCoins") < coins) ++upgrades_;
+            if (pref("totalCoins") < coins + saving) ++upgrades_;
             else refused.insert(best);
             if (shownPath("UpgradeScreen/OfferPanel/Board/CloseButton"))
                 tapObject("UpgradeScreen/OfferPanel/Board/CloseButton");
@@ -209,12 +222,13 @@ bool Campaign::playRestaurant(int restaurant) {
     arriveAt(select);
     for (int level = std::max(1, pref(highestKey)); level <= options_.levels;
          level = std::max(1, pref(highestKey))) {
-        claimAchievements();
-        buyUpgrades();
         LevelRow row{restaurant, level};
-        tapObject("LevelSelect/PlayNextButton");
-        arriveAt(kitchen);
         for (;;) {
+            claimAchievements();
+            // Saving for the second restaurant, unless this level has just beaten the player.
+            buyUpgrades(row.attempts > 0);
+            tapObject("LevelSelect/PlayNextButton");
+            arriveAt(kitchen);
             ++row.attempts;
             LevelResult r = player_.play(restaurant);
             row.won = r.won;
@@ -225,15 +239,10 @@ bool Campaign::playRestaurant(int restaurant) {
             if (!r.decided) throw std::runtime_error("level " + std::to_string(level) + " was never decided");
             game_.step(kPanelGrow);
             closeAdverts();
-            const std::string panel = r.won ? "Panels/LevelComplete" : "Panels/LevelFail";
-            if (r.won || row.attempts >= options_.attempts) {
-                tapObject(panel + "/MenuButton");
-                break;
-            }
-            tapObject(panel + "/ReplayButton");
-            arriveAt(kitchen);
+            tapObject(std::string(r.won ? "Panels/LevelComplete" : "Panels/LevelFail") + "/MenuButton");
+            arriveAt(select);
+            if (r.won || row.attempts >= options_.attempts) break;
         }
-        arriveAt(select);
         row.stars = starsOf(level);
         row.upgrades = upgrades_;
         row.bank = pref("totalCoins");

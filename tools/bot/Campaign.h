@@ -54,7 +54,9 @@ class Campaign {
     void tryOpenSecond();
     bool playRestaurant(int restaurant);
     void claimAchievements();
-    void buyUpgrades();
+    // The cheapest row the coins pay for, again and again; while saving for the second
+    // restaurant only what lies above its price.
+    void buyUpgrades(bool spendAll);
     int starsOf(int level);
 
     GameLink& game_;
@@ -65,6 +67,7 @@ class Campaign {
     int levelsToday_ = 0;
     int upgrades_ = 0;
     bool spunToday_ = false;
+    int secondPrice_ = 0;  // coins the second restaurant's door asks, once seen
 };
 
 }  // namespace bot
