@@ -1,13 +1,18 @@
 // counter-rush-bot: the player bot. `level` plays one level for a prepared player; `campaign`
 // plays from a fresh store through the real screens and writes the balance report.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tools/bot/Campaign.h"
 #include "tools/bot/GameLink.h"
 #include "tools/bot/KitchenBot.h"
+#include "tools/bot/Report.h"
 #include "tools/bot/Skill.h"
 
 namespace {
@@ -15,7 +20,9 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|tidy]\n"
-                 "       [--seed N] [--data DIR]\n");
+                 "       counter-rush-bot campaign [--skill new|tidy] [--levels N]\n"
+                 "       counter-rush-bot report [--out DIR] [--levels N]\n"
+                 "options everywhere: [--seed N] [--data DIR]\n");
     return 2;
 }
 
@@ -47,6 +54,46 @@ int main(int argc, char** argv) {
                         r.taps, (unsigned long long)game.commands());
             return 0;
         }
+        if (command == "report") {
+            // Both skills from a fresh store; the Markdown and plots go beside the level design.
+            const std::string out = opt.count("--out") ? opt["--out"] : "data";
+            // Each skill in a process of its own: the game keeps some state for the life of a
+            // process, and a fresh store should meet a fresh game. They run side by side.
+            std::vector<pid_t> children;
+            for (const char* name : {"new", "tidy"}) {
+                const pid_t child = fork();
+                if (child < 0) return 1;
+                if (child > 0) {
+                    children.push_back(child);
+                    continue;
+                }
+                bot::Skill s;
+                bot::skillNamed(name, s);
+                bot::GameLink game(link);
+                bot::CampaignOptions options;
+                options.seed = link.seed;
+                if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
+                bot::Campaign campaign(game, s, options);
+                bot::CampaignResult result = campaign.run();
+                std::string error;
+                if (!bot::writeReport(result, out, &error)) {
+                    std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
+                    _exit(1);
+                }
+                std::printf("%s: %zu levels, written to %s/balance-%s.md\n", name, result.rows.size(),
+                            out.c_str(), name);
+                std::fflush(stdout);
+                _exit(0);
+            }
+            int failed = 0;
+            for (pid_t child : children) {
+                int status = 0;
+                waitpid(child, &status, 0);
+                failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+            }
+            return failed ? 1 : 0;
+            return 0;
+        }
         if (command == "campaign") {
             bot::GameLink game(link);
             bot::CampaignOptions options;
@@ -55,6 +102,8 @@ int main(int argc, char** argv) {
             bot::Campaign campaign(game, skill, options);
             bot::CampaignResult result = campaign.run();
             for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
+            for (const char* key : {"totalXP", "subXP", "subXP2", "totalGems", "totalCoins"})
+                std::printf("%s %d\n", key, game.must({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"].get<int>());
             std::printf("levels %zu second after %d spins %d claims %d game %.0f s\n", result.rows.size(),
                         result.secondOpenedAfter, result.spins, result.achievementsClaimed, result.gameSeconds);
             return 0;
