@@ -281,11 +281,12 @@ CampaignResult Campaign::run() {
     result_ = {};
     result_.skill = skill_.name;
     try {
+        if (options_.secondOnly) game_.must({{"cmd", "pref_set"}, {"key", "t2lock"}, {"value", 1}});
         arriveAt("MainScene");
         tapObject("Canvas/PlayButton");
         arriveAt("WorldScene");
         visitWorldMap();
-        playRestaurant(1);
+        if (!options_.secondOnly) playRestaurant(1);
         visitWorldMap();
         if (pref("t2lock") == 1) playRestaurant(2);
         else result_.log.push_back("the second restaurant was never bought");

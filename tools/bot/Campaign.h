@@ -15,6 +15,9 @@ struct CampaignOptions {
     int attempts = 3;         // a lost level is replayed up to this many tries in all
     int levelsPerDay = 4;     // the simulated clock moves a day after this many levels
     uint64_t seed = 1;
+    // Start with the second restaurant bought (a store prepared so), and play only it: its
+    // levels measured without the 5000 coins of saving the door asks first.
+    bool secondOnly = false;
 };
 
 struct LevelRow {

@@ -107,10 +107,10 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
                           {"earned", "#1f77b4", column(rows, [](const LevelRow& r) { return r.coins; })}}),
                    error) ||
         !writeFile(dir + "/" + progressPlot,
-                   chart("Over the campaign: coins banked, gems x10, experience, upgrades x10", rows,
+                   chart("Over the campaign: coins banked, gems x10, experience level x100, upgrades bought x10", rows,
                          {{"coins", "#ff7f0e", column(rows, [](const LevelRow& r) { return r.bank; })},
                           {"gems x10", "#9467bd", column(rows, [](const LevelRow& r) { return 10.0 * r.gems; })},
-                          {"experience", "#2ca02c", column(rows, [](const LevelRow& r) { return r.xp; })},
+                          {"experience level x100", "#2ca02c", column(rows, [](const LevelRow& r) { return 100.0 * r.xp; })},
                           {"upgrades x10", "#8c564b", column(rows, [](const LevelRow& r) { return 10.0 * r.upgrades; })}}),
                    error) ||
         !writeFile(dir + "/" + attemptsPlot,
