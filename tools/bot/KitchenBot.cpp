@@ -89,17 +89,20 @@ void KitchenBot::learnKitchen(int restaurant) {
     }
 }
 
-std::vector<std::string> KitchenBot::openOrders(bool all) {
-    std::vector<std::string> open;
+std::vector<std::vector<std::string>> KitchenBot::openOrders() {
+    std::vector<std::vector<std::string>> open;
     json seated = game_.fields("Customer_Manager", "Customer_Manager")["customerOnTable"];
     for (const json& c : seated) {
-        json customer = game_.fields(str(c), "Customer");
-        if (!flag(customer, "isWaiting")) continue;
-        for (const json& id : customer["customerIds"]) {
-            open.push_back(str(id));
+        // Two fields, not the whole customer: its picture sizes are a long table.
+        json waiting = game_.ask({{"cmd", "get"}, {"path", c}, {"component", "Customer"}, {"field", "isWaiting"}});
+        if (!waiting.value("value", false)) continue;
+        json ids = game_.ask({{"cmd", "get"}, {"path", c}, {"component", "Customer"}, {"field", "customerIds"}});
+        std::vector<std::string> orders;
+        for (const json& id : ids["value"]) {
+            orders.push_back(str(id));
             seenOrders_.insert(str(id));
         }
-        if (!all) break;  // one customer at a time
+        open.push_back(orders);
     }
     return open;
 }
@@ -398,9 +401,13 @@ LevelResult KitchenBot::play(int restaurant) {
             r.won = game_.shown("LevelComplete");
             break;
         }
-        std::vector<std::string> all = openOrders(true);
-        std::vector<std::string> view = all;
-        if (!skill_.planAhead) view = openOrders(false);
+        // Every customer's orders, in the order they sat down; a new player takes them one
+        // customer at a time.
+        const auto customers = openOrders();
+        std::vector<std::string> all, view;
+        for (const auto& orders : customers) all.insert(all.end(), orders.begin(), orders.end());
+        if (skill_.planAhead) view = all;
+        else if (!customers.empty()) view = customers.front();
         if (!act(view, all)) game_.step(std::max(skill_.reaction, kIdleLookFloor));
     }
     r.timeUsed = game_.time() - start;

@@ -48,7 +48,7 @@ class KitchenBot {
     };
 
     void learnKitchen(int restaurant);
-    std::vector<std::string> openOrders(bool all);
+    std::vector<std::vector<std::string>> openOrders();
     bool followHand();
     bool act(const std::vector<std::string>& view, const std::vector<std::string>& all);
     bool actPlates(const PlateDish& d, std::vector<std::string>& view,

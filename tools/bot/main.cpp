@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@ int usage() {
                  "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|tidy]\n"
                  "       counter-rush-bot campaign [--skill new|tidy] [--levels N]\n"
                  "       counter-rush-bot report [--out DIR] [--levels N]\n"
+                 "       counter-rush-bot speed [--skill new|tidy]\n"
                  "options everywhere: [--seed N] [--data DIR]\n");
     return 2;
 }
@@ -93,6 +95,19 @@ int main(int argc, char** argv) {
             }
             return failed ? 1 : 0;
             return 0;
+        }
+        if (command == "speed") {
+            // The benchmark: a whole campaign's game time over the processor time it took.
+            const std::clock_t start = std::clock();
+            bot::GameLink game(link);
+            bot::CampaignOptions options;
+            options.seed = link.seed;
+            bot::CampaignResult result = bot::Campaign(game, skill, options).run();
+            const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+            std::printf("%zu levels, %.0f s of game time in %.2f s of CPU: %.0fx real time, %llu driver commands\n",
+                        result.rows.size(), result.gameSeconds, cpu, result.gameSeconds / cpu,
+                        (unsigned long long)game.commands());
+            return result.gameSeconds / cpu >= 2000 ? 0 : 1;
         }
         if (command == "campaign") {
             bot::GameLink game(link);
