@@ -1,5 +1,7 @@
 #include "tools/bot/GameLink.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -7,12 +9,13 @@
 #include "app/GameSetup.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "tools/bot/Replay.h"
 
 namespace bot {
 
 using nlohmann::json;
 
-GameLink::GameLink(const LinkOptions& options) {
+GameLink::GameLink(const LinkOptions& options) : dt_(options.dt), dataDir_(options.dataDir) {
     app::Options o;
     o.headless = true;
     o.memoryStore = options.storeFile.empty();
@@ -33,12 +36,41 @@ GameLink::GameLink(const LinkOptions& options) {
     config.dt = options.dt;
     config.dataDir = options.dataDir;
     driver_ = std::make_unique<app::Driver>(*engine_, config);
+    if (!options.recordFile.empty()) {
+        record_ = std::make_unique<std::ofstream>(options.recordFile);
+        if (!*record_) throw std::runtime_error("cannot write the replay " + options.recordFile);
+        *record_ << replayHeader(options.dataDir, options.seed, options.dt).dump() << "\n";
+    }
+}
+
+void GameLink::finishRecording() {
+    if (!record_) return;
+    *record_ << json{{"end", storeSummary(*this)}}.dump() << "\n";
+    record_.reset();
 }
 
 GameLink::~GameLink() = default;
 
+namespace {
+
+// Commands that change the game; the rest only look at it and need no replaying.
+bool isInput(const std::string& cmd) {
+    static const char* const inputs[] = {"step", "press", "move", "release", "wheel", "key", "tap",
+                                         "load", "set", "pref_set", "pref_clear", "clock", "focus", "ads"};
+    for (const char* i : inputs)
+        if (cmd == i) return true;
+    return false;
+}
+
+}  // namespace
+
 json GameLink::ask(const json& command) {
     ++commands_;
+    const std::string cmd = command.value("cmd", std::string());
+    // Even the advert state runs a frame of no time, so it is replayed too.
+    if (record_ && isInput(cmd))
+        *record_ << json{{"frame", frame_}, {"input", command}}.dump() << "\n";
+    if (cmd == "step") frame_ += command.value("frames", 0LL);
     json answer = json::parse(driver_->handle(command.dump()), nullptr, false);
     if (answer.is_discarded()) return {{"ok", false}, {"error", "unreadable answer"}};
     return answer;
@@ -66,7 +98,9 @@ bool GameLink::shown(const std::string& name) {
 
 double GameLink::step(double seconds) {
     if (seconds <= 0) return time_;
-    time_ = must({{"cmd", "step"}, {"seconds", seconds}})["time"];
+    // Whole frames, so that a replay counts them exactly.
+    const long long frames = std::max(1LL, std::llround(seconds / dt_));
+    time_ = must({{"cmd", "step"}, {"frames", frames}})["time"];
     return time_;
 }
 

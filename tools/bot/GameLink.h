@@ -4,6 +4,7 @@
 // The bot reads fields by name and acts by pointer presses at screen points; it calls nothing of
 // the game's logic.
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,6 +23,7 @@ struct LinkOptions {
     std::string storeFile;  // empty: progress in memory
     uint64_t seed = 1;
     float dt = 1.0f / 30.0f;
+    std::string recordFile;  // non-empty: every input goes to this replay file
 };
 
 class GameLink {
@@ -47,11 +49,18 @@ class GameLink {
     bool position(const std::string& path, double& x, double& y);
 
     uint64_t commands() const { return commands_; }
+    long long frame() const { return frame_; }
+    // Ends the replay file with the store contents reached; nothing without a replay file.
+    void finishRecording();
 
   private:
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<app::Driver> driver_;
     double time_ = 0;
+    float dt_;
+    long long frame_ = 0;  // frames stepped so far
+    std::string dataDir_;
+    std::unique_ptr<std::ofstream> record_;
     uint64_t commands_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "tools/bot/Campaign.h"
 #include "tools/bot/GameLink.h"
 #include "tools/bot/KitchenBot.h"
+#include "tools/bot/Replay.h"
 #include "tools/bot/Report.h"
 #include "tools/bot/Skill.h"
 
@@ -24,6 +25,8 @@ int usage() {
                  "       counter-rush-bot campaign [--skill new|tidy] [--levels N]\n"
                  "       counter-rush-bot report [--out DIR] [--levels N]\n"
                  "       counter-rush-bot speed [--skill new|tidy]\n"
+                 "       counter-rush-bot replay --file FILE\n"
+                 "campaign and report take --record FILE (report: FILE-new, FILE-tidy)\n"
                  "options everywhere: [--seed N] [--data DIR]\n");
     return 2;
 }
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
     bot::LinkOptions link;
     link.dataDir = opt["--data"];
     link.seed = std::strtoull(opt["--seed"].c_str(), nullptr, 10);
+    if (opt.count("--record")) link.recordFile = opt["--record"];
     try {
         if (command == "level") {
             bot::GameLink game(link);
@@ -71,12 +75,14 @@ int main(int argc, char** argv) {
                 }
                 bot::Skill s;
                 bot::skillNamed(name, s);
+                if (!link.recordFile.empty()) link.recordFile += std::string("-") + name;
                 bot::GameLink game(link);
                 bot::CampaignOptions options;
                 options.seed = link.seed;
                 if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
                 bot::Campaign campaign(game, s, options);
                 bot::CampaignResult result = campaign.run();
+                game.finishRecording();
                 std::string error;
                 if (!bot::writeReport(result, out, &error)) {
                     std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
@@ -95,6 +101,10 @@ int main(int argc, char** argv) {
             }
             return failed ? 1 : 0;
             return 0;
+        }
+        if (command == "replay") {
+            if (!opt.count("--file")) return usage();
+            return bot::playReplay(opt["--file"], link.dataDir);
         }
         if (command == "speed") {
             // The benchmark: a whole campaign's game time over the processor time it took.
@@ -116,6 +126,7 @@ int main(int argc, char** argv) {
             options.seed = link.seed;
             bot::Campaign campaign(game, skill, options);
             bot::CampaignResult result = campaign.run();
+            game.finishRecording();
             for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
             for (const char* key : {"totalXP", "subXP", "subXP2", "totalGems", "totalCoins"})
                 std::printf("%s %d\n", key, game.must({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"].get<int>());
