@@ -252,6 +252,7 @@ bool Campaign::playRestaurant(int restaurant) {
         std::fprintf(stderr, "%s R%d L%d attempts %d %s coins %d/%d stars %d bank %d\n",
                      skill_.name.c_str(), restaurant, level, row.attempts, row.won ? "won" : "lost",
                      row.coins, row.target, row.stars, row.bank);
+        if (row.won && level >= options_.levels) break;  // the last level stays the highest
         if (!row.won) {
             result_.log.push_back("restaurant " + std::to_string(restaurant) + " level " +
                                   std::to_string(level) + " lost " + std::to_string(row.attempts) +

@@ -26,6 +26,7 @@ int usage() {
                  "       counter-rush-bot report [--out DIR] [--levels N]\n"
                  "       counter-rush-bot speed [--skill new|tidy]\n"
                  "       counter-rush-bot replay --file FILE\n"
+                 "       counter-rush-bot balance\n"
                  "campaign and report take --record FILE (report: FILE-new, FILE-tidy)\n"
                  "options everywhere: [--seed N] [--data DIR]\n");
     return 2;
@@ -101,6 +102,59 @@ int main(int argc, char** argv) {
             }
             return failed ? 1 : 0;
             return 0;
+        }
+        if (command == "balance") {
+            // The goal over the whole shipped level file: a new player wins every level within
+            // three attempts (the second restaurant from a store where it is bought, as its
+            // door asks for more coins than the campaign saves), and a tidy player earns three
+            // stars everywhere. Each campaign in a process of its own.
+            struct Run {
+                const char* skill;
+                bool secondOnly;
+            };
+            std::vector<pid_t> children;
+            for (Run run : {Run{"new", false}, Run{"new", true}, Run{"tidy", false}}) {
+                const pid_t child = fork();
+                if (child < 0) return 1;
+                if (child > 0) {
+                    children.push_back(child);
+                    continue;
+                }
+                bot::Skill s;
+                bot::skillNamed(run.skill, s);
+                bot::GameLink game(link);
+                bot::CampaignOptions options;
+                options.seed = link.seed;
+                options.secondOnly = run.secondOnly;
+                bot::CampaignResult result = bot::Campaign(game, s, options).run();
+                int failures = 0;
+                std::map<int, int> played;
+                for (const bot::LevelRow& r : result.rows) {
+                    ++played[r.restaurant];
+                    const bool bad = s.planAhead ? r.stars < 3 : (!r.won || r.attempts > 3);
+                    if (!bad) continue;
+                    ++failures;
+                    std::printf("%s player, restaurant %d level %d: %s (%d attempts, %d of %d coins, %d stars)\n",
+                                run.skill, r.restaurant, r.level, r.won ? "won" : "lost", r.attempts, r.coins,
+                                r.target, r.stars);
+                }
+                for (int restaurant : run.secondOnly ? std::vector<int>{2} : std::vector<int>{1, 2})
+                    if (played[restaurant] < 40 && !(s.planAhead == false && restaurant == 2 && !run.secondOnly)) {
+                        ++failures;
+                        std::printf("%s player: restaurant %d reached only %d of 40 levels\n", run.skill,
+                                    restaurant, played[restaurant]);
+                    }
+                std::fflush(stdout);
+                _exit(failures ? 1 : 0);
+            }
+            int failed = 0;
+            for (pid_t child : children) {
+                int status = 0;
+                waitpid(child, &status, 0);
+                failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+            }
+            std::printf(failed ? "the balance goal is not met\n" : "the balance goal is met\n");
+            return failed ? 1 : 0;
         }
         if (command == "replay") {
             if (!opt.count("--file")) return usage();
