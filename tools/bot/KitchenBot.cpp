@@ -120,7 +120,10 @@ void KitchenBot::tap(double x, double y) {
     game_.step(skill_.perTap);
 }
 
-void KitchenBot::tap(const Spot& s) { tap(s.x, s.y); }
+void KitchenBot::tap(const Spot& s) {
+    if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "%.1f tap %s\n", game_.time(), s.path.c_str());
+    tap(s.x, s.y);
+}
 
 bool KitchenBot::forgotten(const std::string& item) {
     auto it = forgetUntil_.find(item);
@@ -289,7 +292,10 @@ bool KitchenBot::actPlates(const PlateDish& d, std::vector<std::string>& view,
     const int takers = d.bread.empty() ? freePlates : waitingPlates;
     for (const Cooking& c : steamers)
         if (!c.item.empty() && takers > 0) {
-            tap(c.at);
+            // The steamer's own lid takes touches: aim at the sausage lying in it.
+            Spot item{c.item, c.at.x, c.at.y};
+            game_.position(c.item, item.x, item.y);
+            tap(item);
             return true;
         }
     int freeSteamers = 0;
