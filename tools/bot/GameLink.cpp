@@ -71,9 +71,7 @@ json GameLink::ask(const json& command) {
     if (record_ && isInput(cmd))
         *record_ << json{{"frame", frame_}, {"input", command}}.dump() << "\n";
     if (cmd == "step") frame_ += command.value("frames", 0LL);
-    json answer = json::parse(driver_->handle(command.dump()), nullptr, false);
-    if (answer.is_discarded()) return {{"ok", false}, {"error", "unreadable answer"}};
-    return answer;
+    return driver_->handleCommand(command);
 }
 
 json GameLink::must(const json& command) {
