@@ -281,6 +281,7 @@ bool Campaign::playRestaurant(int restaurant) {
 CampaignResult Campaign::run() {
     result_ = {};
     result_.skill = skill_.name;
+    result_.secondOnly = options_.secondOnly;
     try {
         if (options_.secondOnly) game_.must({{"cmd", "pref_set"}, {"key", "t2lock"}, {"value", 1}});
         arriveAt("MainScene");

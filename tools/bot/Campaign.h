@@ -31,6 +31,7 @@ struct LevelRow {
 
 struct CampaignResult {
     std::string skill;
+    bool secondOnly = false;  // a store where the second restaurant was bought already
     std::vector<LevelRow> rows;
     int secondOpenedAfter = 0;  // first-restaurant levels won when the second one was bought
     int spins = 0;

@@ -97,7 +97,7 @@ bool writeFile(const std::string& path, const std::string& text, std::string* er
 }  // namespace
 
 bool writeReport(const CampaignResult& c, const std::string& dir, std::string* error) {
-    const std::string base = "balance-" + c.skill;
+    const std::string base = "balance-" + c.skill + (c.secondOnly ? "-second" : "");
     const auto& rows = c.rows;
     const std::string coinsPlot = base + "-coins.svg", progressPlot = base + "-progress.svg",
                       attemptsPlot = base + "-attempts.svg";
@@ -121,7 +121,8 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
         return false;
 
     std::ostringstream md;
-    md << "# Balance report: " << c.skill << " player\n\n"
+    md << "# Balance report: " << c.skill << " player"
+       << (c.secondOnly ? ", second restaurant (bought already in the store it starts from)" : "") << "\n\n"
        << "Written by `counter-rush-bot report`: the player bot's campaign from a fresh store through "
           "the real screens (main screen, world map, level select, each level), replaying a lost "
           "level up to three tries, buying the cheapest upgrade its coins pay for (saving for the "

@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
             // Each skill in a process of its own: the game keeps some state for the life of a
             // process, and a fresh store should meet a fresh game. They run side by side.
             std::vector<pid_t> children;
-            for (const char* name : {"new", "tidy"}) {
+            // The second restaurant is played from a store where it was bought as well: a
+            // campaign may never save the coins its door asks for.
+            for (const char* run : {"new", "tidy", "new-second", "tidy-second"}) {
+                const std::string name = std::string(run).substr(0, std::string(run).find('-'));
+                const bool second = std::string(run).find("-second") != std::string::npos;
                 const pid_t child = fork();
                 if (child < 0) return 1;
                 if (child > 0) {
@@ -76,11 +80,12 @@ int main(int argc, char** argv) {
                 }
                 bot::Skill s;
                 bot::skillNamed(name, s);
-                if (!link.recordFile.empty()) link.recordFile += std::string("-") + name;
+                if (!link.recordFile.empty()) link.recordFile += std::string("-") + run;
                 bot::GameLink game(link);
                 bot::CampaignOptions options;
                 options.seed = link.seed;
                 if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
+                options.secondOnly = second;
                 bot::Campaign campaign(game, s, options);
                 bot::CampaignResult result = campaign.run();
                 game.finishRecording();
@@ -89,8 +94,8 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
                     _exit(1);
                 }
-                std::printf("%s: %zu levels, written to %s/balance-%s.md\n", name, result.rows.size(),
-                            out.c_str(), name);
+                std::printf("%s: %zu levels, written to %s/balance-%s.md\n", run, result.rows.size(),
+                            out.c_str(), run);
                 std::fflush(stdout);
                 _exit(0);
             }
