@@ -189,12 +189,17 @@ void Campaign::buyUpgrades(bool spendAll) {
                 for (const json& b : buttons) {
                     const std::string button = b.get<std::string>();
                     if (button.rfind(page, 0) != 0 || refused.count(button)) continue;
+                    // A row shows its price in coins and, on some rows, gems as well.
                     json price = game_.fields(parentOf(button) + "/CoinPrice", "Text");
                     if (!price.is_object()) continue;
                     const std::string text = price.value("text", std::string());
                     char* end = nullptr;
                     long value = std::strtol(text.c_str(), &end, 10);
                     if (text.empty() || *end != '\0' || value > coins) continue;
+                    json gemPrice = game_.fields(parentOf(button) + "/GemPrice", "Text");
+                    if (gemPrice.is_object() &&
+                        std::atoi(gemPrice.value("text", std::string("0")).c_str()) > pref("totalGems"))
+                        continue;
                     if (best.empty() || value < bestPrice) best = button, bestPrice = int(value);
                 }
                 if (!best.empty()) break;

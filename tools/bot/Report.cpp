@@ -132,8 +132,9 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
     for (const LevelRow& r : rows) won += r.won;
     md << "- Levels played: " << rows.size() << ", won: " << won << "\n"
        << "- Second restaurant: "
-       << (c.secondOpenedAfter ? "bought after " + std::to_string(c.secondOpenedAfter) + " levels of the first"
-                               : std::string("never bought"))
+       << (c.secondOnly ? std::string("open from the start (the store it starts from has it bought)")
+           : c.secondOpenedAfter ? "bought after " + std::to_string(c.secondOpenedAfter) + " levels of the first"
+                                 : std::string("never bought"))
        << "\n- Wheel prizes: " << c.spins << ", achievements claimed: " << c.achievementsClaimed
        << ", experience rewards collected: " << c.rewardsClaimed << "\n"
        << "- Game time played: " << int(c.gameSeconds / 60) << " min\n";
