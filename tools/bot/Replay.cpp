@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/InputLog.h"
 #include "tools/bot/GameLink.h"
 
 namespace bot {
@@ -13,22 +14,10 @@ namespace {
 
 constexpr int kFormat = 1;
 
-std::string levelFileDigest(const std::string& dataDir) {
-    std::ifstream in(dataDir + "/JasonTesting.json", std::ios::binary);
-    if (!in) return "missing";
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    uint64_t h = 1469598103934665603ull;  // FNV-1a: enough to tell one level file from another
-    for (unsigned char c : bytes.str()) h = (h ^ c) * 1099511628211ull;
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
-}
-
 }  // namespace
 
 json replayHeader(const std::string& dataDir, uint64_t seed, float dt) {
-    return {{"replay", kFormat}, {"version", COUNTER_RUSH_VERSION}, {"levels", levelFileDigest(dataDir)},
+    return {{"replay", kFormat}, {"version", COUNTER_RUSH_VERSION}, {"levels", app::levelFileDigest(dataDir)},
             {"seed", seed}, {"dt", dt}};
 }
 
@@ -38,7 +27,7 @@ std::string replayMismatch(const json& header, const std::string& dataDir) {
     if (header.value("version", std::string()) != COUNTER_RUSH_VERSION)
         return "this replay was recorded by version " + header.value("version", std::string("?")) +
                " of the game, this is version " COUNTER_RUSH_VERSION "; it cannot be played back";
-    if (header.value("levels", std::string()) != levelFileDigest(dataDir))
+    if (header.value("levels", std::string()) != app::levelFileDigest(dataDir))
         return "this replay was recorded against another level file than " + dataDir +
                "/JasonTesting.json (the levels have changed since); it cannot be played back";
     return "";

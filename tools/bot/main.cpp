@@ -1,5 +1,6 @@
 // counter-rush-bot: the player bot. `level` plays one level for a prepared player; `campaign`
-// plays from a fresh store through the real screens and writes the balance report.
+// plays from a fresh store through the real screens; `report` and `balance` judge the levels
+// from campaigns; `speed` times one; `replay` plays a recorded one back.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ int usage() {
                  "       counter-rush-bot speed [--skill new|tidy]\n"
                  "       counter-rush-bot replay --file FILE\n"
                  "       counter-rush-bot balance\n"
-                 "campaign and report take --record FILE (report: FILE-new, FILE-tidy)\n"
+                 "campaign and report take --record FILE (report: FILE-new, FILE-tidy, FILE-new-second, ...)\n"
                  "options everywhere: [--seed N] [--data DIR]\n");
     return 2;
 }
