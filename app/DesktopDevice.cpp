@@ -5,22 +5,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/KnownAddress.h"
+
 namespace app {
 
-const char* DesktopDevice::addressOf(eng::KnownAddress where) {
-    switch (where) {
-        case eng::KnownAddress::StorePage:
-            return "https://play.google.com/store/apps/details?id=com.counterrush.game";
-        case eng::KnownAddress::MakerPage:
-            return "https://play.google.com/store/apps/developer?id=Counter+Rush+Games";
-        case eng::KnownAddress::PrivacyPolicy:
-            return "https://counterrush.example/privacy";
-    }
-    return nullptr;
-}
-
 void DesktopDevice::open(eng::KnownAddress where) {
-    const char* address = addressOf(where);
+    const char* address = knownAddress(where);
     if (!address) return;
     // SDL hands the address to the desktop's opener directly, with no shell in between.
     if (SDL_OpenURL(address) != 0)

@@ -11,9 +11,6 @@ class DesktopDevice : public eng::DeviceServices {
     void quit() override;
     bool reachable() const override { return true; }
     std::tm localTime() const override;
-
-    // The fixed address behind each link.
-    static const char* addressOf(eng::KnownAddress where);
 };
 
 }  // namespace app

@@ -10,8 +10,6 @@ namespace app {
 namespace {
 // A longer frame (a debugger stop, a slow disk) must not throw the game forward in time.
 constexpr float kMaxFrameSeconds = 0.1f;
-// Without vsync the loop would spin: no frame is shorter than this.
-constexpr float kMinFrameSeconds = 1.0f / 240.0f;
 // In the background, wake up this often to redraw and to notice the focus coming back.
 constexpr int kPausedWaitMs = 100;
 }  // namespace
@@ -54,10 +52,12 @@ int DesktopGame::run() {
             }
         }
         window_.present(engine_.drawList());
-        const float spent = static_cast<float>(SDL_GetPerformanceCounter() - frameStart) /
-                            static_cast<float>(SDL_GetPerformanceFrequency());
-        if (spent < kMinFrameSeconds)
-            SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0f));
+        // One frame per refresh of the display, vsync or not: what vsync already waited for
+        // leaves nothing to wait here.
+        const double spent = double(SDL_GetPerformanceCounter() - frameStart) /
+                             double(SDL_GetPerformanceFrequency());
+        const double period = window_.refreshPeriod();
+        if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
     if (recorder_) recorder_->finish(engine_);
     engine_.applicationQuitting();

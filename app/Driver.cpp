@@ -10,6 +10,7 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/LocalClock.h"
+#include "engine/JsonLimits.h"
 #include "engine/Statics.h"
 #include "scenes/Game.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 // A hundred years either way: far enough for any wait, near enough to keep the date sane.
 constexpr long long kMaxClockMove = 100LL * 366 * 86400;
+// About four and a half hours of play at the default 1/60 s frame.
+constexpr long long kMaxStepFrames = 1'000'000;
 
 // "f1" to "f12" as 1 to 12; 0 for anything else.
 int functionKeyNumber(const std::string& name) {
@@ -69,9 +72,13 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
 std::string Driver::handle(const std::string& line) {
     json reply;
     try {
-        reply = handleCommand(json::parse(line));
+        // A command nests a few levels; a value nested thousands deep would exhaust the stack
+        // when it is copied or compared.
+        reply = handleCommand(eng::parseBoundedJson(line));
     } catch (const json::parse_error& e) {
         reply = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
+    } catch (const std::exception& e) {
+        reply = {{"ok", false}, {"error", e.what()}};
     }
     // "ok" leads every answer, so a reader can tell the outcome from the first characters.
     nlohmann::ordered_json out = {{"ok", reply.value("ok", false)}};
@@ -142,7 +149,7 @@ json Driver::step(const CommandArgs& args) {
     const float dt = config_.dt;
     long long frames = 0;
     float rest = 0;
-    if (auto f = args.optionalInteger("frames", 0, 10'000'000)) {
+    if (auto f = args.optionalInteger("frames", 0, kMaxStepFrames)) {
         frames = *f;
     } else {
         double seconds = args.number("seconds");
@@ -153,6 +160,11 @@ json Driver::step(const CommandArgs& args) {
         if (rest < dt * 1e-3f) rest = 0;
     }
     if (background_) throw CommandError("the game is in the background: send focus true first");
+    // One answer must come within minutes, not days: longer runs take several steps.
+    if (frames > kMaxStepFrames)
+        throw CommandError("one step runs at most " + std::to_string(kMaxStepFrames) +
+                           " frames; this one needs " + std::to_string(frames) +
+                           ": step in parts");
     for (long long i = 0; i < frames && !gameAskedToQuit(); ++i) engine_.frame(dt);
     if (rest > 0 && !gameAskedToQuit()) engine_.frame(rest);
     return {{"time", engine_.clock().time}};
@@ -272,10 +284,11 @@ json Driver::tree(const CommandArgs& args) {
 json Driver::get(const CommandArgs& args) {
     eng::GameObject& obj = object(args);
     eng::Component& c = component(obj, args);
-    auto io = eng::FieldIO::reader();
+    auto field = args.optionalString("field");
+    auto io = field ? eng::FieldIO::reader(*field) : eng::FieldIO::reader();
     c.fields(io);
     json reply = {{"component", c.typeName()}};
-    if (auto field = args.optionalString("field")) {
+    if (field) {
         if (!io.json().contains(*field))
             throw CommandError(std::string("no field ") + *field + " on " + c.typeName());
         reply["value"] = io.json()[*field];
@@ -293,7 +306,7 @@ json Driver::set(const CommandArgs& args) {
     c.fields(io);
     if (!io.found()) throw CommandError("no field " + field + " on " + c.typeName());
     if (!io.error().empty()) throw CommandError(io.error());
-    auto check = eng::FieldIO::reader();
+    auto check = eng::FieldIO::reader(field);
     c.fields(check);
     return {{"component", c.typeName()}, {"value", check.json()[field]}};
 }

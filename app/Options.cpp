@@ -1,9 +1,13 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace app {
 namespace {
@@ -11,8 +15,19 @@ namespace {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        // The browser build's standard library reads only whole numbers with from_chars.
+        if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+        char* stop = nullptr;
+        errno = 0;
+        const double value = std::strtod(text.c_str(), &stop);
+        if (stop != end || errno == ERANGE) return false;
+        out = static_cast<T>(value);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 // Flags that stand alone.
@@ -72,8 +87,10 @@ const std::map<std::string, Setter>& valued() {
         {"--dt",
          [](Options& o, const std::string& v) -> std::string {
              double d = 0;
-             if (!parseNumber(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
-                 return "--dt wants seconds per frame, above 0 and at most 1";
+             // Below a millisecond a step of minutes would run for hours; above a second the
+             // game's motion and timers no longer hold together.
+             if (!parseNumber(v, d) || !std::isfinite(d) || d < kMinDt || d > kMaxDt)
+                 return "--dt wants seconds per frame, from 0.001 to 1";
              o.dt = static_cast<float>(d);
              return "";
          }},

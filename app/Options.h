@@ -6,6 +6,10 @@
 
 namespace app {
 
+// The range --dt accepts, in seconds per frame.
+constexpr double kMinDt = 0.001;
+constexpr double kMaxDt = 1;
+
 struct Options {
     bool help = false;
     bool version = false;

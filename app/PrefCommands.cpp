@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/JsonLimits.h"
 #include "engine/Store.h"
+#include "progress/Preferences.h"
 
 namespace app {
 namespace {
@@ -35,6 +37,14 @@ const char* nameOf(PrefType t) {
     return "";
 }
 
+// Between frames nobody else commits: make the write as durable as a game write, and say so
+// when it could not be (the value still holds in memory, and later commits keep trying).
+void commitOrFail(eng::KeyValueStore& store) {
+    store.commit();
+    if (std::string_view trouble = store.saveTrouble(); !trouble.empty())
+        throw CommandError("not saved (kept in memory only): " + std::string(trouble));
+}
+
 }  // namespace
 
 nlohmann::json prefGet(eng::KeyValueStore& store, const CommandArgs& args) {
@@ -43,7 +53,8 @@ nlohmann::json prefGet(eng::KeyValueStore& store, const CommandArgs& args) {
     nlohmann::json value;
     switch (type) {
         case PrefType::Int:
-            value = store.getInt(key);
+            // A key the game has never written reads as the game itself would read it.
+            value = store.getInt(key, Preferences::defaultOf(key).value_or(0));
             break;
         case PrefType::Float:
             value = store.getFloat(key);
@@ -73,6 +84,7 @@ nlohmann::json prefSet(eng::KeyValueStore& store, const CommandArgs& args) {
             break;
         case PrefType::Float:
             if (!value.is_number()) throw CommandError("field value must be a number");
+            if (!eng::numberFits<float>(value)) throw CommandError("field value does not fit a float");
             store.setFloat(key, value.get<float>());
             break;
         case PrefType::String:
@@ -80,8 +92,7 @@ nlohmann::json prefSet(eng::KeyValueStore& store, const CommandArgs& args) {
             store.setString(key, value.get<std::string>());
             break;
     }
-    // Between frames nobody else commits: make the write as durable as a game write.
-    store.commit();
+    commitOrFail(store);
     return {{"key", key}, {"type", nameOf(type)}};
 }
 
@@ -93,7 +104,7 @@ nlohmann::json prefClear(eng::KeyValueStore& store, const CommandArgs& args) {
     } else {
         store.deleteAll();
     }
-    store.commit();
+    commitOrFail(store);
     return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 
@@ -81,5 +82,21 @@ void BM_FrameDrawList(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_FrameDrawList)->Unit(benchmark::kMicrosecond);
+
+// Overlap areas all touching each other and staying so: every frame finds every pair again.
+void BM_FrameCrowdedAreas(benchmark::State& state) {
+    eng::Engine engine;
+    const int areas = static_cast<int>(state.range(0));
+    for (int i = 0; i < areas; ++i) {
+        eng::GameObject* o = engine.world().create("Area");
+        o->localPosition = {0.01f * i, 0.02f * (i % 7), 0};
+        auto* box = o->add<eng::BoxCollider>();
+        box->size = {2, 2};
+        box->overlapArea = true;
+    }
+    engine.frame(1.0f / 60);
+    for (auto _ : state) engine.frame(1.0f / 60);
+}
+BENCHMARK(BM_FrameCrowdedAreas)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Cost of one frame of the first kitchen in full swing: every station open and upgraded, three
-// customers waiting, patties and sausages on the stoves, both fryers running, the coffee
-// machines full. Game time is then held still, so every iteration draws that same moment.
+// Cost of one frame of the first kitchen in full swing (bench/BusyKitchen.h). Game time is then
+// held still, so every iteration draws that same moment.
 //
 // HeadlessKitchenFrame is what the headless driver does per frame: the engine frame and the
 // draw-list build. DesktopKitchenDraw is what the desktop frontend adds: SdlRenderer::draw and
@@ -11,71 +10,35 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "app/sdl/SdlHandles.h"
 #include "app/sdl/SdlRenderer.h"
 #include "app/sdl/ViewMapping.h"
+#include "bench/BusyKitchen.h"
 #include "engine/Engine.h"
-#include "progress/Preferences.h"
-#include "scenes/Game.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = bench::BusyKitchen::kFrame;
 
-class BusyKitchen {
-  public:
-    BusyKitchen() {
-        eng::EngineConfig config;
-        config.dataDir = COUNTER_RUSH_DATA_DIR;
-        engine_ = std::make_unique<eng::Engine>(std::move(config));
-        openEverything();
-        game::registerScenes(engine_->world());
-        game::chooseLevel("FoodTruck", 6);
-        engine_->world().loadSceneNow("FoodTruck");
-        step(31);  // three customers waiting, nobody walking
-        for (const char* station : {"BurgerPatty", "BurgerPatty", "BurgerBread", "HotPatty",
-                                    "HotPatty", "HotBread", "FriesMaker", "ChickenTray"})
-            tap(std::string("Kitchen/") + station);
-        step(1.5f);
-        engine_->clock().timeScale = 0;
+struct HeldKitchen : bench::BusyKitchen {
+    HeldKitchen() {
+        makeBusy();
+        holdStill();
     }
-    eng::Engine& engine() { return *engine_; }
-
-  private:
-    static void openEverything() {
-        for (const auto& key : Preferences::intKeys()) {
-            const std::string_view k = key.key;
-            if (k.ends_with("Lock")) Preferences::setInt(k, 1);
-            if (k.ends_with("update")) Preferences::setInt(k, 2);
-            if (k.find("tut") != k.npos || k.find("Tut") != k.npos) Preferences::setInt(k, 2);
-        }
-        Preferences::set_Level_Locking(40);
-    }
-    void step(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine_->frame(kFrame);
-    }
-    void tap(const std::string& path) {
-        eng::GameObject* o = engine_->world().findPath(path);
-        if (!o) return;
-        const eng::Vec2 at = engine_->camera().worldToScreen(o->position());
-        engine_->input().press(at.x, at.y);
-        engine_->input().release(at.x, at.y);
-        engine_->frame(kFrame);
-    }
-
-    std::unique_ptr<eng::Engine> engine_;
 };
 
 void HeadlessKitchenFrame(benchmark::State& state) {
-    BusyKitchen kitchen;
+    HeldKitchen kitchen;
     eng::Engine& e = kitchen.engine();
     for (auto _ : state) {
         e.frame(kFrame);
         benchmark::DoNotOptimize(e.drawList().items.data());
     }
     state.counters["items"] = static_cast<double>(e.drawList().items.size());
+    // How many frames of play one second of this machine runs through.
+    state.counters["x_real_time"] =
+        benchmark::Counter(kFrame, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(HeadlessKitchenFrame)->Unit(benchmark::kMicrosecond);
 
@@ -100,6 +63,8 @@ struct Window {
             error = std::string("no window: ") + SDL_GetError();
             return;
         }
+        // As the game does: the software renderer presents straight to the window.
+        if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer.reset(SDL_CreateRenderer(
             window.get(), -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
         if (!renderer) error = std::string("no renderer: ") + SDL_GetError();
@@ -128,7 +93,7 @@ void desktop(benchmark::State& state, bool withEngineFrame) {
         state.SkipWithError(window.error.c_str());
         return;
     }
-    BusyKitchen kitchen;
+    HeldKitchen kitchen;
     eng::Engine& e = kitchen.engine();
     app::SdlRenderer drawer(COUNTER_RUSH_DATA_DIR);
     const SDL_Rect view = window.viewport();

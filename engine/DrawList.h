@@ -35,11 +35,32 @@ struct DrawItem {
     TextAlign align = TextAlign::Center;
     bool wrap = false;  // text breaks lines at `width` too
     bool ui = false;  // drawn over the world
+
+    bool operator==(const DrawItem&) const = default;
+    // Back to the defaults above, field by field (a new field goes here too), keeping the
+    // strings' storage so the next frame's names need no allocation.
+    void reset() {
+        kind = DrawKind::Picture;
+        picture.clear();
+        x = y = 0;
+        width = height = 1;
+        rotation = 0;
+        color = Color{};
+        flipX = false;
+        fillMethod = FillMethod::None;
+        fill = 1;
+        text.clear();
+        fontSize = 0.4f;
+        align = TextAlign::Center;
+        wrap = false;
+        ui = false;
+    }
 };
 
 struct DrawList {
     Color clear{0.15f, 0.12f, 0.1f, 1};
     std::vector<DrawItem> items;
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace eng

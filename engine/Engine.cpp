@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Collider.h"
+#include "engine/Overlaps.h"
 #include "engine/Render.h"
 #include "engine/SimulatedAds.h"
 
@@ -29,10 +30,13 @@ Engine::Engine(EngineConfig config)
       audio_(std::move(config.audio)),
       device_(std::move(config.device)),
       ads_(std::move(config.ads)),
-      storeNotice_(std::move(config.storeNotice)) {
+      storeNotice_(std::move(config.storeNotice)),
+      onSaveTrouble_(std::move(config.onSaveTrouble)) {
     previous_ = current;
     current = this;
     if (!store_) store_ = makeMemoryStore();
+    // A store that cannot save from the start has said so in storeNotice already.
+    saveTroubleTold_ = !store_->saveTrouble().empty();
     if (!audio_) audio_ = std::make_unique<RecordingAudio>();
     if (!device_) device_ = std::make_unique<FakeDevice>();
     if (!ads_) ads_ = std::make_unique<SimulatedAds>();
@@ -60,6 +64,11 @@ void Engine::frame(float dt) {
     overlaps();
     world_.endFrame();
     store_->commit();
+    const std::string_view trouble = store_->saveTrouble();
+    if (trouble.empty() == saveTroubleTold_) {
+        saveTroubleTold_ = !trouble.empty();
+        if (saveTroubleTold_ && onSaveTrouble_) onSaveTrouble_(std::string(trouble));
+    }
 }
 
 template <class Fn>
@@ -133,19 +142,24 @@ void Engine::overlaps() {
         },
         false);
     if (!anyArea && touching_.empty()) return;
-    std::vector<std::pair<Ref<Component>, Ref<Component>>> now;
-    for (BoxCollider* a : all) {
-        if (!a->overlapArea) continue;
-        Box ab = a->worldBox();
-        for (BoxCollider* b : all) {
-            if (b == a || b->gameObject() == a->gameObject()) continue;
-            if (b->overlapArea && b->serial() < a->serial()) continue;  // pair seen from b
-            if (!ab.overlaps(b->worldBox())) continue;
-            now.emplace_back(a, b);
-        }
-    }
-    auto contains = [](const auto& list, const auto& pair) {
-        return std::find(list.begin(), list.end(), pair) != list.end();
+    findOverlaps(all, framePairs_);
+    using Pair = std::pair<Ref<Component>, Ref<Component>>;
+    std::vector<Pair> now;
+    now.reserve(framePairs_.size());
+    for (auto& [a, b] : framePairs_) now.emplace_back(a, b);
+    // Membership by the pair's serials (never reused), looked up in sorted lists.
+    using Key = std::pair<uint64_t, uint64_t>;
+    auto keysOf = [](const std::vector<Pair>& list) {
+        std::vector<Key> keys;
+        keys.reserve(list.size());
+        for (auto& p : list) keys.emplace_back(p.first.serial(), p.second.serial());
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<Key> nowKeys = keysOf(now), touchingKeys = keysOf(touching_);
+    auto contains = [](const std::vector<Key>& keys, const Pair& pair) {
+        return std::binary_search(keys.begin(), keys.end(),
+                                  Key{pair.first.serial(), pair.second.serial()});
     };
     auto tell = [](Component* self, Component* other, bool enter) {
         std::vector<Ref<Component>> comps;
@@ -160,7 +174,7 @@ void Engine::overlaps() {
             }
     };
     for (auto& pair : touching_) {
-        if (contains(now, pair)) continue;
+        if (contains(nowKeys, pair)) continue;
         // A side that is being destroyed hears nothing, but the survivor still hears it leave;
         // it stays readable until the frame ends.
         Component* a = pair.first.get();
@@ -170,7 +184,7 @@ void Engine::overlaps() {
         if (pair.second.alive()) tell(b, a, false);
     }
     for (auto& pair : now) {
-        if (contains(touching_, pair)) continue;
+        if (contains(touchingKeys, pair)) continue;
         Component* a = pair.first.alive();
         Component* b = pair.second.alive();
         if (a && b) {

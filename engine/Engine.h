@@ -2,6 +2,7 @@
 // One game instance: the scene graph and every service the game runs on. Frontends create one,
 // feed it input and call frame(); the game reaches it through eng::engine().
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ struct EngineConfig {
     std::unique_ptr<AdsSdk> ads;              // default: the simulated SDK
     uint64_t seed = 1;
     std::string storeNotice;  // set when the store file had to be set aside
+    // Told the store's sentence each time saving starts to fail (see KeyValueStore::saveTrouble).
+    std::function<void(const std::string&)> onSaveTrouble;
 };
 
 class Engine {
@@ -88,11 +91,14 @@ private:
     std::string storeNotice_;
     bool advertHold_ = false;
     float heldTimeScale_ = 1;  // the game's own time scale, given back when the advert closes
+    std::function<void(const std::string&)> onSaveTrouble_;
+    bool saveTroubleTold_ = false;  // the current spell of failing saves was reported
     DrawList drawList_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> touching_;
     // Per-frame scratch lists, kept to reuse their storage.
     std::vector<Component*> frameComponents_;
     std::vector<BoxCollider*> frameColliders_;
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> framePairs_;
     Engine* previous_ = nullptr;
 };
 

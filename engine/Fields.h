@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/JsonLimits.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -36,10 +37,17 @@ public:
     enum class Mode { Read, Write, Remap };
 
     static FieldIO reader() { return FieldIO(Mode::Read); }
-    static FieldIO writer(std::string name, nlohmann::json value) {
+    // Reads only the field of that name: the others (a whole level catalogue, say) are not copied.
+    static FieldIO reader(std::string name) {
+        FieldIO io(Mode::Read);
+        io.target_ = std::move(name);
+        return io;
+    }
+    // The value is read in place, not copied: it must outlive the writer.
+    static FieldIO writer(std::string name, const nlohmann::json& value) {
         FieldIO io(Mode::Write);
         io.target_ = std::move(name);
-        io.value_ = std::move(value);
+        io.value_ = &value;
         return io;
     }
     // Points refs into a cloned subtree at the copies of their targets.
@@ -72,14 +80,16 @@ public:
 private:
     explicit FieldIO(Mode m) : mode_(m) {}
 
+    bool reads(const char* name) const { return target_.empty() || target_ == name; }
+
     template <class T>
     void plainField(const char* name, T& value) {
         if (mode_ == Mode::Read) {
-            json_[name] = value;
+            if (reads(name)) json_[name] = value;
         } else if (mode_ == Mode::Write && target_ == name) {
             found_ = true;
             try {
-                value = value_.get<T>();
+                value = getChecked<T>(*value_);
             } catch (const std::exception& e) {
                 error_ = std::string("field ") + name + ": " + e.what();
             }
@@ -89,10 +99,10 @@ private:
     template <class T>
     void refField(const char* name, Ref<T>& ref) {
         if (mode_ == Mode::Read) {
-            json_[name] = refToJson(ref.get());
+            if (reads(name)) json_[name] = refToJson(ref.get());
         } else if (mode_ == Mode::Write && target_ == name) {
             found_ = true;
-            Ref<T> resolved = resolve<T>(value_, name);
+            Ref<T> resolved = resolve<T>(*value_, name);
             if (error_.empty()) ref = resolved;  // a bad value leaves the field as it was
         } else if (mode_ == Mode::Remap) {
             ref = remapOne(ref);
@@ -102,17 +112,18 @@ private:
     template <class T>
     void refListField(const char* name, std::vector<Ref<T>>& list) {
         if (mode_ == Mode::Read) {
+            if (!reads(name)) return;
             nlohmann::json arr = nlohmann::json::array();
             for (auto& r : list) arr.push_back(refToJson(r.get()));
             json_[name] = arr;
         } else if (mode_ == Mode::Write && target_ == name) {
             found_ = true;
-            if (!value_.is_array()) {
+            if (!value_->is_array()) {
                 error_ = std::string("field ") + name + ": expected an array of paths";
                 return;
             }
             std::vector<Ref<T>> out;
-            for (auto& v : value_) out.push_back(resolve<T>(v, name));
+            for (auto& v : *value_) out.push_back(resolve<T>(v, name));
             if (error_.empty()) list = std::move(out);
         } else if (mode_ == Mode::Remap) {
             for (auto& r : list) r = remapOne(r);
@@ -151,7 +162,7 @@ private:
 
     Mode mode_;
     std::string target_;
-    nlohmann::json value_;
+    const nlohmann::json* value_ = nullptr;
     nlohmann::json json_ = nlohmann::json::object();
     const std::map<const Object*, Object*>* remap_ = nullptr;
     bool found_ = false;

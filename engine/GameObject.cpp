@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/World.h"
@@ -146,12 +147,67 @@ void GameObject::propagateActive(bool wasActive) {
     if (now != wasActive) notifyActive(this, now);
 }
 
-float GameObject::worldRotationRadians() const { return rotation() * kDegToRad; }
+namespace {
+thread_local uint64_t stillPass = 0;  // the HeldStill pass running on this thread, 0 for none
+thread_local uint64_t stillPasses = 0;
+}  // namespace
+
+GameObject::HeldStill::HeldStill() : outermost_(stillPass == 0) {
+    if (outermost_) stillPass = ++stillPasses;
+}
+
+GameObject::HeldStill::~HeldStill() {
+    if (outermost_) stillPass = 0;
+}
+
+const GameObject::WorldTransform& GameObject::worldTransform() const {
+    static std::atomic<uint64_t> versions{0};
+    if (stillPass != 0 && world_transform_.checkedInPass == stillPass) return world_transform_;
+    world_transform_.checkedInPass = stillPass;
+    const WorldTransform* up = parent_ ? &parent_->worldTransform() : nullptr;
+    WorldTransform& w = world_transform_;
+    const uint64_t upVersion = up ? up->version : 0;
+    if (w.version != 0 && w.parent == parent_ && w.parentVersion == upVersion &&
+        w.localPosition == localPosition && w.localScale == localScale &&
+        w.localRotation == localRotation)
+        return w;
+
+    const float radians = localRotation * kDegToRad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    // This object's own map: scale, then rotate, then move.
+    const float l00 = c * localScale.x, l01 = -s * localScale.y;
+    const float l10 = s * localScale.x, l11 = c * localScale.y;
+    if (up) {
+        w.m00 = up->m00 * l00 + up->m01 * l10;
+        w.m01 = up->m00 * l01 + up->m01 * l11;
+        w.m10 = up->m10 * l00 + up->m11 * l10;
+        w.m11 = up->m10 * l01 + up->m11 * l11;
+        w.mz = up->mz * localScale.z;
+        w.t = {up->m00 * localPosition.x + up->m01 * localPosition.y + up->t.x,
+               up->m10 * localPosition.x + up->m11 * localPosition.y + up->t.y,
+               up->mz * localPosition.z + up->t.z};
+        w.rotation = up->rotation + localRotation;
+        w.scale = {up->scale.x * localScale.x, up->scale.y * localScale.y,
+                   up->scale.z * localScale.z};
+    } else {
+        w.m00 = l00, w.m01 = l01, w.m10 = l10, w.m11 = l11, w.mz = localScale.z;
+        w.t = localPosition;
+        w.rotation = localRotation;
+        w.scale = localScale;
+    }
+    w.localPosition = localPosition;
+    w.localScale = localScale;
+    w.localRotation = localRotation;
+    w.parent = parent_;
+    w.parentVersion = upVersion;
+    w.version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+    return w;
+}
 
 Vec3 GameObject::localToWorld(const Vec3& p) const {
-    Vec3 scaled{p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
-    Vec3 inParent = rotate(scaled, localRotation * kDegToRad) + localPosition;
-    return parent_ ? parent_->localToWorld(inParent) : inParent;
+    const WorldTransform& w = worldTransform();
+    return {w.m00 * p.x + w.m01 * p.y + w.t.x, w.m10 * p.x + w.m11 * p.y + w.t.y,
+            w.mz * p.z + w.t.z};
 }
 
 Vec3 GameObject::worldToLocal(const Vec3& w) const {
@@ -162,7 +218,7 @@ Vec3 GameObject::worldToLocal(const Vec3& w) const {
 }
 
 Vec3 GameObject::position() const {
-    return parent_ ? parent_->localToWorld(localPosition) : localPosition;
+    return worldTransform().t;
 }
 
 void GameObject::setPosition(const Vec3& world) {
@@ -170,16 +226,11 @@ void GameObject::setPosition(const Vec3& world) {
 }
 
 Vec3 GameObject::lossyScale() const {
-    Vec3 s = localScale;
-    for (const GameObject* o = parent_; o; o = o->parent_)
-        s = {s.x * o->localScale.x, s.y * o->localScale.y, s.z * o->localScale.z};
-    return s;
+    return worldTransform().scale;
 }
 
 float GameObject::rotation() const {
-    float r = localRotation;
-    for (const GameObject* o = parent_; o; o = o->parent_) r += o->localRotation;
-    return r;
+    return worldTransform().rotation;
 }
 
 Component* GameObject::getByType(std::string_view typeName) const {

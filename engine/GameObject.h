@@ -51,6 +51,39 @@ public:
     Vec3 localToWorld(const Vec3& local) const;
     Vec3 worldToLocal(const Vec3& world) const;
 
+    // The world transform as an affine map, remembered with the local values and the parent
+    // (and its version) it was made from. The local fields are plain data anyone may write, so
+    // staleness is found by comparing them rather than by setters raising a flag: a use costs a
+    // few comparisons up the chain instead of a sine and cosine per ancestor.
+    struct WorldTransform {
+        float m00 = 1, m01 = 0, m10 = 0, m11 = 1, mz = 1;  // rotation and scale
+        Vec3 t;                                             // translation
+        float rotation = 0;                                 // degrees, summed up the chain
+        Vec3 scale{1, 1, 1};                                // scales multiplied up the chain
+        // Made from these; version 0 means never made. Versions are unique across objects.
+        Vec3 localPosition, localScale;
+        float localRotation = 0;
+        const GameObject* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t version = 0;
+        uint64_t checkedInPass = 0;  // see HeldStill
+    };
+    const WorldTransform& worldTransform() const;
+
+    // While one is alive on this thread nothing may move: a transform checked once is trusted
+    // for the rest of the pass, so a walk over the scene costs one check per object instead of
+    // one per ancestor. For read-only passes (the draw list, hit tests, finding overlaps).
+    class HeldStill {
+      public:
+        HeldStill();
+        ~HeldStill();
+        HeldStill(const HeldStill&) = delete;
+        HeldStill& operator=(const HeldStill&) = delete;
+
+      private:
+        bool outermost_;
+    };
+
     // --- components ---
     template <class T, class... Args>
     T* add(Args&&... args) {
@@ -96,13 +129,14 @@ private:
     }
     void attach(std::unique_ptr<Component> c);
     void propagateActive(bool wasActive);
-    float worldRotationRadians() const;
+
 
     GameObject* parent_ = nullptr;
     World* world_ = nullptr;
     bool active_ = true;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable WorldTransform world_transform_;
 };
 
 template <class T>

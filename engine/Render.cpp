@@ -58,6 +58,17 @@ const Graphic* firstGraphic(const GameObject* o) {
     return nullptr;
 }
 
+// Whether describe() would give the graphic an item.
+bool drawsSomething(const Graphic& g) {
+    switch (g.graphicKind()) {
+        case Graphic::Kind::Sprite: return !static_cast<const SpriteRenderer&>(g).sprite.empty();
+        case Graphic::Kind::Image: return true;
+        case Graphic::Kind::Text: return !static_cast<const Text&>(g).text.empty();
+        case Graphic::Kind::Plain: return false;
+    }
+    return false;
+}
+
 // Fills in what the picture kind adds; false when it has nothing to draw.
 bool describe(const Graphic& g, const GameObject& o, DrawItem& d) {
     switch (g.graphicKind()) {
@@ -91,35 +102,40 @@ bool describe(const Graphic& g, const GameObject& o, DrawItem& d) {
     return false;
 }
 
-DrawItem itemFor(const GameObject* o, const Graphic* g) {
-    DrawItem d;
-    Vec3 p = o->position();
-    Vec3 s = o->lossyScale();
-    d.x = p.x, d.y = p.y;
+void place(const GameObject* o, const Graphic* g, DrawItem& d) {
+    const GameObject::WorldTransform& w = o->worldTransform();
+    const Vec3& s = w.scale;
+    d.x = w.t.x, d.y = w.t.y;
     d.width = g->size.x * std::fabs(s.x);
     d.height = g->size.y * std::fabs(s.y);
-    d.rotation = o->rotation();
+    d.rotation = w.rotation;
     d.color = g->color;
     d.flipX = s.x < 0;
-    return d;
 }
+
+// A sortable reference to what one item will be: a graphic, or one particle of a burst.
+struct Entry {
+    SortKey key;
+    uint32_t index;  // tree order, breaks ties so particles of one burst keep their order
+    const GameObject* object;
+    const Component* component;
+    uint32_t particle;
+};
 
 }  // namespace
 
 void buildDrawList(const World& world, DrawList& out) {
-    // Items are built in tree order and only their small sort keys are sorted; the index breaks
-    // ties, so particles of one burst keep their order.
-    struct Keyed {
-        SortKey key;
-        uint32_t index;
-    };
-    std::vector<DrawItem> items;
-    std::vector<Keyed> keys;
-    items.reserve(out.items.size());
-    keys.reserve(out.items.size());
-    auto add = [&](const SortKey& key, DrawItem&& d) {
-        keys.push_back({key, static_cast<uint32_t>(items.size())});
-        items.push_back(std::move(d));
+    // Only small entries are sorted; the items are then written in place, in drawing order,
+    // over last frame's, so their strings reuse the storage they already have.
+    static thread_local std::vector<Entry> entries;
+    entries.clear();
+    const GameObject::HeldStill still;
+    // Neighbours mostly share a layer: the last name looked up answers most of them.
+    const std::string* lastLayer = nullptr;
+    int lastIndex = 0;
+    auto layerOf = [&](const std::string& name) {
+        if (!lastLayer || *lastLayer != name) lastLayer = &name, lastIndex = world.sortingLayerIndex(name);
+        return lastIndex;
     };
     walk(world, [&](GameObject* o, bool ui, int canvas, int traversal) {
         for (auto& comp : o->components()) {
@@ -130,37 +146,43 @@ void buildDrawList(const World& world, DrawList& out) {
             SortKey key{ui, canvas, 0, 0, traversal};
             if (role == ComponentRole::Graphic) {
                 const auto* g = static_cast<const Graphic*>(comp.get());
-                DrawItem d = itemFor(o, g);
-                d.ui = ui;
-                if (!describe(*g, *o, d)) continue;
-                key.layer = world.sortingLayerIndex(g->sortingLayer);
+                if (!drawsSomething(*g)) continue;
+                key.layer = layerOf(g->sortingLayer);
                 key.order = g->sortingOrder;
-                add(key, std::move(d));
+                entries.push_back({key, uint32_t(entries.size()), o, g, 0});
             } else {
                 const auto* pb = static_cast<const ParticleBurst*>(comp.get());
-                key.layer = world.sortingLayerIndex(pb->sortingLayer);
+                key.layer = layerOf(pb->sortingLayer);
                 key.order = pb->sortingOrder;
-                std::vector<DrawItem> burst;
-                pb->appendDrawItems(burst);
-                for (auto& d : burst) {
-                    d.ui = ui;
-                    add(key, std::move(d));
-                }
+                for (size_t i = 0; i < pb->liveParticles(); ++i)
+                    entries.push_back({key, uint32_t(entries.size()), o, pb, uint32_t(i)});
             }
         }
     });
-    std::sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.key < b.key) return true;
         if (b.key < a.key) return false;
         return a.index < b.index;
     });
-    out.items.clear();
-    out.items.reserve(keys.size());
-    for (const Keyed& k : keys) out.items.push_back(std::move(items[k.index]));
+    out.items.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        DrawItem& d = out.items[i];
+        d.reset();
+        d.ui = e.key.ui;
+        if (e.component->role() == ComponentRole::Particles) {
+            static_cast<const ParticleBurst*>(e.component)->describeParticle(e.particle, d);
+            continue;
+        }
+        const auto* g = static_cast<const Graphic*>(e.component);
+        place(e.object, g, d);
+        describe(*g, *e.object, d);
+    }
 }
 
 GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, float sy) {
     Vec3 w = camera.screenToWorld(sx, sy);
+    const GameObject::HeldStill still;
     GameObject* best = nullptr;
     SortKey bestKey;
     walk(world, [&](GameObject* o, bool ui, int canvas, int traversal) {
@@ -168,7 +190,10 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
         bool inside = false;
         for (auto& c : o->components()) {
             if (c->role() != ComponentRole::Collider || !c->enabled()) continue;
-            if (static_cast<const BoxCollider*>(c.get())->worldBox().contains(w.x, w.y)) inside = true;
+            // An overlap area watches for objects, not fingers: a tap there is meant for
+            // whatever is drawn under it.
+            const auto* box = static_cast<const BoxCollider*>(c.get());
+            if (!box->overlapArea && box->worldBox().contains(w.x, w.y)) inside = true;
         }
         if (!inside) return;
         SortKey key{ui, canvas, 0, 0, traversal};

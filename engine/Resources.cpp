@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -26,11 +25,16 @@ std::string Resources::textPath(const std::string& name) const {
 std::optional<std::string> Resources::text(const std::string& name) const {
     if (override_ && override_->first == name) return override_->second;
     if (!safeName(name)) return std::nullopt;
-    std::ifstream in(textPath(name), std::ios::binary);
+    // Read straight into the one string that is returned: a level file may be large, and a
+    // stream buffer plus its copy would hold it three times over.
+    std::ifstream in(textPath(name), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::optional<std::string> text(std::in_place, static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text->data(), size)) return std::nullopt;
+    return text;
 }
 
 bool Resources::pictureExists(const std::string& name) const {

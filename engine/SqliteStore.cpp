@@ -15,6 +15,12 @@ constexpr int kKindInt = 0;
 constexpr int kKindFloat = 1;
 constexpr int kKindString = 2;
 
+constexpr const char* kCannotSaveNotice =
+    "Your progress cannot be saved right now; the game keeps trying. Closing it now would lose "
+    "what you won since.";
+constexpr const char* kReadOnlyNotice =
+    "This device does not let the game save your progress: what you do now lasts only until "
+    "the game closes.";
 constexpr const char* kUnsavedNotice =
     "Your progress cannot be saved on this device right now; it lasts only until the game closes.";
 
@@ -84,6 +90,8 @@ std::unique_ptr<SqliteStore> SqliteStore::attach(SqliteDb db) {
         }
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), std::move(statements)));
+    // A file opened for reading only never takes a commit: say so from the start.
+    store->readOnly_ = store->failing_ = sqlite3_db_readonly(raw, "main") == 1;
     store->load();
     return store;
 }
@@ -180,11 +188,18 @@ void SqliteStore::commit() {
     if (writeChanges()) {
         dirty_.clear();
         clearAll_ = false;
-        failureReported_ = false;
+        if (failing_) std::cerr << "store: saved again\n";
+        failing_ = false;
         return;
     }
-    reportFailure("cannot save, will retry");
+    if (!failing_) std::cerr << "store: cannot save, will retry: " << sqlite3_errmsg(db_.get()) << '\n';
+    failing_ = true;
     if (!sqlite3_get_autocommit(db_.get())) run(statements_.rollback.get());
+}
+
+std::string_view SqliteStore::saveTrouble() const {
+    if (!failing_) return {};
+    return readOnly_ ? kReadOnlyNotice : kCannotSaveNotice;
 }
 
 bool SqliteStore::writeChanges() {
@@ -210,12 +225,6 @@ bool SqliteStore::writeKey(const std::string& key) {
         return true;
     }
     return rc == SQLITE_DONE;
-}
-
-void SqliteStore::reportFailure(const std::string& what) {
-    if (failureReported_) return;
-    failureReported_ = true;
-    std::cerr << "store: " << what << ": " << sqlite3_errmsg(db_.get()) << '\n';
 }
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // The durable store: reads come from memory, commit() writes the frame's changes to SQLite in
-// one transaction. A failing disk never reaches the game: values stay in memory, the failure is
-// logged once and the changes are tried again at the next commit.
+// one transaction. A failing disk never crashes the game: values stay in memory, the failure is
+// logged once, saveTrouble() says so for the player, and the changes are tried again at every
+// commit until one succeeds.
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -29,6 +30,7 @@ class SqliteStore final : public KeyValueStore {
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     void commit() override;
+    std::string_view saveTrouble() const override;
 
   private:
     struct Statements {
@@ -39,14 +41,14 @@ class SqliteStore final : public KeyValueStore {
     void load();
     bool writeChanges();
     bool writeKey(const std::string& key);
-    void reportFailure(const std::string& what);
 
     SqliteDb db_;  // declared first: outlives the statements
     Statements statements_;
     MemoryStore values_;
     std::unordered_set<std::string> dirty_;  // keys changed since the last commit
     bool clearAll_ = false;                  // deleteAll() since the last commit
-    bool failureReported_ = false;           // until the next commit that succeeds
+    bool readOnly_ = false;                  // the file was opened for reading only
+    bool failing_ = false;                   // the last commit failed; until one succeeds
 };
 
 }  // namespace eng

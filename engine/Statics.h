@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/JsonLimits.h"
 #include "engine/Object.h"
 
 namespace eng {
@@ -31,11 +32,11 @@ class Statics {
         if constexpr (std::is_enum_v<T>) {
             add(
                 name, [&variable] { return nlohmann::json(static_cast<int>(variable)); },
-                [&variable](const nlohmann::json& v) { variable = static_cast<T>(v.get<int>()); });
+                [&variable](const nlohmann::json& v) { variable = static_cast<T>(getChecked<int>(v)); });
         } else {
             add(
                 name, [&variable] { return nlohmann::json(variable); },
-                [&variable](const nlohmann::json& v) { variable = v.get<T>(); });
+                [&variable](const nlohmann::json& v) { variable = getChecked<T>(v); });
         }
     }
     // A reference static (an `instance`) reads as its object's path or null; it is read-only,

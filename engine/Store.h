@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -22,12 +23,16 @@ public:
     // Called by the engine at the end of every frame: every write made before it returns
     // survives a crash of the process from then on.
     virtual void commit() = 0;
+    // A sentence for the player while the writes made cannot reach the disk (the last commit
+    // failed; later commits keep trying); empty while everything is saved as it should be.
+    virtual std::string_view saveTrouble() const { return {}; }
 };
 
 std::unique_ptr<KeyValueStore> makeMemoryStore();
 
 // Opens (or creates) the SQLite file at path. A damaged or foreign file is renamed aside and a
-// fresh store started; *notice then says so in a sentence for the player.
+// fresh store started; *notice then says so in a sentence for the player. A good file that can
+// only be read (a read-only folder) is loaded as it is, and *notice says it cannot be saved.
 std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, std::string* notice);
 
 }  // namespace eng

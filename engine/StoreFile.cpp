@@ -1,6 +1,8 @@
 #include "engine/StoreFile.h"
 
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -25,6 +27,14 @@ constexpr const char* kCreateSchema =
 
 constexpr const char* kSetAsideNotice =
     "Your saved progress could not be read, so a new game has started; the old save file was kept.";
+
+constexpr const char* kReadOnlyNotice =
+    "Your progress was loaded, but this device does not let the game save it: what you do now "
+    "lasts only until the game closes.";
+
+constexpr const char* kBrokenWalNotice =
+    "The newest part of your saved progress could not be read and was kept aside; the rest was "
+    "loaded.";
 
 void logProblem(const std::string& path, const std::string& what) {
     std::cerr << "store: " << path << ": " << what << '\n';
@@ -93,22 +103,37 @@ fs::path asideName(const fs::path& path) {
     return candidate;
 }
 
+constexpr const char* kSideSuffixes[] = {"-wal", "-journal", "-shm"};
+
+// Gives `from` the second name `to`; a rename where the file system has no hard links. A file
+// that is not there is nothing to do.
+bool linkAside(const fs::path& from, const fs::path& to, bool* linked) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(from, ec))) return true;
+    fs::create_hard_link(from, to, ec);
+    if (!ec) return true;
+    *linked = false;
+    fs::rename(from, to, ec);
+    if (ec) logProblem(from.string(), "cannot set aside: " + ec.message());
+    return !ec;
+}
+
 // The journal files go with the database: a stale WAL left behind would be replayed into the
-// fresh file.
+// fresh file, and a WAL parted from its database loses the newest commits. So every file first
+// gets its new name as well (hard links), and only then loses the old one, the database last:
+// a crash at any step leaves every file under one name or both, never the WAL alone lost.
 bool setAside(const fs::path& path) {
     const fs::path target = asideName(path);
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        logProblem(path.string(), "cannot rename aside: " + ec.message());
-        return false;
-    }
-    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
-        const fs::path side = path.string() + suffix;
-        if (!fs::exists(side, ec)) continue;
-        fs::rename(side, target.string() + suffix, ec);
+    bool linked = true;
+    for (const char* suffix : kSideSuffixes)
+        if (!linkAside(path.string() + suffix, target.string() + suffix, &linked)) return false;
+    if (!linkAside(path, target, &linked)) return false;
+    if (linked) {
+        std::error_code ec;
+        for (const char* suffix : kSideSuffixes) fs::remove(path.string() + suffix, ec);
+        fs::remove(path, ec);
         if (ec) {
-            logProblem(side.string(), "cannot rename aside: " + ec.message());
+            logProblem(path.string(), "cannot set aside: " + ec.message());
             return false;
         }
     }
@@ -116,15 +141,65 @@ bool setAside(const fs::path& path) {
     return true;
 }
 
-SqliteDb openConnection(const std::string& path) {
+// A WAL whose header is not a WAL's holds nothing SQLite can replay, and SQLite would silently
+// start it over; what is in it is kept aside (with the index that belongs to it) for a look.
+bool setAsideBrokenWal(const fs::path& path) {
+    const std::string wal = path.string() + "-wal";
+    std::error_code ec;
+    const auto size = fs::file_size(wal, ec);
+    if (ec || size == 0) return false;
+    std::ifstream in(wal, std::ios::binary);
+    unsigned char magic[4] = {};
+    in.read(reinterpret_cast<char*>(magic), 4);
+    const bool valid = in && size >= 32 && magic[0] == 0x37 && magic[1] == 0x7f &&
+                       magic[2] == 0x06 && (magic[3] == 0x82 || magic[3] == 0x83);
+    if (valid) return false;
+    const fs::path target = asideName(path);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::rename(path.string() + suffix, target.string() + suffix, ec);
+        if (ec && fs::exists(path.string() + suffix))
+            logProblem(path.string() + suffix, "cannot set aside: " + ec.message());
+    }
+    logProblem(wal, "not a WAL: set aside as " + target.string() + "-wal");
+    return true;
+}
+
+// A URI for SQLite naming the file as it is: the few characters URIs give a meaning escaped.
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// Another program (a backup, a sync tool) holding the file for a moment must not fail a save.
+// Commits run at the end of a frame, so the wait stays short; a longer lock fails the commit,
+// which is tried again at the next one.
+constexpr int kBusyMillis = 100;
+
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+SqliteDb openConnection(const std::string& path, Access access = Access::ReadWrite) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                   : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = access == Access::Immutable ? fileUri(path) + "?immutable=1" : path;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     SqliteDb db(raw);
     if (rc != SQLITE_OK) {
-        logProblem(path, std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : "no memory"));
+        if (access == Access::ReadWrite)
+            logProblem(path, std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : "no memory"));
         return nullptr;
     }
+    sqlite3_busy_timeout(db.get(), kBusyMillis);
     // The file may come from anywhere: its schema gets no say in what SQL may do.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -158,6 +233,19 @@ bool prepareForUse(sqlite3* db, const std::string& path, bool blank) {
     return true;
 }
 
+// Our store, opened for reading only; null unless the file is a healthy store of ours. Without
+// the WAL's index and no way to make one, the file is read as it stands on disk.
+SqliteDb openReadOnly(const std::string& path) {
+    for (Access access : {Access::ReadOnly, Access::Immutable}) {
+        SqliteDb db = openConnection(path, access);
+        if (db && inspect(db.get()) == Verdict::Ours) {
+            logProblem(path, "can only be read: progress will not be saved");
+            return db;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
@@ -172,11 +260,22 @@ SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
     const std::string path = absolute.string();
     fs::create_directories(absolute.parent_path(), ec);
 
+    if (setAsideBrokenWal(absolute) && notice != nullptr) *notice = kBrokenWalNotice;
+
     // At most one file is set aside: the second look is at the fresh one.
     for (int attempt = 0; attempt < 2; ++attempt) {
         SqliteDb db = openConnection(path);
         if (!db) return nullptr;
-        switch (inspect(db.get())) {
+        Verdict verdict = inspect(db.get());
+        if (verdict == Verdict::Unreadable || sqlite3_db_readonly(db.get(), "main") == 1) {
+            // A file we may read but not write, in a folder that may not even take the WAL's
+            // index: the progress is loaded as it is, and the player told it will not be saved.
+            if (SqliteDb readable = openReadOnly(path)) {
+                if (notice != nullptr) *notice = kReadOnlyNotice;
+                return readable;
+            }
+        }
+        switch (verdict) {
             case Verdict::Ours:
                 return prepareForUse(db.get(), path, false) ? std::move(db) : nullptr;
             case Verdict::Blank:

@@ -82,19 +82,16 @@ void ParticleBurst::Update(float dt) {
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
 }
 
-void ParticleBurst::appendDrawItems(std::vector<DrawItem>& out) const {
-    for (auto& p : particles_) {
-        float t = lifetime > 0 ? p.age / lifetime : 1;
-        DrawItem d;
-        d.kind = picture.empty() ? DrawKind::Rect : DrawKind::Picture;
-        d.picture = picture;
-        d.x = p.pos.x, d.y = p.pos.y;
-        d.width = d.height = lerp(startSize, endSize, t);
-        d.rotation = p.spin * t;
-        d.color = color;
-        d.color.a *= 1 - t * t;
-        out.push_back(std::move(d));
-    }
+void ParticleBurst::describeParticle(size_t i, DrawItem& d) const {
+    const Particle& p = particles_[i];
+    float t = lifetime > 0 ? p.age / lifetime : 1;
+    d.kind = picture.empty() ? DrawKind::Rect : DrawKind::Picture;
+    d.picture = picture;
+    d.x = p.pos.x, d.y = p.pos.y;
+    d.width = d.height = lerp(startSize, endSize, t);
+    d.rotation = p.spin * t;
+    d.color = color;
+    d.color.a *= 1 - t * t;
 }
 
 }  // namespace eng

@@ -74,7 +74,8 @@ public:
     int sortingOrder = 50;
     void play();
     void Update(float dt) override;
-    void appendDrawItems(std::vector<DrawItem>& out) const;
+    // Fills d (reset beforehand) with live particle i, i < liveParticles().
+    void describeParticle(size_t i, DrawItem& d) const;
     size_t liveParticles() const { return particles_.size(); }
     void fields(FieldIO& io) override {
         io("picture", picture)("count", count)("lifetime", lifetime)("speed", speed)(

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 
@@ -62,7 +63,13 @@ void set(eng::GameObject* o, const std::string& picture) {
     auto* pic = o ? o->get<eng::SpriteRenderer>() : nullptr;
     if (!pic) return;
     pic->sprite = picture;
-    if (auto size = sizeOf(picture)) pic->size = *size;
+    auto size = sizeOf(picture);
+    if (!size) return;
+    pic->size = *size;
+    // A tap lands where the player sees the item: a patty copied from its tray keeps no
+    // tray-sized area once it lies on the grill.
+    for (auto* box : o->getAll<eng::BoxCollider>())
+        if (!box->overlapArea) box->size = *size, box->offset = {};
 }
 
 void show(eng::GameObject* o, bool on) {

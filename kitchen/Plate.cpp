@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/Saturating.h"
 #include "kitchen/CatalogueSprite.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/KitchenPicture.h"
@@ -149,7 +150,7 @@ void Plate::ItemPlacedInPlate() {
     o->localScale = {1, 1, 1};
     if (auto* box = o->get<eng::BoxCollider>()) box->setEnabled(false);
     if (firstOnEmptyPlate) Totalprice = 0;
-    if (item) Totalprice += item->price;
+    if (item) eng::addSaturatedTo(Totalprice, item->price);
     OrderIdFound();
     if (eng::GameObject* sound = eng::world().find(kPlacementSound))
         if (auto* source = sound->get<eng::AudioSource>()) source->play();
@@ -196,8 +197,8 @@ void Plate::OnServingAction() {
             eng::GameObject* c = holder->child(i);
             if (c->destroying()) continue;
             if (auto* item = c->get<Item>()) {
-                Totalprice += item->price;
-                totalXp += item->xp;
+                eng::addSaturatedTo(Totalprice, item->price);
+                eng::addSaturatedTo(totalXp, item->xp);
             }
             eng::destroy(c);
         }

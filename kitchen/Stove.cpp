@@ -6,6 +6,8 @@
 #include "kitchen/CookingItem.h"
 #include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
+#include "kitchen/Stove_Manager.h"
+#include "level/FeedbackPop.h"
 #include "kitchen/StoveRow.h"
 #include "kitchen/Stove_Manager.h"
 #include "progress/Preferences.h"
@@ -100,6 +102,11 @@ void Stove::CookingDone() {
         setPicture(item->gameObject(), item->cookedSprite);
         item->IsClickAble = true;
         item->isCooked = true;
+        // Seen and heard: the player may be looking at another station.
+        feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 0.55f, 0}, "Ready!",
+                      feedback::kReady, 0.3f);
+        if (Stove_Manager* m = stove_Manager.alive())
+            if (auto* cue = m->gameObject()->get<eng::AudioSource>()) cue->play();
     }
     if (hintStep) {
         // The hint waits for the player, so the item must not burn meanwhile.

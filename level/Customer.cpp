@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/Saturating.h"
 #include "kitchen/OrderServing.h"
 #include "level/CollectReward.h"
 #include "level/CustomerPosition.h"
@@ -15,6 +16,7 @@
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/Tutorial.h"
+#include "level/FeedbackPop.h"
 
 namespace {
 
@@ -138,7 +140,15 @@ void Customer::hideSlots() {
     }
 }
 
+void Customer::drawSeated(bool seated) {
+    auto* figure = gameObject()->get<eng::SpriteRenderer>();
+    if (!figure || seated == drawnSeated_) return;
+    drawnSeated_ = seated;
+    figure->sortingOrder += seated ? kSeatedOrder : -kSeatedOrder;
+}
+
 void Customer::OrderShow() {
+    drawSeated(true);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(true);
     setBarPicture(0);
     setLook(0);
@@ -201,8 +211,8 @@ void Customer::ItemServed(eng::GameObject* item) {
     IsServed = true;
     if (serving) {
         serving->OnServingAction();
-        TotalPriceGot += serving->Totalprice;
-        TotalXpGot += serving->totalXp;
+        eng::addSaturatedTo(TotalPriceGot, serving->Totalprice);
+        eng::addSaturatedTo(TotalXpGot, serving->totalXp);
     }
     SpecificOrderHide();
     if (customerIds.empty()) {
@@ -272,6 +282,7 @@ void Customer::Customer_Courage() {
 
 void Customer::QuitCustomer() {
     if (!isWaiting) return;
+    drawSeated(false);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(false);
     hideSlots();
     if (eng::GameObject* bubble = OrderParent.get()) bubble->setActive(false);
@@ -341,6 +352,9 @@ void Customer::tipAdd(CollectReward* coins) {
             if (goals->GOOD_DAY() <= 0) goals->set_GOOD_DAY(1);
     }
     if (coins) coins->tipgot = tip;
+    // Above the guest's head, under the bubble, on the effects layer over the counter.
+    if (tip > 0) feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 1.1f, 0},
+                               "Perfect!", feedback::kPerfect);
     TotalPriceGot = 0;
     TotalXpGot = 0;
 }

@@ -62,6 +62,8 @@ public:
     static constexpr float kBoostBelow = 0.9f;
     static constexpr float kLeaveAfterServed = 0.6f;
     static constexpr float kCollectAfter = 1.2f;
+    // Seated figures draw over walking ones: a guest walking in or out passes behind them.
+    static constexpr int kSeatedOrder = 100;
     static constexpr float kSlotPitch = 0.8f;   // height of one bubble slot
     static constexpr float kSlotWidth = 0.95f;  // room for a dish inside a slot
     static constexpr float kSlotHeight = 0.72f;
@@ -98,7 +100,9 @@ private:
     void tipAdd(CollectReward* coins);
     void NextCustomerCall();
     void hideSlots();
+    void drawSeated(bool seated);
 
     int visit_ = 0;
+    bool drawnSeated_ = false;
     float bubbleTop_ = 0;  // top edge of the bubble in the figure's space, whatever its size
 };

@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/JsonLimits.h"
+#include "engine/Saturating.h"
 #include "progress/Preferences.h"
 
 namespace {
@@ -16,7 +18,10 @@ struct LevelProblem {
     std::string what;
 };
 
-bool readInt(const nlohmann::json& level, const char* key, int& out, LevelProblem& problem) {
+// A number the level is built on, within [min, max]: a countdown of minus five seconds or a
+// target of minus two thousand million coins would only break the level in play.
+bool readInt(const nlohmann::json& level, const char* key, int min, int max, int& out,
+             LevelProblem& problem) {
     auto it = level.find(key);
     if (it == level.end()) {
         problem = {key, "missing"};
@@ -26,18 +31,23 @@ bool readInt(const nlohmann::json& level, const char* key, int& out, LevelProble
         problem = {key, std::string("expected an integer, found ") + it->type_name()};
         return false;
     }
-    // A number past the int range would wrap into a different (even negative) one.
-    const bool fits = it->is_number_unsigned()
-                          ? it->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                          : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                it->get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) {
-        problem = {key, "the number " + it->dump() + " is out of range"};
+    // Compared wide: a number past the int range must not wrap into one inside it.
+    const bool inRange = it->is_number_unsigned()
+                             ? it->get<std::uint64_t>() >= static_cast<std::uint64_t>(min) &&
+                                   it->get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                             : it->get<std::int64_t>() >= min && it->get<std::int64_t>() <= max;
+    if (!inRange) {
+        problem = {key, "the number " + it->dump() + " is outside " + std::to_string(min) +
+                            " to " + std::to_string(max)};
         return false;
     }
     out = it->get<int>();
     return true;
 }
+
+// An hour of countdown or patience, a million coins of target: far beyond any real level.
+constexpr int kMaxSeconds = 3600;
+constexpr int kMaxTarget = 1'000'000;
 
 bool readCustomers(const nlohmann::json& level, OrderLists& out, LevelProblem& problem) {
     auto it = level.find("Customers");
@@ -108,10 +118,13 @@ void Economy_Handler::loadResource() {
         loadProblem_ = "the resource is missing";
         return;
     }
-    json_data = nlohmann::json::parse(*text, nullptr, false);
-    if (json_data.is_discarded()) {
-        json_data = nullptr;
+    try {
+        json_data = eng::parseBoundedJson(*text);
+    } catch (const nlohmann::json::parse_error&) {
         loadProblem_ = "the resource is not valid JSON";
+    } catch (const std::exception& e) {
+        // Real level files nest four deep; a deeper one would only exhaust the stack later.
+        loadProblem_ = std::string("the resource is ") + e.what();
     }
 }
 
@@ -156,8 +169,9 @@ bool Economy_Handler::CustomerIds_Setter(int tableNumber, int LevelNumber, std::
     }
     int time = 0, customerTime = 0, target = 0;
     OrderLists customers;
-    if (!readInt(level, "Time", time, p) || !readInt(level, "Customer Time", customerTime, p) ||
-        !readInt(level, "Coins", target, p) || !readCustomers(level, customers, p))
+    if (!readInt(level, "Time", 0, kMaxSeconds, time, p) ||
+        !readInt(level, "Customer Time", 0, kMaxSeconds, customerTime, p) ||
+        !readInt(level, "Coins", 0, kMaxTarget, target, p) || !readCustomers(level, customers, p))
         return fail();
     T1LevelTime = time;
     T1CustomerTime = customerTime;
@@ -189,12 +203,13 @@ void Economy_Handler::enableColliders() {
 void Economy_Handler::TotalXpReward() {
     int level = Preferences::totalXP();
     if (level > 8) {
-        Preferences::set_totalCoins(Preferences::totalCoins() + level * 100);
-        Preferences::set_totalGems(Preferences::totalGems() + 10);
+        Preferences::set_totalCoins(
+            eng::addSaturated(Preferences::totalCoins(), static_cast<long long>(level) * 100));
+        Preferences::set_totalGems(eng::addSaturated(Preferences::totalGems(), 10));
         return;
     }
     size_t i = static_cast<size_t>(level - 1);
     if (level < 1 || i >= XpCoinReward.size() || i >= XpGemReward.size()) return;
-    Preferences::set_totalCoins(Preferences::totalCoins() + XpCoinReward[i]);
-    Preferences::set_totalGems(Preferences::totalGems() + XpGemReward[i]);
+    Preferences::set_totalCoins(eng::addSaturated(Preferences::totalCoins(), XpCoinReward[i]));
+    Preferences::set_totalGems(eng::addSaturated(Preferences::totalGems(), XpGemReward[i]));
 }

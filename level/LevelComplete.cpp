@@ -5,6 +5,7 @@
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/Saturating.h"
 #include "level/Economy_Handler.h"
 #include "level/SceneTravel.h"
 #include "screens/LevelUnlocks.h"
@@ -33,6 +34,10 @@ void LevelComplete::fields(eng::FieldIO& io) {
         "replayScene", replayScene)("menuScene", menuScene)("doubleCallStop", doubleCallStop);
 }
 
+void LevelComplete::OnDestroy() {
+    eng::engine().clock().timeScale = 1;
+}
+
 void LevelComplete::figuresFromHud() {
     TableUIManager* hud = tableUIManager.alive();
     if (!hud) return;
@@ -51,7 +56,7 @@ void LevelComplete::WinLevel() {
     const std::string& scene = eng::world().activeSceneName();
     if (scene == "FoodTruck") table1Levelcomplete();
     if (scene == "Table2New") table2Levelcomplete();
-    Preferences::set_totalCoins(Preferences::totalCoins() + earnedCoins);
+    Preferences::set_totalCoins(eng::addSaturated(Preferences::totalCoins(), earnedCoins));
 
     eng::GameObject* pass = LevelPassObj.get();
     setChildText(pass, 0, std::to_string(earnedTip));
@@ -65,7 +70,7 @@ void LevelComplete::WinLevel() {
         eng::tweens().scale(panel, {1, 1, 1}, kPanelGrowSeconds).setEase(eng::Ease::OutBounce);
     }
     if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
-    Preferences::set_Ads_Play(Preferences::Ads_Play() + 1);
+    Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
     if (eng::GameObject* parts = levelcompleteParts.alive()) parts->setActive(true);
     if (eng::GameObject* done = allLevelsDoneObj.alive()) done->setActive(CurrentLevel == totalLevels);
 }
@@ -120,11 +125,11 @@ void LevelComplete::LoseLevel() {
     if (eng::GameObject* panel = levelFail.alive()) panel->setActive(true);
     eng::engine().clock().timeScale = 0;
     if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
-    Preferences::set_Ads_Play(Preferences::Ads_Play() + 1);
+    Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
 }
 
 void LevelComplete::leave(int sceneNumber, bool countsForAds) {
-    if (countsForAds) Preferences::set_Ads_Play(Preferences::Ads_Play() + 1);
+    if (countsForAds) Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
     eng::engine().clock().timeScale = 1;
     BriskoAds::Hide_Banner();
     SceneTravel::loadThroughLoadingScreen(sceneNumber);

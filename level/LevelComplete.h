@@ -33,6 +33,8 @@ public:
     static constexpr int kWorldMapScene = 4;
 
     void fields(eng::FieldIO& io) override;
+    // The lost panel stops game time; however the level is left, the next scene gets it back.
+    void OnDestroy() override;
 
     void WinLevel();
     void table1Levelcomplete();

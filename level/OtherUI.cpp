@@ -34,8 +34,11 @@ void OtherUI::CustomerCountGet() {
     if (eng::Text* t = customerCountText.alive()) t->text = std::to_string(totalCustomers);
 }
 
+// Two-digit seconds: "1:5" would read as one minute fifty.
 std::string OtherUI::timeText(int secs) {
-    return std::to_string(secs / 60) + ":" + std::to_string(secs % 60);
+    if (secs < 0) secs = 0;
+    const int s = secs % 60;
+    return std::to_string(secs / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
 void OtherUI::showTimeLeft(int secs) {
@@ -62,6 +65,10 @@ eng::Routine OtherUI::countdown(int secs) {
 void OtherUI::AddXptoUI(int xpGot) {
     Preferences::AddSubXp(xpGot);
     showXp();
+}
+
+void OtherUI::OnDestroy() {
+    eng::engine().clock().timeScale = 1;
 }
 
 void OtherUI::PauseGame() {

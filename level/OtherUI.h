@@ -24,6 +24,8 @@ public:
 
     void fields(eng::FieldIO& io) override;
     void Start() override;
+    // The pause panel stops game time; leaving the level by any way gives it back.
+    void OnDestroy() override;
 
     void CustomerCountSet(int customer);
     void CustomerCountGet();

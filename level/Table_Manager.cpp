@@ -116,6 +116,8 @@ void Table_Manager::t2Level4Starting() {
 }
 
 void Table_Manager::InitialCustomerSending() {
+    if (wavesStarted_) return;
+    wavesStarted_ = true;
     eng::startRoutine(this, PlayGame());
     if (TableUIManager* hud = tableUIManager.alive()) hud->TimeSetter(LevelTime);
 }
@@ -128,6 +130,7 @@ eng::Routine Table_Manager::PlayGame() {
 }
 
 void Table_Manager::SendCustomerOnly() {
+    wavesStarted_ = true;
     SendCustomers();
     eng::after(this, kCustomerDelay, [this] { SendOnlyLevelTime(); });
 }

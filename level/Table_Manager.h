@@ -94,4 +94,7 @@ private:
     void startRestaurant(const char* serveTutKey, const char* level4TutKey);
     void throwIntoBin(eng::GameObject* item);
     void showLevelProblem();
+    // The opening wave and the countdown run once a level: a tikka or hot-dog lesson left half
+    // done and finished on a later level must not start a second clock.
+    bool wavesStarted_ = false;
 };

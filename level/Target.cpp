@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "level/Economy_Handler.h"
+#include "level/HudGuide.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 
 void Target::fields(eng::FieldIO& io) {
@@ -24,6 +26,8 @@ void Target::Awake() {
 void Target::showCoins() {
     if (eng::Text* t = CoinsText.alive())
         t->text = std::to_string(coinsGot) + "/" + std::to_string(targetCoins);
+    // The HUD counts a gain up from what it shows: the new value must not flash first.
+    if (HudGuide* g = gameObject()->get<HudGuide>()) g->presentCoins();
 }
 
 void Target::SetTarget(int target, int levelnum) {
@@ -45,8 +49,8 @@ void Target::TargetHide() {
 }
 
 void Target::AddRewardtoUI(int reward, int tip, bool totallyServed) {
-    coinsGot += reward + tip;
-    tipGot += tip;
+    eng::addSaturatedTo(coinsGot, static_cast<long long>(reward) + tip);
+    eng::addSaturatedTo(tipGot, tip);
     showCoins();
     if (totallyServed) ++customerServed;
     if (auto* goals = AchievmentAndMissionHandler::instance.alive()) {
@@ -57,12 +61,11 @@ void Target::AddRewardtoUI(int reward, int tip, bool totallyServed) {
 }
 
 void Target::RemoveRewardtoUI(int reward) {
-    if (coinsGot - reward < 0) {
-        coinsGot = 0;
-    } else {
-        coinsGot -= reward;
-        popPenalty(reward);
-    }
+    // A penalty larger than the coins takes what there is. Its pop says so, or the counter would
+    // drop to 0 with nothing to explain it (a 7 that reads 0, then 7 again after the next dish).
+    const int taken = coinsGot - reward < 0 ? coinsGot : reward;
+    coinsGot -= taken;
+    if (taken > 0) popPenalty(taken);
     showCoins();
 }
 

@@ -1,6 +1,7 @@
 #include "progress/Preferences.h"
 
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 
 namespace {
 
@@ -58,11 +59,11 @@ void Preferences::t2LevelRattingSetter(int LevelNum, int ValueSet) {
 }
 
 bool Preferences::AddSubXp(int xp) {
-    set_subXP(subXP() + xp);
+    set_subXP(eng::addSaturated(subXP(), xp));
     if (subXP() < subXP2()) return false;
-    set_totalXP(totalXP() + 1);
+    set_totalXP(eng::addSaturated(totalXP(), 1));
     set_subXP(0);
-    set_subXP2(subXP2() + xpBarGrowth);
+    set_subXP2(eng::addSaturated(subXP2(), xpBarGrowth));
     set_ClaimPref(1);
     return true;
 }

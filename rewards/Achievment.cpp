@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -49,9 +51,21 @@ const std::string& Achievment::name() const {
 std::string Achievment::shortest(float value) {
     if (!std::isfinite(value)) return "0";
     char buffer[64];
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (ec != std::errc()) return "0";
     std::string s(buffer, end);
+#else
+    // The browser build's standard library writes only whole numbers with to_chars: the
+    // fewest decimals that read back as the same value.
+    std::string s = "0";
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, double(value));
+        if (n <= 0 || n >= int(sizeof buffer)) return "0";
+        s.assign(buffer, size_t(n));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+#endif
     return s == "-0" ? "0" : s;
 }
 

@@ -31,9 +31,12 @@ CounterParts buildCounterScene(eng::World& w, const RestaurantLook& look) {
     music->loop = true;
     music->music = true;
     // The stored switches decide what sounds, as on every screen; the kitchen has no panel.
-    background->add<Setting>()->bg_sound = music;
+    auto* setting = background->add<Setting>();
+    setting->bg_sound = music;
 
     CounterParts parts;
+    parts.setting = setting;
+    parts.levelSelectScene = look.levelSelectSceneNumber;
     eng::GameObject* driver = w.create("Table_Manager");
     parts.table = driver->add<Table_Manager>();
     parts.table->Table_Number = look.tableNumber;

@@ -14,6 +14,7 @@ class Target;
 class OtherUI;
 class LevelComplete;
 class LevelMessage;
+class Setting;
 
 namespace game {
 
@@ -46,6 +47,8 @@ struct CounterParts {
     LevelMessage* message = nullptr;
     eng::GameObject* coinIcon = nullptr;  // where collected coins fly
     eng::GameObject* kitchen = nullptr;   // parent for the stations
+    Setting* setting = nullptr;           // the stored music and sound switches
+    int levelSelectScene = 1;             // the restaurant's level select, by scene number
 };
 
 // Drawing order of world pictures, back to front. The kitchen's own pictures use "Default"

@@ -41,12 +41,17 @@ constexpr float kWalkSpeed = 8.0f;
 constexpr int kPoolSize = 6;
 const char* const kLooks[kPoolSize] = {"customer_1", "customer_2", "customer_3",
                                        "customer_4", "customer_5", "customer_6"};
+// The steakhouse has guests of its own.
+const char* const kSteakhouseLooks[kPoolSize] = {"customer_t2_1", "customer_t2_2",
+                                                 "customer_t2_3", "customer_t2_4",
+                                                 "customer_t2_5", "customer_t2_6"};
 
 constexpr Vec2 kCustomerSize{2.2f, 2.6f};
 // The bubble stands right of the head, its top edge fixed, growing down with more orders.
 constexpr Vec3 kBubbleAt{1.55f, 1.55f - 1.3f, 0};
 constexpr Vec2 kBubbleSize{1.2f, 2.6f};
-constexpr Vec2 kTickSize{0.6f, 0.6f};
+// Small enough that its pop (to 1.2 times) stays inside a one-dish bubble's slot.
+constexpr Vec2 kTickSize{0.5f, 0.5f};
 // The patience bar stands left of the figure.
 constexpr Vec3 kBarAt{-1.2f, 0.15f, 0};
 constexpr Vec2 kBarSize{0.32f, 1.8f};
@@ -118,9 +123,10 @@ CollectReward* buildCoinTemplate(eng::World& w, const CounterParts& parts) {
 
 Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* root, int i,
                       CollectReward* coins, Customer_Manager* manager) {
+    const char* const figureLook = (look.secondRestaurant ? kSteakhouseLooks : kLooks)[i];
     GameObject* figure =
         kit::object(w, "Customer" + std::to_string(i + 1), root, {kHomeX, kCustomerY, 0});
-    kit::sprite(figure, kLooks[i], kCustomerSize, "Customer", i);
+    kit::sprite(figure, figureLook, kCustomerSize, "Customer", i);
     buildBubble(w, figure, look.largestDish);
     buildPatienceBar(w, figure);
     auto* box = figure->add<eng::BoxCollider>();
@@ -136,7 +142,7 @@ Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* roo
     c->outPos = {kOutX, kCustomerY};
     c->alertSound = alert;
     c->patienceBars = {"patience_fill", "patience_fill_angry"};
-    c->looks = {kLooks[i], std::string(kLooks[i]) + "_angry"};
+    c->looks = {figureLook, std::string(figureLook) + "_angry"};
     c->bubbleLooks = {"bubble_1", "bubble_2", "bubble_3"};
     c->pieceSizes = kPieceSizes;
     return c;

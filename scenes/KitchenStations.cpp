@@ -7,6 +7,7 @@
 #include "kitchen/DustBin.h"
 #include "kitchen/Item_Manager.h"
 #include "kitchen/KitchenPicture.h"
+#include "kitchen/LockedAnswer.h"
 #include "kitchen/Plate.h"
 #include "kitchen/PlateAddOn.h"
 #include "kitchen/Plate_Manager.h"
@@ -16,6 +17,8 @@
 #include "kitchen/Stove_Manager.h"
 #include "level/Table_Manager.h"
 #include "scenes/SceneKit.h"
+
+#include <algorithm>
 
 namespace game::kitchen {
 namespace {
@@ -49,12 +52,48 @@ void touchArea(eng::GameObject* o, bool on) {
     box->setEnabled(on);
 }
 
+void lockedAnswer(eng::World& w, eng::GameObject* root, eng::GameObject* station, eng::Vec2 size,
+                  const std::string& standIn) {
+    // Over the station's own pictures and items, so a locked station's tap reaches it.
+    constexpr int kAnswerOrder = 30;
+    constexpr eng::Vec2 kNoteSize{3.6f, 0.5f};
+    constexpr float kViewHalfWidth = 7.5f;
+    const eng::Vec3 at = station->position();
+    eng::GameObject* o = w.create("Locked" + station->name, root);
+    o->setPosition(at);
+    auto* look = o->add<eng::SpriteRenderer>();
+    look->size = size;
+    look->sortingOrder = kAnswerOrder;
+    auto* box = o->add<eng::BoxCollider>();
+    box->size = size;
+    box->setEnabled(false);  // until the station's lock state is known
+    auto* answer = o->add<LockedAnswer>();
+    answer->station = station;
+    answer->standIn = standIn;
+
+    // The note sits above the station, kept inside the view.
+    const float half = kNoteSize.x / 2;
+    const float x = std::clamp(at.x, -kViewHalfWidth + half, kViewHalfWidth - half) - at.x;
+    eng::GameObject* note = object(w, "Note", o, {x, size.y / 2 + 0.3f, 0});
+    auto* back = note->add<eng::Image>();
+    back->size = kNoteSize;
+    back->color = {0.24f, 0.15f, 0.1f, 0.9f};
+    back->sortingLayer = "Effects";
+    back->sortingOrder = kAnswerOrder;
+    eng::Text* t = kit::text(w, "Text", note, {}, "", 0.24f, kit::kWhite, kNoteSize);
+    t->sortingLayer = "Effects";
+    t->sortingOrder = kAnswerOrder + 1;
+    note->setActive(false);
+}
+
 void buildManagers(eng::World& w, KitchenRefs& refs) {
     eng::GameObject* root = refs.kitchen;
     refs.items = w.create("Item_Manager", root)->add<Item_Manager>();
     refs.plates = w.create("Plate_Manager", root)->add<Plate_Manager>();
     refs.stoves = w.create("Stove_Manager", root)->add<Stove_Manager>();
     refs.steamers = w.create("Steamer_Manager", root)->add<Steamer_Manager>();
+    // The chime of an item done on any stove.
+    refs.stoves->gameObject()->add<eng::AudioSource>()->clip = "star";
     refs.items->table_Manager = refs.table;
     refs.plates->table_Manager = refs.table;
     refs.stoves->table_Manager = refs.table;
@@ -80,6 +119,7 @@ void buildDustBin(eng::World& w, KitchenRefs& refs, eng::Vec3 at) {
 void setUpPlate(eng::World& w, KitchenRefs& refs, Plate& plate, const PlateSpec& spec) {
     eng::GameObject* o = plate.gameObject();
     touchArea(o, true);
+    lockedAnswer(w, refs.kitchen, o, sizeOf(spec.picture));
     w.create("Items", o);
     plate.table_Manager = refs.table;
     plate.platenumber = spec.number;
@@ -116,6 +156,7 @@ void setUpStove(eng::World& w, KitchenRefs& refs, Stove& stove, const StoveSpec&
     stove.stovenumber = spec.number;
     stove.lockSp = std::string(spec.picture) + "_locked";
     refs.stoves->stoves.emplace_back(&stove);
+    lockedAnswer(w, refs.kitchen, o, sizeOf(spec.picture));
 }
 
 Steamer* addSteamer(eng::World& w, KitchenRefs& refs, const char* name, eng::Vec3 at, int number,
@@ -133,12 +174,15 @@ Steamer* addSteamer(eng::World& w, KitchenRefs& refs, const char* name, eng::Vec
     auto* steamer = o->add<Steamer>();
     steamer->steamernumber = number;
     refs.steamers->steamer.emplace_back(steamer);
+    lockedAnswer(w, refs.kitchen, o, sizeOf("steamer"));
     return steamer;
 }
 
 void setUpCookingItem(KitchenRefs& refs, CookingItem& item, const DispenserSpec& spec,
                       const std::string& look, const std::string& plateLook) {
     touchArea(item.gameObject(), spec.touchOn);
+    lockedAnswer(*item.gameObject()->world(), refs.kitchen, item.gameObject(), sizeOf(spec.tray),
+                 std::string(spec.tray) + "_locked");
     item.itemManager = refs.items;
     item.itemName = spec.itemName;
     item.IsInstantiable = true;
@@ -161,6 +205,8 @@ void setUpAddOn(eng::World& w, KitchenRefs& refs, PlateAddOn& addOn, const Dispe
     eng::GameObject* o = addOn.gameObject();
     touchArea(o, spec.touchOn);
     std::string lockedLook = std::string(spec.tray) + "_locked";
+    // Cheese and salad hide their tray while locked and have no padlock of their own.
+    lockedAnswer(w, refs.kitchen, o, sizeOf(spec.tray), bread || look.overlay ? "" : lockedLook);
     if (bread) {
         // The halves take their pictures on each copy; the sizes are those of the bun art.
         eng::GameObject* top = object(w, "Top", o, {});

@@ -40,6 +40,11 @@ void picture(eng::GameObject* o, const std::string& sprite, int order);
 // A touch area the size of the picture o carries.
 void touchArea(eng::GameObject* o, bool on);
 
+// The answer to a tap on the station while it is locked, an area of that size over it under
+// `root`; standIn is the locked look shown there while the station hides itself.
+void lockedAnswer(eng::World& w, eng::GameObject* root, eng::GameObject* station, eng::Vec2 size,
+                  const std::string& standIn = "");
+
 // Managers, the placement sound and the wiring to the level driver.
 void buildManagers(eng::World& w, KitchenRefs& refs);
 void buildDustBin(eng::World& w, KitchenRefs& refs, eng::Vec3 at);

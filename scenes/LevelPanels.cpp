@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/AudioSource.h"
+#include "level/CountUp.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
 #include "level/OtherUI.h"
@@ -70,6 +71,10 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     figure(w, pass, "TotalText", -0.05f, "Total");
     kit::text(w, "Title", pass, {0, kTitleY, 0}, "Level Completed", 0.36f, kit::kWhite, {6, 0.6f});
     figure(w, pass, "CustomersText", -0.6f, "Customers");
+    // The tips, coins and total add up while the panel grows in.
+    auto* countUp = pass->add<CountUp>();
+    for (size_t i = 0; i < 3; ++i) countUp->texts.emplace_back(pass->child(i)->get<eng::Text>());
+    countUp->seconds = LevelComplete::kPanelGrowSeconds;
     GameObject* bar = kit::object(w, "StarBar", pass, {0, kStarBarY, 0});
     kit::image(bar, "star_bar", {5, 0.6f}, 1);
     eng::Image* fill = kit::image(kit::object(w, "Fill", bar, {}), "star_bar_fill", {5, 0.6f}, 2);

@@ -1,5 +1,7 @@
 #include "scenes/ReadyStationParts.h"
 
+#include <algorithm>
+
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
@@ -13,6 +15,7 @@
 #include "kitchen/ReadyItemHolder.h"
 #include "level/Table_Manager.h"
 #include "progress/Preferences.h"
+#include "scenes/KitchenStations.h"
 
 namespace game::ready {
 namespace {
@@ -60,6 +63,18 @@ void wireServing(ReadyToServe* item, const Wiring& wiring, Maker* maker, const s
     item->IsDragAble = false;
 }
 
+// A tap on the machine serves its drink as a tap on the cup does: the cup's area spans both
+// pictures, and the cup, drawn over its machine, takes the tap.
+void cupTouchArea(eng::GameObject* cup, const FillingRowSpec& s) {
+    const float minX = std::min(s.cupAt.x - s.cupSize.x / 2, -s.machineSize.x / 2);
+    const float maxX = std::max(s.cupAt.x + s.cupSize.x / 2, s.machineSize.x / 2);
+    const float minY = std::min(s.cupAt.y - s.cupSize.y / 2, -s.machineSize.y / 2);
+    const float maxY = std::max(s.cupAt.y + s.cupSize.y / 2, s.machineSize.y / 2);
+    auto* box = cup->add<eng::BoxCollider>();
+    box->size = {maxX - minX, maxY - minY};
+    box->offset = {(minX + maxX) / 2 - s.cupAt.x, (minY + maxY) / 2 - s.cupAt.y};
+}
+
 }  // namespace
 
 eng::GameObject* pictureObject(eng::World& w, const std::string& name, eng::GameObject* parent,
@@ -96,6 +111,7 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
     maker->makerSps.assign(s.machineSps.begin(), s.machineSps.end());
     maker->maker_Manager = wiring.makers;
     maker->readyToServe = tray;
+    kitchen::lockedAnswer(w, wiring.parent, machine, kBatchMachineSize);
 
     eng::GameObject* t = tray->gameObject();
     t->localPosition = s.trayAt;
@@ -108,6 +124,8 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
     tray->lockSp = s.trayLockSp;
     tray->chickenUISps = s.trayUISps;
     tray->FishPlateSps = s.plateSps;
+    kitchen::lockedAnswer(w, wiring.parent, t, s.traySize,
+                          s.trayLockSp.empty() ? "icon_lock" : s.trayLockSp);
 
     for (size_t i = 0; i < holders.size(); ++i) {
         ReadyItemHolder* h = holders[i];
@@ -119,6 +137,7 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
         holderLook->sortingOrder = kStationOrder;
         h->holdernumber = static_cast<int>(i);
         h->lockSp = s.holderLockSp;
+        kitchen::lockedAnswer(w, wiring.parent, o, kHolderSize, s.holderLockSp);
         out.holders.push_back(h);
     }
     out.makers.push_back(maker);
@@ -150,7 +169,7 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
         cupLook->sprite = s.cupSps[0];
         cupLook->size = s.cupSize;
         cupLook->sortingOrder = kItemOrder;
-        touchArea(c, s.touchSize);
+        cupTouchArea(c, s);
         wireServing(cup, wiring, m, s.itemId);
         cup->IsClickAble = false;  // empty until its first fill
         pictureObject(w, "Drink", c, {}, s.drinkSps[0], s.cupSize, kDrinkOrder)->localScale = {0, 0,
@@ -162,6 +181,7 @@ void finishFillingRow(eng::World& w, const Wiring& wiring, const FillingRowSpec&
             effect->setActive(false);
         }
         out.readyItems.push_back(cup);
+        kitchen::lockedAnswer(w, wiring.parent, machine, s.machineSize, s.machineSp + "_locked");
     }
 }
 
@@ -189,6 +209,7 @@ void buildDessertTray(eng::World& w, const Wiring& wiring, const DessertTraySpec
         out.readyItems.push_back(dessert);
     }
     tray->DessertsCounter = static_cast<int>(tray->desserts.size());
+    kitchen::lockedAnswer(w, wiring.parent, o, s.traySize);
     out.makers.push_back(tray);
 }
 

@@ -69,8 +69,7 @@ struct FillingRowSpec {
     std::string machineSp;
     eng::Vec2 machineSize;
     eng::Vec3 cupAt;  // on the machine
-    eng::Vec2 cupSize;
-    eng::Vec2 touchSize;
+    eng::Vec2 cupSize;  // the cup's touch area spans its machine too
     std::array<std::string, 3> cupSps;    // by picture level
     std::array<std::string, 3> drinkSps;  // by picture level
     std::vector<Effect> effects;          // the cup's children after the drink

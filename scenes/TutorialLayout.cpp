@@ -22,8 +22,9 @@ constexpr eng::Vec2 kHandSize{1.0f, 1.2f};
 constexpr eng::Vec2 kFingertip{0.24f, 0.10f};  // from the picture's left and top edges
 constexpr eng::Vec2 kPanelSize{6.0f, 1.6f};
 constexpr float kPanelTextLeft = 1.45f, kPanelTextRight = 5.8f;
-// The visible panel floats this far above the item it describes, clear of the pointer.
-constexpr float kPanelLift = 1.9f;
+// The visible panel floats above the item it describes, its lower edge this far over the top
+// of the hand pointing at the item, so it covers neither.
+constexpr float kPanelGapOverHand = 0.2f;
 
 void addPicture(GameObject* obj, const std::string& picture, eng::Vec2 size, eng::Color standIn) {
     auto* image = obj->add<eng::Image>();
@@ -48,10 +49,12 @@ HandPointer* buildPointer(eng::World& w, GameObject* root) {
     return pointer;
 }
 
-GameObject* buildPanel(eng::World& w, GameObject* root, eng::Ref<eng::Text>& textOut) {
+GameObject* buildPanel(eng::World& w, GameObject* root, eng::Ref<eng::Text>& textOut,
+                       float handLift) {
     GameObject* anchor = w.create("TutorialPanel", root);
     GameObject* panel = w.create("Panel", anchor);
-    panel->localPosition = {0, kPanelLift, 0};
+    const float handTop = handLift + kFingertip.y;
+    panel->localPosition = {0, handTop + kPanelGapOverHand + kPanelSize.y / 2, 0};
     addPicture(panel, "panel_tutorial", kPanelSize, {1, 1, 1, 0.92f});
     GameObject* label = w.create("Text", panel);
     label->localPosition = {(kPanelTextLeft + kPanelTextRight) / 2 - kPanelSize.x / 2, 0, 0};
@@ -102,12 +105,12 @@ std::vector<GameObject*> collect(eng::World& w, const std::vector<ItemSpec>& spe
 
 }  // namespace
 
-Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items) {
+Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items, float handLift) {
     GameObject* root = w.create("Tutorial");
     root->add<eng::Canvas>()->order = kTutorialCanvasOrder;
     auto* tutorial = root->add<Tutorial>();
     tutorial->pointer = buildPointer(w, root);
-    tutorial->textTutObj = buildPanel(w, root, tutorial->textShow);
+    tutorial->textTutObj = buildPanel(w, root, tutorial->textShow, handLift);
     // One panel serves both: the notices differ by fading in and closing themselves.
     tutorial->textTutPng = {"panel_tutorial", "panel_tutorial"};
     for (GameObject* item : items) tutorial->tutorialItems.emplace_back(item);
@@ -152,7 +155,8 @@ Tutorial* buildTable2Tutorial(eng::World& w) {
                                            {"T2FishMaker", nullptr},           // 9
                                            {"T2IceCream", nullptr},            // 10
                                            {"T2Juice", nullptr},               // 11
-                                       }));
+                                       }),
+                         Tutorial::kTapLiftTable2);
 }
 
 }  // namespace game

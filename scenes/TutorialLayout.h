@@ -13,7 +13,9 @@ class Tutorial;
 namespace game {
 
 // Pointer, panel and the Tutorial component, pointing at `items` by step index.
-Tutorial* buildTutorial(eng::World& w, const std::vector<eng::GameObject*>& items);
+// handLift: how far above an item the hand points in this kitchen.
+Tutorial* buildTutorial(eng::World& w, const std::vector<eng::GameObject*>& items,
+                        float handLift = 0.5f);
 
 // The same, with the items of each kitchen found among its built stations:
 // "FoodTruck": 0 burger bread, 1 burger patty, 2 first burger stove, 3 first burger plate,

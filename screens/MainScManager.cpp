@@ -2,6 +2,7 @@
 
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "progress/Preferences.h"
 #include "screens/SceneNames.h"
 
@@ -12,7 +13,7 @@ void MainScManager::Update(float) {
 }
 
 void MainScManager::PlayClick() {
-    Preferences::set_Ads_Play1(Preferences::Ads_Play1() + 1);
+    Preferences::set_Ads_Play1(eng::addSaturated(Preferences::Ads_Play1(), 1));
     eng::world().loadScene(game::kWorldScenePosition);
     BriskoAds::Hide_Banner();
 }
@@ -24,7 +25,9 @@ void MainScManager::Table2LevelMap() {
 
 void MainScManager::LevelUnlock() { Preferences::set_Level_Locking(40); }
 
-void MainScManager::Coins() { Preferences::set_totalCoins(Preferences::totalCoins() + 500); }
+void MainScManager::Coins() {
+    Preferences::set_totalCoins(eng::addSaturated(Preferences::totalCoins(), 500));
+}
 
 void MainScManager::rate_us() { eng::engine().device().open(eng::KnownAddress::StorePage); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "engine/Widgets.h"
 #include "level/Economy_Handler.h"
 #include "level/Product_Handler.h"
@@ -113,7 +114,7 @@ void UpdateUIManager::SubXpShow() {
     showPoints();
     if (Preferences::subXP() >= Preferences::subXP2()) {
         // One level per call; points beyond the bar are dropped.
-        Preferences::set_totalXP(Preferences::totalXP() + 1);
+        Preferences::set_totalXP(eng::addSaturated(Preferences::totalXP(), 1));
         Preferences::set_subXP(0);
         Preferences::set_subXP2(Preferences::subXP2() + Preferences::xpBarGrowth);
         showPoints();
@@ -247,7 +248,7 @@ void UpdateUIManager::CloseUpgrades() {
 }
 
 void UpdateUIManager::LevelClick(int a) {
-    Preferences::set_Ads_Play1(Preferences::Ads_Play1() + 1);
+    Preferences::set_Ads_Play1(eng::addSaturated(Preferences::Ads_Play1(), 1));
     CurrentLevelNumber = a;
     if (Product_Handler* menu = Product_Handler::instance.alive()) menu->loadSprite(tableNumber);
     SceneTravel::loadThroughLoadingScreen(sceneLoadNumber);
@@ -255,7 +256,7 @@ void UpdateUIManager::LevelClick(int a) {
 }
 
 void UpdateUIManager::HomeClick() {
-    Preferences::set_Ads_Play(Preferences::Ads_Play() + 1);
+    Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
     SceneTravel::loadThroughLoadingScreen(kWorldMapScene);
 }
 

@@ -3,6 +3,7 @@
 #include "ads/BriskoAds.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "engine/Graphics.h"
 #include "level/SceneTravel.h"
 #include "progress/Preferences.h"
@@ -83,7 +84,7 @@ void WorldMapScript::closeT2Lock() {
 
 void WorldMapScript::PlayClickTable1() {
     BriskoAds::Hide_Banner();
-    Preferences::set_Ads_Play1(Preferences::Ads_Play1() + 1);
+    Preferences::set_Ads_Play1(eng::addSaturated(Preferences::Ads_Play1(), 1));
     SceneTravel::loadThroughLoadingScreen(kFirstLevelSelectNumber);
 }
 
@@ -93,7 +94,7 @@ void WorldMapScript::PlayClickTable2() {
         return;
     }
     BriskoAds::Hide_Banner();
-    Preferences::set_Ads_Play1(Preferences::Ads_Play1() + 1);
+    Preferences::set_Ads_Play1(eng::addSaturated(Preferences::Ads_Play1(), 1));
     SceneTravel::loadThroughLoadingScreen(kSecondLevelSelectNumber);
 }
 

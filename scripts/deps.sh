@@ -10,18 +10,26 @@ COUNTER_RUSH_PACKAGES=(
     fonts-quicksand
 )
 
+# Only the benchmarks need these: a virtual display for the windowed figures (bench/run).
+COUNTER_RUSH_BENCH_PACKAGES=(xvfb)
+# The fuzz targets (scripts/fuzz, CI) need clang and its libFuzzer and sanitizer runtimes.
+COUNTER_RUSH_FUZZ_PACKAGES=(clang libclang-rt-dev)
+
 package_installed() {
     dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'
 }
 
-# Installs whichever of the packages are not installed yet (through sudo unless root).
+# Installs whichever of the packages (the game's unless others are named) are not installed yet
+# (through sudo unless root).
 install_missing_packages() {
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${COUNTER_RUSH_PACKAGES[@]}")
     if ! command -v dpkg >/dev/null 2>&1; then
-        echo "No dpkg here: make sure these are installed: ${COUNTER_RUSH_PACKAGES[*]}" >&2
+        echo "No dpkg here: make sure these are installed: ${wanted[*]}" >&2
         return 0
     fi
     local missing=() p
-    for p in "${COUNTER_RUSH_PACKAGES[@]}"; do
+    for p in "${wanted[@]}"; do
         package_installed "$p" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

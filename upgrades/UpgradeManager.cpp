@@ -1,6 +1,7 @@
 #include "upgrades/UpgradeManager.h"
 
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "progress/Preferences.h"
 #include "screens/ClickSound.h"
 #include "screens/UpdateUIManager.h"
@@ -68,7 +69,7 @@ void UpgradeManager::ItemUpgraded(Upgrade* upgradeScript) {
     } else {
         Preferences::set_totalCoins(Preferences::totalCoins() - row->coinPrice);
         Preferences::set_totalGems(Preferences::totalGems() - row->gemPrice);
-        Preferences::set_subXP(Preferences::subXP() + row->xpIncrease);
+        Preferences::set_subXP(eng::addSaturated(Preferences::subXP(), row->xpIncrease));
         row->UpgradeItems();
         if (UpdateUIManager* ui = updateUIManager.alive()) {
             ui->MainCoinsShow();
@@ -94,13 +95,13 @@ void UpgradeManager::IngredientUpgrades() {
 }
 
 void UpgradeManager::CoinsReward(int a) {
-    Preferences::set_totalCoins(Preferences::totalCoins() + a);
+    Preferences::set_totalCoins(eng::addSaturated(Preferences::totalCoins(), a));
     if (UpdateUIManager* ui = updateUIManager.alive()) ui->MainCoinsShow();
     CloseShop();
 }
 
 void UpgradeManager::GemsReward(int a) {
-    Preferences::set_totalGems(Preferences::totalGems() + a);
+    Preferences::set_totalGems(eng::addSaturated(Preferences::totalGems(), a));
     if (UpdateUIManager* ui = updateUIManager.alive()) ui->MainGemsShow();
     CloseShop();
 }

@@ -1,5 +1,7 @@
 #include "app/sdl/DesktopWindow.h"
 
+#include "app/sdl/ArtDiskCache.h"
+#include "app/sdl/RendererChoice.h"
 #include "app/sdl/ViewMapping.h"
 
 namespace app {
@@ -24,13 +26,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!w->window_) return fail("no window");
     SDL_SetWindowMinimumSize(w->window_.get(), 300, 200);
-    w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1,
-                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!w->renderer_) {
-        w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    w->renderer_ = createRenderer(w->window_.get(), &w->rendererChoice_);
     if (!w->renderer_) return fail("no renderer");
-    w->drawer_ = std::make_unique<SdlRenderer>(dataDir);
+    w->drawer_ = std::make_unique<SdlRenderer>(dataDir, ArtDiskCache::defaultFolder());
     // Making the renderer may hide and show the window again; that is no loss of focus.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -56,8 +54,22 @@ std::string DesktopWindow::rendererName() const {
 }
 
 void DesktopWindow::present(const eng::DrawList& list) {
-    drawer_->draw(list, renderer_.get(), viewport());
+    const SDL_Rect view = viewport();
+    const bool sameView = view.x == shownView_.x && view.y == shownView_.y &&
+                          view.w == shownView_.w && view.h == shownView_.h;
+    if (!mustRedraw_ && sameView && list == shown_) return;
+    drawer_->draw(list, renderer_.get(), view);
     SDL_RenderPresent(renderer_.get());
+    shown_ = list;
+    shownView_ = view;
+    mustRedraw_ = false;
+}
+
+double DesktopWindow::refreshPeriod() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
 }
 
 void DesktopWindow::setFullscreen(bool on) {
@@ -206,7 +218,12 @@ void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, WindowListen
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             minimised_ = false;
+            mustRedraw_ = true;
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mustRedraw_ = true;
+            return;
         default:
             return;
     }

@@ -25,8 +25,12 @@ class DesktopWindow {
     // Hands every pending event to the listener. With waitMs > 0 it first waits up to that
     // long for one, so a paused game can idle instead of spinning.
     void pollEvents(WindowListener& listener, int waitMs = 0);
-    // Draws the list into the current viewport and shows it (in step with the display).
+    // Draws the list into the current viewport and shows it (in step with the display). A
+    // frame the same as the one on screen, in a window not exposed or resized since, is not
+    // drawn again, so a still screen costs next to nothing.
     void present(const eng::DrawList& list);
+    // Seconds between the display's refreshes (60 Hz when it does not say).
+    double refreshPeriod() const;
 
     // The letterboxed view in output pixels, from the renderer's current output size.
     SDL_Rect viewport() const;
@@ -34,6 +38,11 @@ class DesktopWindow {
     bool fullscreen() const;
     bool focused() const { return reportedFocus_; }
     std::string rendererName() const;
+    // Why that renderer (see RendererChoice.h).
+    const std::string& rendererChoice() const { return rendererChoice_; }
+    // For the benchmarks: the SDL renderer and what draws into it.
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    SdlRenderer& drawer() const { return *drawer_; }
 
     // A wheel event as notches towards the user ("down"), whatever the system's scroll direction
     // setting. A sideways turn to the right counts like one towards the user.
@@ -57,12 +66,16 @@ class DesktopWindow {
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<SdlRenderer> drawer_;
+    std::string rendererChoice_;
     Pointer pointer_ = Pointer::Up;
     SDL_FingerID finger_ = 0;
     SDL_FPoint lastPointer_{0, 0};
     bool hasFocus_ = true;
     bool minimised_ = false;
     bool reportedFocus_ = true;
+    eng::DrawList shown_;
+    SDL_Rect shownView_{0, 0, 0, 0};
+    bool mustRedraw_ = true;
 };
 
 }  // namespace app

@@ -3,9 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <atomic>
+#include <thread>
 
 namespace app {
 
@@ -41,12 +45,127 @@ bool fileExists(const std::string& path) {
     return std::ifstream(path).good();
 }
 
+// A number from an attribute of the root <svg> tag, in plain units or px; 0 when absent.
+float attribute(const std::string& tag, const char* name) {
+    const std::string at = std::string(" ") + name + "=";
+    const size_t p = tag.find(at);
+    if (p == std::string::npos || p + at.size() >= tag.size()) return 0;
+    const char quote = tag[p + at.size()];
+    if (quote != '"' && quote != '\'') return 0;
+    const size_t start = p + at.size() + 1, end = tag.find(quote, start);
+    if (end == std::string::npos) return 0;
+    const std::string value = tag.substr(start, end - start);
+    char* rest = nullptr;
+    const float v = std::strtof(value.c_str(), &rest);
+    if (rest == value.c_str() || !(v > 0) || !std::isfinite(v)) return 0;
+    const std::string unit = rest;
+    return unit.empty() || unit == "px" ? v : 0;
+}
+
+// The SVG's own size as the rasteriser reads it: width and height, else the viewBox's.
+void naturalSize(const std::string& svg, float* width, float* height) {
+    *width = *height = 0;
+    const size_t open = svg.find("<svg");
+    const size_t close = open == std::string::npos ? open : svg.find('>', open);
+    if (close == std::string::npos) return;
+    const std::string tag = svg.substr(open, close - open);
+    *width = attribute(tag, "width");
+    *height = attribute(tag, "height");
+    if (*width > 0 && *height > 0) return;
+    const size_t vb = tag.find("viewBox=");
+    if (vb == std::string::npos || vb + 9 >= tag.size()) return;
+    float x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(tag.c_str() + vb + 9, "%f %f %f %f", &x, &y, &w, &h) == 4 && w > 0 && h > 0)
+        *width = w, *height = h;
+    else
+        *width = *height = 0;
+}
+
+int ceilSide(float v) {
+    return std::clamp(int(std::ceil(v - 1e-3f)), 1, kMaxSide);
+}
+
+// Up to the next step of the ladder: eight steps to a doubling.
+float onLadder(float scale) {
+    return std::exp2(std::ceil(std::log2(scale) * 8 - 1e-4f) / 8);
+}
+
+// Marks opaque textures (their user data points here).
+char opaqueMark;
+
+// Whether the picture hides what is below it. Art drawn edge to edge may leave a few pixels
+// of its seams not quite covered; with the edges solid and such pixels rare it counts as
+// opaque, and they are made solid, so it can be copied without blending.
+bool makeOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+    const Uint32 amask = s->format->Amask;
+    size_t seams = 0;
+    bool edgesSolid = true;
+    for (int y = 0; y < s->h && edgesSolid; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                            y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & amask) == amask) continue;
+            if (y == 0 || y == s->h - 1 || x == 0 || x == s->w - 1) {
+                edgesSolid = false;
+                break;
+            }
+            ++seams;
+        }
+    }
+    const bool opaque = edgesSolid && seams * 200 <= size_t(s->w) * s->h;
+    if (opaque && seams > 0) {
+        for (int y = 0; y < s->h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) row[x] |= amask;
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 wanted = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    SDL_RendererInfo info;
+    if (wanted != SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == wanted) return wanted;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string dataDir, std::size_t maxTextures,
-                           std::size_t maxBytes)
-    : renderer_(renderer), dataDir_(std::move(dataDir)), textures_(maxTextures, maxBytes) {
+                           std::size_t maxBytes, std::string artCacheFolder)
+    : renderer_(renderer),
+      dataDir_(std::move(dataDir)),
+      disk_(std::move(artCacheFolder)),
+      opaqueFormat_(opaqueFormatOf(renderer)),
+      textures_(maxTextures, maxBytes) {
     IMG_Init(IMG_INIT_PNG);
+    disk_.trim(std::uintmax_t(256) << 20);
+}
+
+bool PictureCache::opaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
+}
+
+void PictureCache::newFrame() {
+    textures_.newFrame();
+    ++frame_;
+    std::swap(askedBefore_, askedNow_);
+    for (auto it = askedNow_.begin(); it != askedNow_.end();) {
+        if (it->second.empty()) {
+            it = askedNow_.erase(it);
+        } else {
+            it->second.clear();
+            ++it;
+        }
+    }
+    std::erase_if(unsettled_, [this](const auto& e) { return e.second.lastFrame + 1 < frame_; });
 }
 
 std::string PictureCache::pathOf(const std::string& name, const char* extension) const {
@@ -74,6 +193,8 @@ const PictureCache::Source* PictureCache::source(const std::string& name) {
             return nullptr;
         }
         src.svg = true;
+        naturalSize(src.bytes, &src.width, &src.height);
+        src.hash = ArtDiskCache::hash(src.bytes);
     } else if (!fileExists(pathOf(name, ".png"))) {
         reportMissing(name, "no " + pathOf(name, ".svg") + " or .png");
         return nullptr;
@@ -81,40 +202,118 @@ const PictureCache::Source* PictureCache::source(const std::string& name) {
     return &sources_.emplace(name, std::move(src)).first->second;
 }
 
-SurfacePtr PictureCache::rasterise(const std::string& name, const Source& src, int width,
-                                   int height) {
-    SurfacePtr surface(src.svg ? rasteriseSvg(src.bytes, width, height)
-                               : IMG_Load(pathOf(name, ".png").c_str()));
-    // The SVG reader keeps the picture's proportions, fitting it inside the size asked. A
-    // sprite stretched out of those proportions is rasterised to cover the size instead and
-    // squeezed along one axis when drawn, which stays sharp where fitting would blur.
-    if (surface && src.svg && (surface->w < width - 1 || surface->h < height - 1)) {
-        const bool wide = surface->w < width - 1;
-        const double aspect = double(surface->w) / surface->h;
-        const double other = wide ? width / aspect : height * aspect;
-        if (other <= kMaxSide) {
-            if (SDL_Surface* cover = rasteriseSvg(src.bytes, wide ? width : 0, wide ? 0 : height)) {
-                surface.reset(cover);
-            }
-        }
+PictureCache::Raster PictureCache::rasterFor(const Source& src, int width, int height,
+                                             bool ladder) const {
+    if (src.width <= 0 || src.height <= 0) return {width, height};
+    const float sx = width / src.width, sy = height / src.height;
+    const float fit = std::min(sx, sy);
+    // The reader fits the picture inside the size asked, keeping its proportions.
+    const bool fits = ceilSide(src.width * fit) >= width - 1 && ceilSide(src.height * fit) >= height - 1;
+    if (fits) {
+        if (!ladder) return {width, height};
+        const float s = onLadder(fit);
+        return {ceilSide(src.width * s), ceilSide(src.height * s)};
+    }
+    // Out of proportion: cover the box along the longer way and squeeze when drawn, which stays
+    // sharp where fitting would blur. The other side follows, so only one side keys it.
+    const bool wide = sx > sy;
+    const float cover = ladder ? onLadder(std::max(sx, sy)) : std::max(sx, sy);
+    if ((wide ? src.height : src.width) * cover > kMaxSide) return {width, height};
+    if (wide) return {ladder ? ceilSide(src.width * cover) : width, 0};
+    return {0, ladder ? ceilSide(src.height * cover) : height};
+}
+
+SurfacePtr PictureCache::produce(const Source& src, Raster r, bool* fresh) const {
+    *fresh = false;
+    if (SurfacePtr kept = disk_.load(src.hash, r.width, r.height)) return kept;
+    *fresh = true;
+    SurfacePtr surface(rasteriseSvg(src.bytes, r.width, r.height));
+    if (surface && surface->format->BytesPerPixel == 4) disk_.store(src.hash, r.width, r.height, surface.get());
+    return surface;
+}
+
+SurfacePtr PictureCache::rasterise(const std::string& name, const Source& src, Raster r) {
+    SurfacePtr surface;
+    if (src.svg) {
+        bool fresh = false;
+        surface = produce(src, r, &fresh);
+        if (fresh) ++rasterisations_;
+    } else {
+        surface.reset(IMG_Load(pathOf(name, ".png").c_str()));
     }
     if (!surface) reportMissing(name, IMG_GetError());
     return surface;
 }
 
-SDL_Texture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight) {
-    if (pixelWidth <= 0 || pixelHeight <= 0 || missing_.count(name)) return nullptr;
-    const Source* src = source(name);
-    if (!src) return nullptr;
+void PictureCache::prepare(const std::vector<Wanted>& wanted) {
+    struct Job {
+        std::string name, key;
+        const Source* src;
+        Raster raster;
+        SurfacePtr surface;
+        bool fresh = false;
+    };
+    std::vector<Job> jobs;
+    for (const Wanted& w : wanted) {
+        if (w.width <= 0 || w.height <= 0 || missing_.count(*w.name)) continue;
+        // Drawn last frame: perhaps moving, which get() knows how to treat.
+        if (auto it = askedBefore_.find(*w.name); it != askedBefore_.end() && !it->second.empty())
+            continue;
+        const Source* src = source(*w.name);
+        if (!src || !src->svg) continue;
+        const Raster r = rasterFor(*src, std::min(w.width, kMaxSide), std::min(w.height, kMaxSide), false);
+        makeKey(*w.name, *src, r);
+        if (textures_.find(key_)) continue;
+        bool queued = false;
+        for (const Job& j : jobs) queued = queued || j.key == key_;
+        if (!queued) jobs.push_back(Job{*w.name, key_, src, r, nullptr, false});
+    }
+    if (jobs.size() < 2) return;  // get() does one as quickly
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
+            jobs[i].surface = produce(*jobs[i].src, jobs[i].raster, &jobs[i].fresh);
+    };
+    const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (Job& j : jobs) {
+        if (j.fresh) ++rasterisations_;
+        if (!j.surface) continue;  // get() will try again and say why
+        key_ = j.key;
+        adopt(j.name, std::move(j.surface));
+    }
+}
 
-    const int w = std::min(pixelWidth, kMaxSide);
-    const int h = std::min(pixelHeight, kMaxSide);
-    const std::string key =
-        src->svg ? name + '@' + std::to_string(w) + 'x' + std::to_string(h) : name + "@png";
-    if (TexturePtr* hit = textures_.find(key)) return hit->get();
+void PictureCache::makeKey(const std::string& name, const Source& src, Raster r) {
+    key_.assign(name);
+    if (!src.svg) {
+        key_.append("@png");
+        return;
+    }
+    char digits[32];
+    const int n = std::snprintf(digits, sizeof digits, "@%dx%d", r.width, r.height);
+    key_.append(digits, size_t(n));
+}
 
-    SurfacePtr surface = rasterise(name, *src, w, h);
+SDL_Texture* PictureCache::textureFor(const std::string& name, const Source& src, Raster r) {
+    makeKey(name, src, r);
+    if (TexturePtr* hit = textures_.find(key_)) return hit->get();
+    SurfacePtr surface = rasterise(name, src, r);
     if (!surface) return nullptr;
+    return adopt(name, std::move(surface));
+}
+
+SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
+    const std::string key = key_;
+    const bool solid = makeOpaque(surface.get());
+    // Opaque art in the target's own format: copied as it is, with nothing to convert.
+    if (solid && surface->format->format != opaqueFormat_) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface.get(), opaqueFormat_, 0))
+            surface.reset(converted);
+    }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         reportMissing(name, SDL_GetError());
@@ -122,8 +321,50 @@ SDL_Texture* PictureCache::get(const std::string& name, int pixelWidth, int pixe
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (solid) SDL_SetTextureUserData(texture.get(), &opaqueMark);
     const std::size_t bytes = std::size_t(surface->w) * surface->h * 4;
+    unsettled_.erase(key);
     return textures_.insert(key, std::move(texture), bytes).get();
+}
+
+// Asked for at a size near, but not at, one it was drawn at in the last frame: on its way
+// somewhere; or drawn from the ladder in the last frame and not yet held still long enough.
+bool PictureCache::moving(const std::string& name, int width, int height) {
+    auto it = askedBefore_.find(name);
+    if (it == askedBefore_.end()) return false;
+    const auto& sizes = it->second;
+    if (std::find(sizes.begin(), sizes.end(), std::pair(width, height)) != sizes.end()) return false;
+    return std::any_of(sizes.begin(), sizes.end(), [&](const std::pair<int, int>& s) {
+        return std::abs(s.first - width) * 4 <= width && std::abs(s.second - height) * 4 <= height;
+    });
+}
+
+// Held at this size in every frame for a while: worth its own rasterisation.
+bool PictureCache::settled(const std::string& key) {
+    constexpr uint64_t kSettleMs = 300;
+    const uint64_t now = SDL_GetTicks64();
+    Seen& seen = unsettled_[key];
+    if (seen.lastFrame + 1 != frame_ && seen.lastFrame != frame_) seen.sinceTicks = now;
+    seen.lastFrame = frame_;
+    return now - seen.sinceTicks >= kSettleMs;
+}
+
+SDL_Texture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0 || missing_.count(name)) return nullptr;
+    const Source* src = source(name);
+    if (!src) return nullptr;
+    if (!src->svg) return textureFor(name, *src, Raster{});
+
+    const int w = std::min(pixelWidth, kMaxSide);
+    const int h = std::min(pixelHeight, kMaxSide);
+    askedNow_[name].emplace_back(w, h);
+    const Raster exact = rasterFor(*src, w, h, false);
+    makeKey(name, *src, exact);
+    if (TexturePtr* hit = textures_.find(key_)) return hit->get();
+    const std::string exactKey = key_;
+    const bool onTheWay = moving(name, w, h) || unsettled_.count(exactKey) != 0;
+    if (onTheWay && !settled(exactKey)) return textureFor(name, *src, rasterFor(*src, w, h, true));
+    return textureFor(name, *src, exact);
 }
 
 }  // namespace app

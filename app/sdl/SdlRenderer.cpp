@@ -44,9 +44,16 @@ Placement place(const eng::DrawItem& item, const ViewMapping& view) {
                      item.rotation};
 }
 
+// Whether any of the box, turned any way, can reach into the viewport.
+bool visible(const Placement& p, SDL_Rect viewport) {
+    const float reach = (p.width + p.height) / 2 + 2;  // beyond the half diagonal
+    return p.centre.x + reach >= viewport.x && p.centre.x - reach <= viewport.x + viewport.w &&
+           p.centre.y + reach >= viewport.y && p.centre.y - reach <= viewport.y + viewport.h;
+}
+
 // Draws a triangle fan given in texture space over the item's box; texture may be null.
 void drawFan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<UvPoint>& fan,
-             const Placement& p, SDL_Color color) {
+             const Placement& p, SDL_Color color, std::vector<SdlRenderer::Drawn>* record) {
     if (fan.size() < 3) return;
     const float a = p.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(a), sn = std::sin(a);
@@ -65,18 +72,64 @@ void drawFan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<UvP
     for (int i = 1; i + 1 < int(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
+    if (record) {
+        SdlRenderer::Drawn d;
+        d.texture = texture;
+        d.vertices = std::move(vertices);
+        d.indices = std::move(indices);
+        record->push_back(std::move(d));
+    }
+}
+
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+          double angle, const SDL_FPoint& pivot, SDL_RendererFlip flip,
+          std::vector<SdlRenderer::Drawn>* record) {
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, texture, src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer, texture, src, &dst, angle, &pivot, flip);
+    }
+    if (!record) return;
+    SdlRenderer::Drawn d;
+    d.texture = texture;
+    if (src) {
+        d.src = *src;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &d.src.w, &d.src.h);
+    }
+    d.dst = dst, d.angle = angle, d.pivot = pivot, d.flip = flip;
+    record->push_back(std::move(d));
+}
+
+// The whole box of a picture in output pixels: whole pixels, since the texture was rasterised
+// for that size; a texture within a pixel of it is drawn at its own size, an unscaled copy.
+SDL_FRect boxOf(const Placement& p, SDL_Texture* texture, int* tw, int* th) {
+    SDL_QueryTexture(texture, nullptr, nullptr, tw, th);
+    int bw = int(std::lround(p.width)), bh = int(std::lround(p.height));
+    if (std::abs(*tw - bw) <= 1 && std::abs(*th - bh) <= 1) bw = *tw, bh = *th;
+    return SDL_FRect{std::round(p.centre.x - bw / 2.0f), std::round(p.centre.y - bh / 2.0f),
+                     float(bw), float(bh)};
+}
+
+// Untinted, unturned, whole and opaque: drawn without blending.
+bool solid(const eng::DrawItem& item, SDL_Texture* texture) {
+    return PictureCache::opaque(texture) && item.fillMethod != eng::FillMethod::Radial &&
+           std::fmod(item.rotation, 360.0f) == 0 && item.color.r >= 1 && item.color.g >= 1 &&
+           item.color.b >= 1 && item.color.a >= 1;
 }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+SdlRenderer::SdlRenderer(std::string dataDir, std::string artCacheFolder)
+    : dataDir_(std::move(dataDir)), artCacheFolder_(std::move(artCacheFolder)) {}
 
 void SdlRenderer::attach(SDL_Renderer* renderer) {
     if (renderer == renderer_ && pictures_) return;
     texts_.reset();
     pictures_.reset();
     renderer_ = renderer;
-    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_);
+    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_, 256, std::size_t(48) << 20,
+                                               artCacheFolder_);
     texts_ = std::make_unique<TextCache>(renderer, TextCache::findFont(dataDir_));
 }
 
@@ -90,15 +143,38 @@ void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Re
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (viewport.w <= 0 || viewport.h <= 0) return;
-    const SDL_Color clear = toSdl(list.clear);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer, &viewport);
+    const ViewMapping view(viewport);
+    wanted_.clear();
+    for (const eng::DrawItem& item : list.items) {
+        if (item.kind != eng::DrawKind::Picture || item.color.a <= 0) continue;
+        const Placement p = place(item, view);
+        if (!visible(p, viewport)) continue;
+        wanted_.push_back({&item.picture, int(std::lround(p.width)), int(std::lround(p.height))});
+    }
+    pictures_->prepare(wanted_);
+    const bool covered = viewport.w > 0 && viewport.h > 0 && !list.items.empty() &&
+                         coversView(list.items.front(), view, viewport);
+    if (covered) {
+        // Only the letterbox bars: the first picture hides all the rest.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        const SDL_Rect bars[] = {{0, 0, w, viewport.y},
+                                 {0, viewport.y + viewport.h, w, h - viewport.y - viewport.h},
+                                 {0, viewport.y, viewport.x, viewport.h},
+                                 {viewport.x + viewport.w, viewport.y,
+                                  w - viewport.x - viewport.w, viewport.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+    } else {
+        SDL_RenderClear(renderer);
+        if (viewport.w <= 0 || viewport.h <= 0) return;
+        const SDL_Color clear = toSdl(list.clear);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer, &viewport);
+    }
 
     SDL_RenderSetClipRect(renderer, &viewport);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    const ViewMapping view(viewport);
     for (const eng::DrawItem& item : list.items) {
         if (item.color.a <= 0) continue;
         switch (item.kind) {
@@ -116,8 +192,23 @@ void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Re
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+bool SdlRenderer::coversView(const eng::DrawItem& item, const ViewMapping& view,
+                             SDL_Rect viewport) {
+    if (item.kind != eng::DrawKind::Picture || item.fill < 1) return false;
+    const Placement p = place(item, view);
+    const int pw = int(std::lround(p.width)), ph = int(std::lround(p.height));
+    if (pw < 1 || ph < 1) return false;
+    SDL_Texture* texture = pictures_->get(item.picture, pw, ph);
+    if (!texture || !solid(item, texture)) return false;
+    int tw = 0, th = 0;
+    const SDL_FRect box = boxOf(p, texture, &tw, &th);
+    return box.x <= viewport.x && box.y <= viewport.y &&
+           box.x + box.w >= viewport.x + viewport.w && box.y + box.h >= viewport.y + viewport.h;
+}
+
 void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view) {
     const Placement p = place(item, view);
+    if (!visible(p, view.viewport())) return;
     const int pw = int(std::lround(p.width));
     const int ph = int(std::lround(p.height));
     if (pw < 1 || ph < 1) return;
@@ -128,13 +219,14 @@ void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view
     if (item.fillMethod == eng::FillMethod::Radial) {
         // Geometry carries the tint in its vertices; the texture's own must not add to it.
         modulate(texture, SDL_Color{255, 255, 255, 255});
-        drawFan(renderer_, texture, FillShape::fan(item.fillMethod, item.fill), p, color);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        drawFan(renderer_, texture, FillShape::fan(item.fillMethod, item.fill), p, color, record_);
         return;
     }
 
     const UvRect uv = FillShape::visibleRect(item.fillMethod, item.fill);
     int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_FRect box = boxOf(p, texture, &tw, &th);
     const int sx0 = int(std::lround(uv.u0 * tw)), sx1 = int(std::lround(uv.u1 * tw));
     const int sy0 = int(std::lround(uv.v0 * th)), sy1 = int(std::lround(uv.v1 * th));
     if (sx1 <= sx0 || sy1 <= sy0) return;
@@ -145,20 +237,19 @@ void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view
     float dv0 = float(sy0) / th, dv1 = float(sy1) / th;
     if (p.flipH) std::tie(du0, du1) = std::pair(1 - du1, 1 - du0);
     if (p.flipV) std::tie(dv0, dv1) = std::pair(1 - dv1, 1 - dv0);
-    // Whole pixels for the box: the texture was rasterised at exactly that size.
-    const float left = std::round(p.centre.x - pw / 2.0f);
-    const float top = std::round(p.centre.y - ph / 2.0f);
-    const SDL_FRect dst{left + du0 * pw, top + dv0 * ph, (du1 - du0) * pw, (dv1 - dv0) * ph};
-    const SDL_FPoint pivot{left + pw / 2.0f - dst.x, top + ph / 2.0f - dst.y};
+    const SDL_FRect dst{box.x + du0 * box.w, box.y + dv0 * box.h, (du1 - du0) * box.w,
+                        (dv1 - dv0) * box.h};
+    const SDL_FPoint pivot{box.x + box.w / 2.0f - dst.x, box.y + box.h / 2.0f - dst.y};
     const int flip = (p.flipH ? SDL_FLIP_HORIZONTAL : 0) | (p.flipV ? SDL_FLIP_VERTICAL : 0);
 
     modulate(texture, color);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -p.rotation, &pivot, SDL_RendererFlip(flip));
+    SDL_SetTextureBlendMode(texture, solid(item, texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy(renderer_, texture, &src, dst, -p.rotation, pivot, SDL_RendererFlip(flip), record_);
 }
 
 void SdlRenderer::drawRect(const eng::DrawItem& item, const ViewMapping& view) {
     drawFan(renderer_, nullptr, FillShape::fan(item.fillMethod, item.fill), place(item, view),
-            toSdl(item.color));
+            toSdl(item.color), record_);
 }
 
 void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
@@ -177,8 +268,8 @@ void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
     const SDL_FPoint pivot{at.x - left, at.y - top};
 
     modulate(image->texture.get(), toSdl(item.color));
-    SDL_RenderCopyExF(renderer_, image->texture.get(), nullptr, &dst, -item.rotation, &pivot,
-                      SDL_FLIP_NONE);
+    copy(renderer_, image->texture.get(), nullptr, dst, -item.rotation, pivot, SDL_FLIP_NONE,
+         record_);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sdl/PictureCache.h"
 #include "app/sdl/TextCache.h"
@@ -15,11 +16,13 @@ class ViewMapping;
 
 class SdlRenderer {
   public:
-    // Art and font are looked up under dataDir (see PictureCache, TextCache::findFont).
-    explicit SdlRenderer(std::string dataDir);
+    // Art and font are looked up under dataDir (see PictureCache, TextCache::findFont);
+    // rasterised art is kept in artCacheFolder between runs when one is given.
+    explicit SdlRenderer(std::string dataDir, std::string artCacheFolder = "");
 
     // Clears the whole output to black (the letterbox bars), the viewport to list.clear, then
-    // draws the items in order, clipped to the viewport. The viewport shows the world's
+    // draws the items in order, clipped to the viewport; pictures wholly outside it are not
+    // drawn (nor rasterised). The viewport shows the world's
     // kViewWidth x kViewHeight units. Textures belong to one renderer: passing another one
     // starts the caches afresh. The renderer must outlive this object or the next draw.
     // A text's lines are centred vertically on (x, y); Center centres them on x too, while
@@ -29,16 +32,36 @@ class SdlRenderer {
     // For tests and diagnostics.
     const PictureCache* pictures() const { return pictures_.get(); }
 
+    // What one draw handed to SDL, so a benchmark can replay the same textures and rectangles
+    // with nothing of ours in between. A copy when vertices is empty, else geometry.
+    struct Drawn {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_FPoint pivot{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // While set, every draw also appends what it did here; nullptr stops.
+    void recordInto(std::vector<Drawn>* out) { record_ = out; }
+
   private:
     void attach(SDL_Renderer* renderer);
+    // Whether the item is an opaque picture hiding the whole viewport.
+    bool coversView(const eng::DrawItem& item, const ViewMapping& view, SDL_Rect viewport);
     void drawPicture(const eng::DrawItem& item, const ViewMapping& view);
     void drawRect(const eng::DrawItem& item, const ViewMapping& view);
     void drawText(const eng::DrawItem& item, const ViewMapping& view);
 
     std::string dataDir_;
+    std::string artCacheFolder_;
     SDL_Renderer* renderer_ = nullptr;
+    std::vector<PictureCache::Wanted> wanted_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
+    std::vector<Drawn>* record_ = nullptr;
 };
 
 }  // namespace app

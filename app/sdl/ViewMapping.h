@@ -15,6 +15,7 @@ class ViewMapping {
     SDL_FPoint toPixels(float worldX, float worldY) const;
     float pixelsPerUnitX() const { return scaleX_; }
     float pixelsPerUnitY() const { return scaleY_; }
+    SDL_Rect viewport() const { return viewport_; }
 
   private:
     SDL_Rect viewport_;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelComplete.h"
 #include "screens/LevelUnlocks.h"
 #include "screens/TutorialSteps.h"
 #include "tests/app/DriverSession.h"
@@ -208,6 +209,7 @@ TEST_F(DriverPlaythrough, FoodTruckLevelTwoServedDishByDishIsWonAndBanked) {
     EXPECT_GE(earned, level["TargetCoins"].get<int>());
     EXPECT_EQ(earned, billed + hud["tipGot"].get<int>());  // every dish paid, plus the tips
     EXPECT_GT(hud["tipGot"].get<int>(), 0);
+    step(LevelComplete::kPanelGrowSeconds);  // the totals count up while the panel grows
     EXPECT_EQ(fields("Panels/LevelComplete/LevelPassObj/TotalText", "Text")["text"],
               std::to_string(earned));
     EXPECT_EQ(fields("Panels/LevelComplete/LevelPassObj/CustomersText", "Text")["text"],

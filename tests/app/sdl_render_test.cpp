@@ -328,3 +328,37 @@ TEST_F(SdlRenderTest, PictureCacheDropsSizesNoLongerDrawn) {
     cache.newFrame();
     EXPECT_LE(cache.textureCount(), 4u);
 }
+
+// An opaque untinted picture over the whole view is copied without blending and nothing is
+// cleared under it; anything less leaves the clear colour showing where it should.
+TEST_F(SdlRenderTest, ABackgroundHidesTheClearColourOnlyWhereItTrulyCovers) {
+    struct Case {
+        const char* what;
+        float width, height;
+        eng::Color tint;
+        Rgb edge;  // just inside the view's left edge
+    };
+    const Case cases[] = {
+        {"opaque over the whole view", 15, 10, {1, 1, 1, 1}, {255, 255, 255}},
+        {"see-through", 15, 10, {1, 1, 1, 0.5f}, {153, 179, 204}},
+        {"tinted", 15, 10, {1, 0, 0, 1}, {255, 0, 0}},
+        {"short of the edges", 13, 10, {1, 1, 1, 1}, kClearRgb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::DrawList list;
+        list.clear = kClear;
+        eng::DrawItem back = picture("white", 0, 0, c.width, c.tint);
+        back.height = c.height;
+        list.items.push_back(back);
+        list.items.push_back(rect(0, 0, 2, 2, {1, 0, 0, 0.5f}));
+        app::SurfacePtr shot = shoot(list, 400, 200);  // the view: 300x200 from x = 50
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(near(pixel(shot.get(), 10, 100), {0, 0, 0}));
+        EXPECT_TRUE(near(pixel(shot.get(), 390, 100), {0, 0, 0}));
+        EXPECT_TRUE(near(pixel(shot.get(), 52, 100), c.edge));
+        if (c.tint == eng::Color{1, 1, 1, 1} && c.width >= 15) {
+            EXPECT_TRUE(near(pixel(shot.get(), 200, 100), {255, 128, 128}));  // blended on top
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -160,6 +161,22 @@ TEST_F(LevelFileTest, TutorialLevelsAskForTheDishTheyTeach) {
         ASSERT_FALSE(fourth.empty()) << where(table, 4);
         EXPECT_EQ(fourth[0], json::array({lesson["level_4_first"]})) << where(table, 4);
     }
+}
+
+TEST_F(LevelFileTest, NeighbouringLevelsDifferInCountdownTargetOrGuests) {
+    std::vector<std::string> faults;
+    for (int table = 1; table <= 2; ++table) {
+        const json& levels = levels_.at(table);
+        auto shape = [](const json& level) {
+            return std::make_tuple(level.at("Time").get<int>(), level.at("Coins").get<int>(),
+                                   level.at("Customers").size());
+        };
+        for (size_t n = 1; n < levels.size(); ++n) {
+            if (shape(levels[n - 1]) == shape(levels[n]))
+                faults.push_back(where(table, static_cast<int>(n)) + " and the next are alike");
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/Overlaps.h"
 #include "tests/engine/EngineTestKit.h"
 
 using namespace enginetest;
@@ -115,3 +116,33 @@ TEST(Overlap, PlainCollidersAndCollidersOfOneObjectRaiseNothing) {
 }
 
 }  // namespace
+
+// The sweep finds exactly the pairs, in exactly the order, of the plain double loop over every
+// area and every other collider, however the boxes lie: crowded, apart, nested, on one object.
+TEST(Overlap, TheSweepFindsWhatTheDoubleLoopFinds) {
+    eng::Engine e;
+    eng::Random& rnd = e.random();
+    std::vector<eng::BoxCollider*> all;
+    eng::GameObject* shared = nullptr;
+    for (int i = 0; i < 120; ++i) {
+        eng::GameObject* o = (i % 17 == 3 && shared) ? shared : e.world().create("Box");
+        if (i % 17 == 2) shared = o;
+        o->localPosition = {rnd.range(-6.0f, 6.0f), rnd.range(-4.0f, 4.0f), 0};
+        auto* c = o->add<eng::BoxCollider>();
+        c->size = {rnd.range(0.1f, 3.0f), rnd.range(0.1f, 3.0f)};
+        c->overlapArea = i % 3 != 0;
+        all.push_back(c);
+    }
+    std::vector<std::pair<eng::BoxCollider*, eng::BoxCollider*>> expected, found;
+    for (eng::BoxCollider* a : all) {
+        if (!a->overlapArea) continue;
+        for (eng::BoxCollider* b : all) {
+            if (b == a || b->gameObject() == a->gameObject()) continue;
+            if (b->overlapArea && b->serial() < a->serial()) continue;
+            if (a->worldBox().overlaps(b->worldBox())) expected.emplace_back(a, b);
+        }
+    }
+    eng::findOverlaps(all, found);
+    EXPECT_GT(expected.size(), 50u);
+    EXPECT_EQ(found, expected);
+}

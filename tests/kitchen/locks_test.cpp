@@ -98,8 +98,16 @@ TEST_F(Locks, APattyWithNoFreeStoveIsDestroyed) {
     openWith({});  // one burger stove at upgrade level 0
     tapAndSettle("Kitchen/BurgerPatty");
     KitchenState before = state();
+    // The developer's trace of the thrown copy stays off standard output, where the automation
+    // driver answers.
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     tapAndSettle("Kitchen/BurgerPatty");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(state(), before);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("Destroyed Obj is: "), std::string::npos) << err;
 }
 
 TEST_F(Locks, AnAddOnWithNoDishToGoOnIsDestroyed) {

@@ -39,7 +39,9 @@ TEST_F(TutorialHooks, ANewPlayersFirstBurger) {
     EXPECT_TRUE(patty->isCooked);
     EXPECT_EQ(Preferences::bPattytutTap(), 2);
     EXPECT_EQ(Preferences::bPattytutDrag(), 1);
-    step(30);  // the hint waits for the player: no burning meanwhile
+    // The hint waits for the player: no burning meanwhile, however long the stove's burning
+    // time, and the customer is still there to be served.
+    step(stove("BurgerStove1")->burningTime + 1);
     EXPECT_FALSE(patty->isBurned);
 
     tap(patty->gameObject());

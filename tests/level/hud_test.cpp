@@ -2,15 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestKit.h"
+#include "level/HudGuide.h"
 
 namespace leveltest {
 namespace {
 
-TEST(LevelHud, APenaltyNeverTakesTheCoinsBelowZero) {
+TEST(LevelHud, APenaltyNeverTakesTheCoinsBelowZeroAndItsPopShowsWhatItTook) {
     struct Case {
         int earned, penalty, left;
         bool popShown;
-    } cases[] = {{10, 15, 0, false}, {15, 15, 0, true}, {20, 15, 5, true}};
+        const char* pop;
+    } cases[] = {{10, 15, 0, true, "-10"},
+                 {15, 15, 0, true, "-15"},
+                 {20, 15, 5, true, "-15"},
+                 {0, 15, 0, false, ""}};  // nothing to take, nothing to explain
     for (const auto& c : cases) {
         LevelRun run("FoodTruck", 2);
         run.step(3.2);
@@ -18,10 +23,11 @@ TEST(LevelHud, APenaltyNeverTakesTheCoinsBelowZero) {
         run.table().RemoveReward(c.penalty);
         Target& t = run.target();
         EXPECT_EQ(t.coinsGot, c.left) << c.earned << " - " << c.penalty;
+        run.step(HudGuide::kCountUpSeconds + 0.1);  // what is left is counted up to
         EXPECT_EQ(t.CoinsText->text, std::to_string(c.left) + "/" + std::to_string(shippedTarget(1, 2)));
         EXPECT_EQ(t.dustBinText->gameObject()->activeSelf(), c.popShown);
         if (c.popShown) {
-            EXPECT_EQ(t.dustBinText->text, "-15");
+            EXPECT_EQ(t.dustBinText->text, c.pop);
         }
     }
 }

@@ -58,13 +58,13 @@ TEST(LevelTimeline, CountdownStartsAtThreeSecondsWithTheWave) {
     o.levelFile = oneLevel(125, 600, 10, R"([["T1_C1"]])");
     LevelRun run(std::move(o));
     run.step(3 - kSlack);
-    EXPECT_EQ(run.otherUI().timerText->text, "2:5");  // the full length, not yet counting
+    EXPECT_EQ(run.otherUI().timerText->text, "2:05");  // the full length, not yet counting
     run.step(2 * kSlack);
-    EXPECT_EQ(run.otherUI().timerText->text, "2:5");
+    EXPECT_EQ(run.otherUI().timerText->text, "2:05");
     run.step(1);
-    EXPECT_EQ(run.otherUI().timerText->text, "2:4");  // the first second went at 4 s
+    EXPECT_EQ(run.otherUI().timerText->text, "2:04");  // the first second went at 4 s
     run.step(64);
-    EXPECT_EQ(run.otherUI().timerText->text, "1:0");
+    EXPECT_EQ(run.otherUI().timerText->text, "1:00");
 }
 
 TEST(LevelTimeline, ALeavingCustomerIsReplacedFourSecondsLater) {
@@ -95,7 +95,7 @@ TEST(LevelTimeline, CountdownShowsZeroThenEndsOneSecondLater) {
         o.levelFile = oneLevel(c.time, 600, 0, R"([["T1_C1"]])");
         LevelRun run(std::move(o));
         run.step(c.zeroShownAt + kSlack);
-        EXPECT_EQ(run.otherUI().timerText->text, "0:0") << c.time;
+        EXPECT_EQ(run.otherUI().timerText->text, "0:00") << c.time;
         EXPECT_FALSE(run.table().timeRanout) << c.time;
         run.step(1 - 2 * kSlack);
         EXPECT_FALSE(run.table().timeRanout) << c.time;
@@ -103,6 +103,13 @@ TEST(LevelTimeline, CountdownShowsZeroThenEndsOneSecondLater) {
         EXPECT_TRUE(run.table().timeRanout) << c.time;
         EXPECT_TRUE(run.otherUI().timerStop) << c.time;
     }
+}
+
+TEST(LevelTimeline, ClockShowsTwoDigitSeconds) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0:00"}, {7, "0:07"}, {59, "0:59"}, {60, "1:00"}, {65, "1:05"}, {75, "1:15"},
+        {600, "10:00"}, {-3, "0:00"}};
+    for (const auto& [secs, shown] : cases) EXPECT_EQ(OtherUI::timeText(secs), shown) << secs;
 }
 
 TEST(LevelTimeline, DecisionComesFourSecondsAfterTheLastCustomerLeaves) {

@@ -116,14 +116,19 @@ TEST(LevelResult, AWinBanksTheCoinsOnceAndShowsTheFigures) {
     EXPECT_EQ(Preferences::totalCoins(), 150);
     EXPECT_EQ(Preferences::Ads_Play(), 1);
     eng::GameObject* pass = run.result().LevelPassObj.get();
-    EXPECT_EQ(childText(pass, 0), "12");
-    EXPECT_EQ(childText(pass, 1), "38");
-    EXPECT_EQ(childText(pass, 2), "50");
     EXPECT_EQ(childText(pass, 3), "Level 8 Completed");
     EXPECT_EQ(childText(pass, 4), "1/6");
     EXPECT_TRUE(run.result().levelcompleteParts->activeSelf());
+    // The totals count up while the panel grows in.
+    run.step(LevelComplete::kPanelGrowSeconds / 2);
+    const int halfway = std::stoi(childText(pass, 2));
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 50);
     // Game time goes on after a win; the panel grows to full size.
-    run.step(1.6);
+    run.step(1.6 - LevelComplete::kPanelGrowSeconds / 2);
+    EXPECT_EQ(childText(pass, 0), "12");
+    EXPECT_EQ(childText(pass, 1), "38");
+    EXPECT_EQ(childText(pass, 2), "50");
     EXPECT_FLOAT_EQ(run.result().levelComplete->localScale.x, 1);
     EXPECT_EQ(run.engine().clock().timeScale, 1);
     EXPECT_FALSE(run.kitchenProbe().enabled());
@@ -179,7 +184,7 @@ TEST(LevelResult, NextPlaysTheFollowingLevelInTheSameKitchen) {
     run.step(3.5);
     EXPECT_EQ(run.world().activeSceneName(), "FoodTruck");
     EXPECT_EQ(run.table().Current_Level, 6);
-    EXPECT_EQ(run.table().TargetCoins, 26);
+    EXPECT_EQ(run.table().TargetCoins, shippedTarget(1, 6));
 }
 
 // Winning level 3 opens the stations of level 4 on the way, past the level select that would

@@ -32,7 +32,7 @@ TEST(TutorialLevels, LevelOneServesOneCustomerAtATimeUntilServingHasBeenTaught) 
         EXPECT_EQ(run.table().Customer_Counter, 0) << r.scene;
         run.step(2 * kSlack);
         EXPECT_EQ(run.table().Customer_Counter, 1) << r.scene;
-        EXPECT_NE(run.otherUI().timerText->text, "0:0") << "the countdown starts with it";
+        EXPECT_NE(run.otherUI().timerText->text, "0:00") << "the countdown starts with it";
         EXPECT_TRUE(run.table().isTutorialLevel);
         EXPECT_TRUE(run.customer(0).isTutorialLevel) << r.scene;
         run.step(20);
@@ -85,7 +85,7 @@ TEST(TutorialLevels, PlacingTheFirstItemReleasesLevelFourAtOnce) {
         start(run.table());
         EXPECT_EQ(Preferences::getInt(r.level4Tut), 2);
         run.frames(1);
-        EXPECT_NE(run.otherUI().timerText->text, "0:0") << "the countdown starts at once";
+        EXPECT_NE(run.otherUI().timerText->text, "0:00") << "the countdown starts at once";
         run.step(4 + kSlack);
         EXPECT_EQ(run.table().Customer_Counter, 1) << r.scene;
     }

@@ -61,6 +61,7 @@ def contract():
     names |= set(levels(TRAYS)) | {t + "_locked" for t in TRAYS}
     names |= {s + "_locked" for s in STATIONS}
     names |= {"customer_%d" % i for i in range(1, 7)} | {"customer_%d_angry" % i for i in range(1, 7)}
+    names |= {"customer_t2_%d" % i for i in range(1, 7)} | {"customer_t2_%d_angry" % i for i in range(1, 7)}
     return names
 
 

@@ -1,4 +1,6 @@
-"""The six customers, calm and angry. Upper body and face; the counter hides them below ~y 200."""
+"""The customers, calm and angry: six at the food truck and six of the steakhouse's own, in
+western dress (hats, bandanas, vests, checked shirts). Upper body and face; the counter hides
+them below ~y 200."""
 from svgkit import (Svg, P, E, C, R, L, G, OUT, OUT_SOFT, SW, SW_DETAIL, mix, dark, light, crescent_d,
                     smooth_path, f, GOLD, GOLD_DARK, luminance)
 from registry import reg
@@ -201,6 +203,50 @@ def cardigan(shirt):
             C(104, 246, 3, "#ffffff", OUT, 1.5), C(104, 262, 3, "#ffffff", OUT, 1.5)]
 
 
+def hair_cowboy(c, hat):
+    """Hair showing at the sides under a wide-brimmed hat with a dented crown and a band."""
+    front = [P("M60 104 C56 90 58 82 64 78 L70 104Z", c, OUT, 3),
+             P("M160 104 C164 90 162 82 156 78 L150 104Z", c, OUT, 3),
+             P("M74 74 C70 44 80 22 96 20 C104 26 116 26 124 20 C140 22 150 44 146 74Z", hat, OUT, SW),
+             P("M128 24 C142 32 148 50 146 74 H130 C134 56 134 40 128 24Z", dark(hat, 0.2), None),
+             P("M84 34 C88 28 94 26 100 28", None, light(hat, 0.4), 4),
+             R(74, 58, 72, 12, 4, dark(hat, 0.45), OUT, 2.5),
+             P("M30 80 C60 64 160 64 190 80 C198 86 192 94 182 90 C150 78 70 78 38 90 C28 94 22 86 30 80Z",
+               hat, OUT, SW),
+             P("M60 80 C90 72 130 72 160 80", None, dark(hat, 0.2), 3)]
+    return [], front
+
+
+def bandana(c):
+    return [P("M82 184 Q110 200 138 184 L124 214 Q110 226 96 214Z", c, OUT, 3),
+            C(100, 198, 2.5, "#fffaf0", None), C(118, 202, 2.5, "#fffaf0", None), C(110, 212, 2.5, "#fffaf0", None)]
+
+
+def vest(shirt, c):
+    return [P("M40 226 C46 204 62 192 86 186 L104 268 H30 C30 254 34 238 40 226Z", c, OUT, 3),
+            P("M180 226 C174 204 158 192 134 186 L116 268 H190 C190 254 186 238 180 226Z", c, OUT, 3),
+            P("M150 200 C168 212 178 230 182 268 H160 C160 240 156 218 150 200Z", dark(c, 0.2), None),
+            C(64, 246, 4, GOLD, OUT, 2), P("M56 236 L60 228 L64 236 L72 236 L66 242 L68 250 L60 245 L52 250 "
+                                           "L54 242 L48 236Z", GOLD, OUT, 1.5)]
+
+
+def checks(shirt):
+    """A checked shirt: a few darker stripes across the chest and sleeves."""
+    out = []
+    for y in (206, 232, 258):
+        out.append(P("M32 %d H188" % y, None, dark(shirt, 0.25), 5))
+    for x in (70, 110, 150):
+        out.append(P("M%d 186 V268" % x, None, dark(shirt, 0.25), 5))
+    return out
+
+
+def braids(c):
+    return [P("M62 100 C48 130 52 170 58 196", None, OUT, 16), P("M62 100 C48 130 52 170 58 196", None, c, 10),
+            P("M158 100 C172 130 168 170 162 196", None, OUT, 16),
+            P("M158 100 C172 130 168 170 162 196", None, c, 10),
+            C(58, 198, 6, "#e8524a", OUT, 2.5), C(162, 198, 6, "#e8524a", OUT, 2.5)]
+
+
 CUSTOMERS = {
     1: dict(skin="#ffdcbf", hair=("ponytail", "#e0703a"), shirt="#6cc24a", extras=["neckline"], lashes=True),
     2: dict(skin="#8d5a3b", hair=("short", "#2b1d16"), shirt="#ff9f43", extras=["hoodie", "beard", "headphones"]),
@@ -213,8 +259,23 @@ CUSTOMERS = {
 }
 
 
-def customer(n, angry):
-    spec = CUSTOMERS[n]
+# The steakhouse's own guests, in the style and palette of the food truck's.
+STEAKHOUSE = {
+    1: dict(skin="#f2c9a0", hair=("cowboy", "#7a4a2a"), hat="#a0643a", shirt="#e8524a",
+            extras=["checks", "bandana_teal"]),
+    2: dict(skin="#7a4b33", hair=("short", "#1f1612"), shirt="#fff4dc", extras=["vest", "moustache"]),
+    3: dict(skin="#ffdcbf", hair=("braids", "#c0662e"), shirt="#39b6a8", extras=["checks", "neckline"],
+            lashes=True, freckles=True),
+    4: dict(skin="#b07a52", hair=("cowboy", "#2b1d16"), hat="#3b2a24", shirt="#4aa3df",
+            extras=["collar", "bandana_red", "beard"]),
+    5: dict(skin="#e9b48c", hair=("grandpa", "#e4e0dc"), shirt="#8fd14f", extras=["vest", "glasses"]),
+    6: dict(skin="#5a3825", hair=("cowboy", "#1a1210"), hat="#fff4dc", shirt="#9b6ade",
+            extras=["neckline", "hoops"], lashes=True),
+}
+
+
+def customer(n, angry, specs=None):
+    spec = (specs or CUSTOMERS)[n]
     s = Svg(2.2, 2.6)
     skin = spec["skin"]
     if angry:
@@ -222,6 +283,10 @@ def customer(n, angry):
     style, hc = spec["hair"]
     if style == "cap":
         back, front = hair_cap(hc, "#e8524a")
+    elif style == "cowboy":
+        back, front = hair_cowboy(hc, spec["hat"])
+    elif style == "braids":
+        back, front = braids(hc), hair_short(hc)[1]
     else:
         back, front = {"ponytail": hair_ponytail, "short": hair_short, "grandpa": hair_grandpa,
                        "afro": hair_afro, "bob": hair_bob}[style](hc)
@@ -230,6 +295,10 @@ def customer(n, angry):
     s.add(torso(s, spec["shirt"]))
     if "hoodie" in ex:
         s.add(hoodie_bits(spec["shirt"]))
+    if "checks" in ex:
+        s.add(checks(spec["shirt"]))
+    if "vest" in ex:
+        s.add(vest(spec["shirt"], "#8a5634"))
     s.add(neck(skin))
     if "neckline" in ex:
         s.add(neckline(spec["shirt"]))
@@ -241,6 +310,10 @@ def customer(n, angry):
         s.add(cardigan(spec["shirt"]))
     if "pearls" in ex:
         s.add(pearls())
+    if "bandana_teal" in ex:
+        s.add(bandana("#39b6a8"))
+    if "bandana_red" in ex:
+        s.add(bandana("#c23530"))
     s.add(head(skin))
     if "beard" in ex:
         s.add(beard(spec["hair"][1], skin))
@@ -265,3 +338,6 @@ def build():
     for n in CUSTOMERS:
         reg("customer_%d" % n, customer(n, False))
         reg("customer_%d_angry" % n, customer(n, True))
+    for n in STEAKHOUSE:
+        reg("customer_t2_%d" % n, customer(n, False, STEAKHOUSE))
+        reg("customer_t2_%d_angry" % n, customer(n, True, STEAKHOUSE))

@@ -205,7 +205,7 @@ def customer_count(n):
 
 def customer_time(n):
     # Level 1 is the serving tutorial: a new player reads each hint while the bar runs.
-    return 90 if n == 1 else round(48 + 14 * progress(n))
+    return 120 if n == 1 else round(48 + 14 * progress(n))
 
 
 def target_share(n):
@@ -359,7 +359,21 @@ def keeps_promises(n, reach):
     return (n > 10 or reach["new plain"] >= 1.5) and reach["new step 1"] >= 1.2
 
 
-def design_level(rng, table, n, earlier, last_target):
+def differ_from(previous, level, no_tip):
+    """No two neighbouring levels share countdown, target and guest count: a level that would
+    look like the one before asks a little more, or gives a little more time when the target
+    is already all the level pays."""
+    if not previous or (previous["Time"], previous["Coins"], len(previous["Customers"])) != \
+            (level["Time"], level["Coins"], len(level["Customers"])):
+        return
+    step = 1 if level["Coins"] < 50 else 5
+    if level["Coins"] + step <= no_tip:
+        level["Coins"] += step
+    else:
+        level["Time"] += 5
+
+
+def design_level(rng, table, n, earlier, last_target, previous=None):
     """Draws guests until the level keeps the promises of the curve."""
     seats = 1 if n == 1 else WAVE
     for _ in range(100):
@@ -373,7 +387,8 @@ def design_level(rng, table, n, earlier, last_target):
             target = last_target
         level = {"Time": countdown(n), "Customer Time": customer_time(n), "Coins": target,
                  "Customers": customers}
-        time = level["Time"]
+        differ_from(previous, level, no_tip)
+        target, time = level["Coins"], level["Time"]
         reach = {
             "new plain": play(table, level, 0, "new", time, seats)[0] / target,
             "new step 1": play(table, level, 1, "new", time, seats)[0] / target,
@@ -402,7 +417,7 @@ def build_restaurant(table):
     for n in range(1, LEVEL_COUNT + 1):
         last_target = levels[-1]["Coins"] if levels else 0
         level, note = design_level(rng, table, n, [lv["Customers"] for lv in levels],
-                                   last_target)
+                                   last_target, levels[-1] if levels else None)
         levels.append(level)
         notes.append(note)
     return levels, notes
@@ -462,7 +477,8 @@ def notes_text(all_notes):
            "  opens with two plain hot dogs / BBQ for its tutorial. A dish new on a level is",
            "  asked for by one of the first guests and by at least two guests.",
            "- The target never exceeds what the level pays at default prices without tips, so",
-           "  every level can be won without upgrades by a perfect player.", "",
+           "  every level can be won without upgrades by a perfect player.",
+           "- No two neighbouring levels share countdown, target and guest count.", "",
            "| Order | Dish | From level | Price (default) | Price (upgraded) |",
            "|---|---|---|---|---|"]
     for t in MENU:

@@ -1,0 +1,17 @@
+#include "app/KnownAddress.h"
+
+namespace app {
+
+const char* knownAddress(eng::KnownAddress where) {
+    switch (where) {
+        case eng::KnownAddress::StorePage:
+            return "https://play.google.com/store/apps/details?id=com.counterrush.game";
+        case eng::KnownAddress::MakerPage:
+            return "https://play.google.com/store/apps/developer?id=Counter+Rush+Games";
+        case eng::KnownAddress::PrivacyPolicy:
+            return "https://counterrush.example/privacy";
+    }
+    return nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#include "app/web/WebPlatform.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/KnownAddress.h"
+
+// The page's side of each call lives in game.js under Module.page.
+EM_JS(int, page_audio_play, (const char* clip, int loop, float volume), {
+    return Module.page.audio.play(UTF8ToString(clip), !!loop, volume);
+});
+EM_JS(void, page_audio_stop, (int voice), { Module.page.audio.stop(voice); });
+EM_JS(int, page_audio_playing, (int voice), { return Module.page.audio.isPlaying(voice) ? 1 : 0; });
+EM_JS(void, page_open, (const char* address), { Module.page.open(UTF8ToString(address)); });
+EM_JS(void, page_quit, (), { Module.page.quit(); });
+EM_JS(int, page_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(char*, page_storage_read, (), {
+    const text = Module.page.storage.read();
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
+EM_JS(int, page_storage_write, (const char* record), {
+    return Module.page.storage.write(UTF8ToString(record)) ? 1 : 0;
+});
+EM_JS(int, page_storage_set_aside, (const char* record), {
+    return Module.page.storage.setAside(UTF8ToString(record)) ? 1 : 0;
+});
+
+namespace app {
+
+int WebAudio::play(const std::string& clip, bool loop, float volume) {
+    return page_audio_play(clip.c_str(), loop ? 1 : 0, volume);
+}
+void WebAudio::stop(int voice) { page_audio_stop(voice); }
+bool WebAudio::isPlaying(int voice) const { return page_audio_playing(voice) != 0; }
+
+void WebDevice::open(eng::KnownAddress where) {
+    if (const char* address = knownAddress(where)) page_open(address);
+}
+void WebDevice::quit() { page_quit(); }
+bool WebDevice::reachable() const { return page_online() != 0; }
+std::tm WebDevice::localTime() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+namespace {
+
+class LocalStorageSlot final : public StorageSlot {
+  public:
+    std::optional<std::string> read() override {
+        char* text = page_storage_read();
+        if (!text) return std::nullopt;
+        std::string record(text);
+        std::free(text);
+        return record;
+    }
+    bool write(const std::string& record) override { return page_storage_write(record.c_str()); }
+    bool setAside(const std::string& record) override {
+        return page_storage_set_aside(record.c_str());
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<StorageSlot> makeLocalStorageSlot() { return std::make_unique<LocalStorageSlot>(); }
+
+}  // namespace app

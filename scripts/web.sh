@@ -1,0 +1,34 @@
+# shellcheck shell=bash
+# The browser build's tools and steps, shared by ./play --web, ./test and the web test itself.
+# Needs ROOT set to the repository. Sourced after scripts/deps.sh.
+
+COUNTER_RUSH_WEB_PACKAGES=(emscripten chromium)
+# Debian's Emscripten runs its tools with node and finds its modules only through this.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+# Emscripten and chromium from Debian, npm if there is none, playwright-core from npm (it
+# drives Debian's chromium; it downloads no browser of its own).
+install_web_tools() {
+    local missing=() p as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    for p in "${COUNTER_RUSH_WEB_PACKAGES[@]}"; do
+        package_installed "$p" || missing+=("$p")
+    done
+    command -v npm >/dev/null 2>&1 || missing+=(npm)
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
+        "${as_root[@]}" apt-get update
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    fi
+    if [ ! -f "$ROOT/app/web/node_modules/playwright-core/package.json" ]; then
+        (cd "$ROOT/app/web" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+# Optional arguments: targets (default: the page).
+build_web() {
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    (cd "$ROOT" && cmake --preset web >/dev/null &&
+        cmake --build --preset web -j"$(nproc)" "${targets[@]}")
+}

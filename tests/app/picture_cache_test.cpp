@@ -1,0 +1,85 @@
+// The picture cache: how many rasterisations moving and squeezed pictures cost, and which
+// pictures count as opaque. Rendered with no display, on a software renderer.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/sdl/PictureCache.h"
+#include "app/sdl/SdlHandles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PictureCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("picture_cache_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_ / "art");
+        write("square", "<rect width='64' height='32' fill='#ff8000'/>");
+        write("dot", "<circle cx='32' cy='16' r='14' fill='#0080ff'/>");
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        ASSERT_TRUE(renderer_);
+        cache_ = std::make_unique<app::PictureCache>(renderer_.get(), dir_.string());
+    }
+    void TearDown() override {
+        cache_.reset();
+        renderer_.reset();
+        fs::remove_all(dir_);
+    }
+    void write(const std::string& name, const std::string& body) {
+        std::ofstream(dir_ / "art" / (name + ".svg"))
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32' "
+               "viewBox='0 0 64 32'>"
+            << body << "</svg>";
+    }
+
+    fs::path dir_;
+    app::SurfacePtr surface_;
+    app::RendererPtr renderer_;
+    std::unique_ptr<app::PictureCache> cache_;
+};
+
+TEST_F(PictureCacheTest, ABarShrinkingAlongOneAxisKeepsOneTexture) {
+    cache_->newFrame();
+    SDL_Texture* full = cache_->get("square", 200, 100);
+    ASSERT_NE(full, nullptr);
+    const size_t once = cache_->rasterisations();
+    SDL_Texture* last = nullptr;
+    for (int height = 60; height > 1; height -= 2) {
+        cache_->newFrame();
+        last = cache_->get("square", 200, height);
+        ASSERT_NE(last, nullptr);
+    }
+    // Squeezed from the one texture that covers the bar's width.
+    EXPECT_EQ(cache_->rasterisations(), once + 1);
+}
+
+TEST_F(PictureCacheTest, APictureGrowingEveryFrameRasterisesAFewStepsNotEverySize) {
+    cache_->newFrame();
+    ASSERT_NE(cache_->get("dot", 64, 32), nullptr);  // at rest, seen before it moves
+    const size_t before = cache_->rasterisations();
+    for (int width = 66; width <= 256; width += 2) {  // a pop growing to four times its size
+        cache_->newFrame();
+        ASSERT_NE(cache_->get("dot", width, width / 2), nullptr);
+    }
+    const size_t rasterised = cache_->rasterisations() - before;
+    EXPECT_GE(rasterised, 8u);   // steps of the ladder: about 8 to a doubling
+    EXPECT_LE(rasterised, 20u);  // against 96 sizes asked for
+}
+
+TEST_F(PictureCacheTest, OnlyArtCoveringItsWholeBoxCountsAsOpaque) {
+    cache_->newFrame();
+    EXPECT_TRUE(app::PictureCache::opaque(cache_->get("square", 64, 32)));
+    EXPECT_FALSE(app::PictureCache::opaque(cache_->get("dot", 64, 32)));
+    EXPECT_FALSE(app::PictureCache::opaque(nullptr));
+}
+
+}  // namespace

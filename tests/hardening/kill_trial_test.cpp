@@ -1,0 +1,143 @@
+// The kill -9 trial: the real game, auto-playing a session on a store file, is killed at a
+// random moment; then the file must hold the last write the driver acknowledged (or the one in
+// flight, one later) and a win either whole or not at all.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "engine/Store.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The shipped data, but level 2 of the food truck ends by itself: no customers, no target, a
+// three-second countdown, so a session wins it without anyone cooking.
+fs::path quickWinData(const fs::path& dir) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    for (const auto& entry : fs::directory_iterator(COUNTER_RUSH_DATA_DIR))
+        if (entry.path().filename() != "JasonTesting.json")
+            fs::create_symlink(entry.path(), data / entry.path().filename());
+    const std::string level = R"({"Time": 3, "Customer Time": 30, "Coins": 0, "Customers": []})";
+    std::ofstream(data / "JasonTesting.json") << "[[], [" << level << ", " << level << "], [" << level << "]]";
+    return data;
+}
+
+struct Game {
+    pid_t pid = -1;
+    FILE* in = nullptr;   // our end of its stdin
+    FILE* out = nullptr;  // our end of its stdout
+
+    Game(const fs::path& data, const fs::path& store) {
+        int toGame[2], fromGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toGame[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromGame[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        for (int fd : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        std::vector<std::string> args = {COUNTER_RUSH_BINARY, "--headless", "--data", data.string(),
+                                         "--store", store.string()};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(toGame[0]);
+        close(fromGame[1]);
+        in = fdopen(toGame[1], "w");
+        out = fdopen(fromGame[0], "r");
+    }
+    ~Game() {
+        if (in) std::fclose(in);
+        if (out) std::fclose(out);
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+    // The answer, or null once the game is gone.
+    json ask(const json& command) {
+        if (std::fprintf(in, "%s\n", command.dump().c_str()) < 0 || std::fflush(in) != 0) return nullptr;
+        std::string line;
+        for (int c; (c = std::fgetc(out)) != EOF && c != '\n';) line += static_cast<char>(c);
+        if (line.empty()) return nullptr;
+        return json::parse(line, nullptr, false);
+    }
+};
+
+TEST(KillTrial, AKilledSessionKeepsTheLastAcknowledgedWriteAndNoHalfWin) {
+    std::signal(SIGPIPE, SIG_IGN);  // writing to a game just killed must not end the test
+    const int trials = static_cast<int>(std::strtol(std::getenv("COUNTER_RUSH_KILL_TRIALS")
+                                                        ? std::getenv("COUNTER_RUSH_KILL_TRIALS")
+                                                        : "30",
+                                                    nullptr, 10));
+    const fs::path dir = fs::temp_directory_path() / ("kill_trial_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const fs::path data = quickWinData(dir);
+    std::mt19937 random(20261224);
+    int wins = 0, inFlight = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        const fs::path store = dir / ("trial" + std::to_string(trial) + ".db");
+        int acknowledged = 0;
+        bool winStarted = false;
+        {
+            Game game(data, store);
+            ASSERT_GT(game.pid, 0);
+            const auto killAfter = std::chrono::microseconds(random() % 900'000);
+            std::thread killer([&] {
+                std::this_thread::sleep_for(killAfter);
+                kill(game.pid, SIGKILL);
+            });
+            json answer = game.ask({{"cmd", "pref_set"}, {"key", "Level_Locking"}, {"value", 2}});
+            for (int i = 1; answer.is_object() && answer.value("ok", false); ++i) {
+                answer = game.ask({{"cmd", "pref_set"}, {"key", "trial"}, {"value", i}});
+                if (answer.is_object() && answer.value("ok", false)) acknowledged = i;
+                if (i % 7 == 0) {
+                    winStarted = true;
+                    game.ask({{"cmd", "load"}, {"scene", "FoodTruck"}, {"level", 2}});
+                    answer = game.ask({{"cmd", "step"}, {"seconds", 12}});
+                }
+            }
+            killer.join();
+        }
+        std::string notice;
+        auto stored = eng::openSqliteStore(store.string(), &notice);
+        EXPECT_EQ(notice, "") << "trial " << trial << ": the file is healthy";
+        const int trialValue = stored->getInt("trial", 0);
+        EXPECT_TRUE(trialValue == acknowledged || trialValue == acknowledged + 1)
+            << "trial " << trial << ": stored " << trialValue << ", acknowledged " << acknowledged;
+        inFlight += trialValue == acknowledged + 1;
+        // A win writes the rating and the next level's unlock in one frame: both or neither.
+        const bool rated = stored->getInt("Level_Rating2", 0) > 0;
+        const bool unlocked = stored->getInt("Level_Locking", 1) >= 3;
+        EXPECT_EQ(rated, unlocked) << "trial " << trial << ": a half-applied win";
+        EXPECT_TRUE(!rated || winStarted) << "trial " << trial;
+        wins += rated;
+    }
+    fs::remove_all(dir);
+    RecordProperty("wins", wins);
+    RecordProperty("in_flight", inFlight);
+    if (trials >= 20) {
+        EXPECT_GT(wins, 0) << "some sessions got as far as a win before the kill";
+        EXPECT_LT(wins, trials) << "and some were killed before it";
+    }
+}
+
+}  // namespace
