@@ -1,5 +1,7 @@
 #include "app/DesktopGame.h"
 
+#include <cstdio>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -32,8 +34,23 @@ int DesktopGame::run() {
         window_.pollEvents(*this, focused_ ? 0 : kPausedWaitMs);
         if (!running_) break;
         const SDL_Rect view = window_.viewport();
-        engine_.camera().setScreenSize(static_cast<float>(view.w), static_cast<float>(view.h));
-        if (focused_) engine_.frame(nextFrameTime());
+        viewW_ = static_cast<float>(std::max(view.w, 1));
+        viewH_ = static_cast<float>(std::max(view.h, 1));
+        engine_.camera().setScreenSize(viewW_, viewH_);
+        if (focused_) {
+            float dt = nextFrameTime();
+            if (replaying()) {
+                for (const LoggedInput& in : replay_->inputs(frame_)) apply(in);
+                dt = replay_->dt(frame_);
+            }
+            if (recorder_) recorder_->frame(frame_, dt);
+            engine_.frame(dt);
+            ++frame_;
+            if (replay_ && replay_->done(frame_) && frame_ == replay_->frames()) {
+                std::fprintf(stderr, "counter-rush: %s\n", replay_->verdict(engine_).c_str());
+                std::fflush(stderr);
+            }
+        }
         window_.present(engine_.drawList());
         // One frame per refresh of the display, vsync or not: what vsync already waited for
         // leaves nothing to wait here.
@@ -42,26 +59,57 @@ int DesktopGame::run() {
         const double period = window_.refreshPeriod();
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
+    if (recorder_) recorder_->finish(engine_);
     engine_.applicationQuitting();
     return 0;
 }
 
+// Pointer points are kept as shares of the view, so a replay in a window of another size
+// touches the same things.
+void DesktopGame::log(const char* kind, float x, float y, float value) {
+    if (recorder_) recorder_->input(frame_, {kind, x / viewW_, y / viewH_, value});
+}
+
+void DesktopGame::apply(const LoggedInput& in) {
+    const float x = in.x * viewW_, y = in.y * viewH_;
+    if (in.kind == "press") engine_.input().press(x, y);
+    if (in.kind == "move") engine_.input().move(x, y);
+    if (in.kind == "release") engine_.input().release(x, y);
+    if (in.kind == "wheel") engine_.input().wheel(x, y, in.value);
+    if (in.kind == "back") engine_.input().back();
+    if (in.kind == "key") engine_.input().functionKey(static_cast<int>(in.value));
+}
+
 void DesktopGame::pointerDown(float x, float y) {
+    if (replaying()) return;  // the recording has the finger now
+    log("press", x, y);
     engine_.input().press(x, y);
 }
 void DesktopGame::pointerMove(float x, float y) {
+    if (replaying()) return;  // the recording has the finger now
+    log("move", x, y);
     engine_.input().move(x, y);
 }
 void DesktopGame::pointerUp(float x, float y) {
+    if (replaying()) return;  // the recording has the finger now
+    log("release", x, y);
     engine_.input().release(x, y);
 }
 void DesktopGame::wheel(float x, float y, float notches) {
+    if (replaying()) return;  // the recording has the finger now
+    log("wheel", x, y, notches);
     engine_.input().wheel(x, y, notches);
 }
 void DesktopGame::backKey() {
+    if (replaying()) return;
+    log("back", 0, 0);
     engine_.input().back();
 }
-void DesktopGame::functionKey(int n) { engine_.input().functionKey(n); }
+void DesktopGame::functionKey(int n) {
+    if (replaying()) return;
+    log("key", 0, 0, static_cast<float>(n));
+    engine_.input().functionKey(n);
+}
 
 void DesktopGame::focusChanged(bool focused) {
     if (focused == focused_) return;

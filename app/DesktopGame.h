@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/InputLog.h"
 #include "app/sdl/DesktopWindow.h"
 #include "app/sdl/SdlAudio.h"
 #include "app/sdl/WindowListener.h"
@@ -20,6 +21,10 @@ class DesktopGame : public WindowListener {
 
     // Until the window is closed or the game quits. Returns the exit code.
     int run();
+    // Inputs and frame lengths go to the recorder; or the replay's come instead of the
+    // player's until it ends, when its verdict is printed and the player takes over.
+    void record(InputRecorder* recorder) { recorder_ = recorder; }
+    void replay(const InputReplay* replay) { replay_ = replay; }
 
     void pointerDown(float x, float y) override;
     void pointerMove(float x, float y) override;
@@ -32,6 +37,9 @@ class DesktopGame : public WindowListener {
 
   private:
     float nextFrameTime();
+    void log(const char* kind, float x, float y, float value = 0);
+    bool replaying() const { return replay_ && !replay_->done(frame_); }
+    void apply(const LoggedInput& in);
 
     eng::Engine& engine_;
     DesktopWindow& window_;
@@ -40,6 +48,10 @@ class DesktopGame : public WindowListener {
     bool running_ = true;
     bool focused_ = true;
     uint64_t lastTick_ = 0;
+    uint64_t frame_ = 0;  // game frames run so far
+    InputRecorder* recorder_ = nullptr;
+    const InputReplay* replay_ = nullptr;
+    float viewW_ = 1, viewH_ = 1;
 };
 
 }  // namespace app

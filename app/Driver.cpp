@@ -74,20 +74,29 @@ std::string Driver::handle(const std::string& line) {
     try {
         // A command nests a few levels; a value nested thousands deep would exhaust the stack
         // when it is copied or compared.
-        json command = eng::parseBoundedJson(line);
-        reply = answer(command);
+        reply = handleCommand(eng::parseBoundedJson(line));
     } catch (const json::parse_error& e) {
         reply = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
     } catch (const std::exception& e) {
         reply = {{"ok", false}, {"error", e.what()}};
     }
-    if (gameAskedToQuit()) finished_ = true;
     // "ok" leads every answer, so a reader can tell the outcome from the first characters.
     nlohmann::ordered_json out = {{"ok", reply.value("ok", false)}};
     for (auto& [k, v] : reply.items())
         if (k != "ok") out[k] = v;
     // Texts from the game may hold broken UTF-8; the answer must still be one valid line.
     return out.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json Driver::handleCommand(const json& command) {
+    json reply;
+    try {
+        reply = answer(command);
+    } catch (const std::exception& e) {
+        reply = {{"ok", false}, {"error", e.what()}};
+    }
+    if (gameAskedToQuit()) finished_ = true;
+    return reply;
 }
 
 bool Driver::gameAskedToQuit() const {

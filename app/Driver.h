@@ -28,6 +28,9 @@ class Driver {
 
     // The answer to one command line, as one line of JSON (no newline). Never throws.
     std::string handle(const std::string& line);
+    // The same for a command already parsed, answered as JSON (in-process callers such as the
+    // player bot skip the text both ways). Never throws.
+    nlohmann::json handleCommand(const nlohmann::json& command);
     // True once "quit" was answered, or the game itself asked to quit.
     bool finished() const { return finished_; }
 

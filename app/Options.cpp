@@ -52,6 +52,16 @@ const std::map<std::string, Setter>& valued() {
              o.storeFile = v;
              return std::string();
          }},
+        {"--record",
+         [](Options& o, const std::string& v) {
+             o.recordFile = v;
+             return std::string();
+         }},
+        {"--replay",
+         [](Options& o, const std::string& v) {
+             o.replayFile = v;
+             return std::string();
+         }},
         {"--scene",
          [](Options& o, const std::string& v) {
              o.scene = v;
@@ -128,6 +138,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     }
     if (out.options.memoryStore && !out.options.storeFile.empty())
         out.error = "--store and --memory-store exclude each other";
+    if (!out.options.recordFile.empty() && !out.options.replayFile.empty())
+        out.error = "--record and --replay exclude each other";
     return out;
 }
 
@@ -144,6 +156,8 @@ std::string usage(const std::string& program) {
            "  --fullscreen     start fullscreen (F11 toggles)\n"
            "  --headless       no window: answer JSON driver commands on stdin\n"
            "  --dt SECONDS     fixed frame time (headless default 1/60)\n"
+           "  --record FILE    desktop: record this run's inputs with their frame numbers\n"
+           "  --replay FILE    desktop: play a recorded run back, frame for frame\n"
            "  --data DIR       game data folder (default: data next to the program)\n"
            "  --version        print the version and exit\n"
            "  --help           print this help and exit\n"

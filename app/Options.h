@@ -22,6 +22,8 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<float> dt;  // fixed frame time; desktop otherwise runs on the real clock
     std::string dataDir;      // empty: found next to the executable
+    std::string recordFile;   // desktop: write the run's inputs with their frame numbers here
+    std::string replayFile;   // desktop: play these recorded inputs back instead of the player's
 };
 
 struct ParsedOptions {

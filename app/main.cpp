@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <random>
 
 #include "app/DesktopDevice.h"
 #include "app/DesktopGame.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
+#include "app/InputLog.h"
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/StoreNotice.h"
@@ -42,8 +44,28 @@ int runHeadless(const app::Options& options, const std::string& dataDir) {
     return app::runHeadless(*engine, config);
 }
 
-int runDesktop(const app::Options& options, const std::string& dataDir) {
+int runDesktop(app::Options options, const std::string& dataDir) {
     std::string error;
+    // A recorded run starts from a fresh store (unless --store names one) so that its replay
+    // starts from the same; the seed is written down with the inputs.
+    app::InputRecorder recorder;
+    app::InputReplay replay;
+    if (!options.recordFile.empty() || !options.replayFile.empty()) {
+        if (options.storeFile.empty()) options.memoryStore = true;
+        if (!options.replayFile.empty()) {
+            if (!replay.open(options.replayFile, dataDir, &error)) {
+                std::fprintf(stderr, "counter-rush: %s\n", error.c_str());
+                return 2;
+            }
+            options.seed = replay.seed();
+        } else {
+            if (!options.seed) options.seed = std::random_device{}();
+            if (!recorder.open(options.recordFile, dataDir, *options.seed, &error)) {
+                std::fprintf(stderr, "counter-rush: %s\n", error.c_str());
+                return 2;
+            }
+        }
+    }
     auto window = app::DesktopWindow::create(dataDir, &error);
     if (!window) {
         std::fprintf(stderr, "counter-rush: cannot open the game window (%s)\n", error.c_str());
@@ -60,6 +82,8 @@ int runDesktop(const app::Options& options, const std::string& dataDir) {
     }
     reportStore(*engine, true);
     app::DesktopGame game(*engine, *window, sound, options.dt);
+    if (recorder.active()) game.record(&recorder);
+    if (!options.replayFile.empty()) game.replay(&replay);
     return game.run();
 }
 

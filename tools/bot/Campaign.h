@@ -1,0 +1,77 @@
+#pragma once
+// A player's whole game from a fresh store, through the real screens: main screen, world map,
+// level select, each level in turn, upgrades, rewards, the daily wheel and the second restaurant.
+#include <string>
+#include <vector>
+
+#include "tools/bot/GameLink.h"
+#include "tools/bot/KitchenBot.h"
+#include "tools/bot/Skill.h"
+
+namespace bot {
+
+struct CampaignOptions {
+    int levels = 40;          // per restaurant
+    int attempts = 3;         // a lost level is replayed up to this many tries in all
+    int levelsPerDay = 4;     // the simulated clock moves a day after this many levels
+    uint64_t seed = 1;
+    // Start with the second restaurant bought (a store prepared so), and play only it: its
+    // levels measured without the 5000 coins of saving the door asks first.
+    bool secondOnly = false;
+};
+
+struct LevelRow {
+    int restaurant = 1, level = 0, attempts = 0;
+    bool won = false;
+    int coins = 0, target = 0, stars = 0;
+    double timeUsed = 0, levelTime = 0;
+    int upgrades = 0;                   // upgrade purchases so far in the campaign
+    int bank = 0, gems = 0, xp = 0;     // after the level and what followed it
+};
+
+struct CampaignResult {
+    std::string skill;
+    bool secondOnly = false;  // a store where the second restaurant was bought already
+    std::vector<LevelRow> rows;
+    int secondOpenedAfter = 0;  // first-restaurant levels won when the second one was bought
+    int spins = 0;
+    int achievementsClaimed = 0;
+    int rewardsClaimed = 0;  // experience-level rewards
+    double gameSeconds = 0;
+    std::vector<std::string> log;  // what stopped the campaign early, if anything
+};
+
+class Campaign {
+  public:
+    Campaign(GameLink& game, const Skill& skill, const CampaignOptions& options);
+    CampaignResult run();
+
+  private:
+    void arriveAt(const std::string& scene);
+    void closeAdverts();
+    void claimRewards();
+    void tapObject(const std::string& path);
+    bool shownPath(const std::string& path);
+    int pref(const std::string& key);
+    void visitWorldMap();
+    void spinWheel();
+    void tryOpenSecond();
+    bool playRestaurant(int restaurant);
+    void claimAchievements();
+    // The cheapest row the coins pay for, again and again; while saving for the second
+    // restaurant only what lies above its price.
+    void buyUpgrades(bool spendAll);
+    int starsOf(int level);
+
+    GameLink& game_;
+    Skill skill_;
+    CampaignOptions options_;
+    KitchenBot player_;
+    CampaignResult result_;
+    int levelsToday_ = 0;
+    int upgrades_ = 0;
+    bool spunToday_ = false;
+    int secondPrice_ = 0;  // coins the second restaurant's door asks, once seen
+};
+
+}  // namespace bot

@@ -1,0 +1,70 @@
+// A bot campaign's replay played back by the bot binary: the same store at the end, and a
+// refusal in words once the level file has changed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string output;
+};
+
+Outcome run(const std::string& arguments) {
+    const std::string command = std::string(COUNTER_RUSH_BOT) + " " + arguments + " 2>&1";
+    Outcome r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class BotReplay : public ::testing::Test {
+  protected:
+    fs::path dir = fs::temp_directory_path() / ("bot-replay-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(BotReplay, ACampaignReplaysToTheSameStoreAndAChangedLevelFileIsRefused) {
+    const std::string data = COUNTER_RUSH_DATA_DIR;
+    const std::string replay = (dir / "campaign.replay").string();
+    Outcome recorded = run("campaign --levels 2 --record " + replay + " --data " + data);
+    ASSERT_EQ(recorded.code, 0) << recorded.output;
+
+    Outcome played = run("replay --file " + replay + " --data " + data);
+    EXPECT_EQ(played.code, 0) << played.output;
+    EXPECT_NE(played.output.find("reached the recorded store"), std::string::npos) << played.output;
+
+    // The same game with one level's target changed.
+    const fs::path changed = dir / "data";
+    fs::create_directories(changed);
+    std::ifstream in(data + "/JasonTesting.json");
+    std::stringstream levels;
+    levels << in.rdbuf();
+    std::string text = levels.str();
+    const size_t at = text.find("\"Coins\": ");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + 9, "1");
+    std::ofstream(changed / "JasonTesting.json") << text;
+
+    Outcome refused = run("replay --file " + replay + " --data " + changed.string());
+    EXPECT_EQ(refused.code, 2) << refused.output;
+    EXPECT_NE(refused.output.find("recorded against another level file"), std::string::npos)
+        << refused.output;
+}
+
+}  // namespace
