@@ -100,7 +100,11 @@ TEST(KillTrial, AKilledSessionKeepsTheLastAcknowledgedWriteAndNoHalfWin) {
         {
             Game game(data, store);
             ASSERT_GT(game.pid, 0);
-            const auto killAfter = std::chrono::microseconds(random() % 900'000);
+            // Every other trial kills early, in the session's first writes: a fast build reaches
+            // its first win within tens of milliseconds, and the trial must also meet kills
+            // before one.
+            const unsigned window = trial % 2 == 0 ? 60'000 : 900'000;
+            const auto killAfter = std::chrono::microseconds(random() % window);
             std::thread killer([&] {
                 std::this_thread::sleep_for(killAfter);
                 kill(game.pid, SIGKILL);
