@@ -82,20 +82,6 @@ void rewardFigure(eng::World& w, GameObject* box, const char* name, float x, con
     amount(w, f, "Amount", 1.05f, 0.4f, 1.4f);
 }
 
-GameObject* burst(eng::World& w, GameObject* layer, const char* name, const char* picture) {
-    GameObject* o = kit::object(w, name, layer, {0, 0.6f, 0});
-    auto* p = o->add<eng::ParticleBurst>();
-    p->picture = picture;
-    p->count = 14;
-    p->speed = 4;
-    p->lifetime = 1.2f;
-    p->startSize = 0.5f;
-    p->endSize = 0.2f;
-    p->sortingOrder = 60;
-    o->setActive(false);
-    return o;
-}
-
 GameObject* panel(eng::World& w, GameObject* layer, const char* name, const char* picture,
                   Vec2 size) {
     GameObject* p = kit::object(w, name, layer, {});
@@ -158,8 +144,8 @@ UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneL
     buildAnnouncement(w, layer, ui);
     buildClaim(w, layer, ui);
     backdrop->panels = {ui->claimPannel, ui->T2UnlockPopup};
-    ui->CoinAnim = burst(w, layer, "CoinAnim", "coin");
-    ui->GemAnim = burst(w, layer, "GemAnim", "gem");
+    ui->CoinAnim = kit::rewardBurst(w, "CoinAnim", layer, {0, 0.6f, 0}, "coin");
+    ui->GemAnim = kit::rewardBurst(w, "GemAnim", layer, {0, 0.6f, 0}, "gem");
     return ui;
 }
 

@@ -72,4 +72,19 @@ eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject*
     return b;
 }
 
+eng::GameObject* rewardBurst(eng::World& w, const std::string& name, eng::GameObject* parent,
+                             eng::Vec3 at, const std::string& picture) {
+    eng::GameObject* o = object(w, name, parent, at);
+    auto* p = o->add<eng::ParticleBurst>();
+    p->picture = picture;
+    p->count = 16;
+    p->speed = 4.5f;
+    p->lifetime = 1.2f;
+    p->startSize = 0.55f;
+    p->endSize = 0.2f;
+    p->sortingOrder = 60;
+    o->setActive(false);
+    return o;
+}
+
 }  // namespace game::kit

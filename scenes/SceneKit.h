@@ -31,4 +31,8 @@ eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject*
                         eng::Vec3 at, const std::string& picture, eng::Vec2 size,
                         const std::string& label, std::function<void()> onClick);
 
+// A burst of coins or gems flying out of a reward, switched off until its reward is paid.
+eng::GameObject* rewardBurst(eng::World& w, const std::string& name, eng::GameObject* parent,
+                             eng::Vec3 at, const std::string& picture);
+
 }  // namespace game::kit

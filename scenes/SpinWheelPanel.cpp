@@ -136,20 +136,6 @@ void buildPrize(eng::World& w, GameObject* layer, SpinWheel* spin) {
     panel->setActive(false);
 }
 
-GameObject* burst(eng::World& w, GameObject* parent, const char* name, const char* picture) {
-    GameObject* o = kit::object(w, name, parent, {0, 0.2f, 0});
-    auto* p = o->add<eng::ParticleBurst>();
-    p->picture = picture;
-    p->count = 16;
-    p->speed = 4.5f;
-    p->lifetime = 1.2f;
-    p->startSize = 0.55f;
-    p->endSize = 0.2f;
-    p->sortingOrder = 60;
-    o->setActive(false);
-    return o;
-}
-
 }  // namespace
 
 SpinWheel* buildSpinWheel(eng::World& w, GameObject* map, UpdateUIManager* display) {
@@ -172,8 +158,8 @@ SpinWheel* buildSpinWheel(eng::World& w, GameObject* map, UpdateUIManager* displ
     spin->modalLayer = layer;
     layer->setActive(false);
 
-    spin->CoinAnim = burst(w, root, "CoinBurst", "coin");
-    spin->GemAnim = burst(w, root, "GemBurst", "gem");
+    spin->CoinAnim = kit::rewardBurst(w, "CoinBurst", root, {0, 0.2f, 0}, "coin");
+    spin->GemAnim = kit::rewardBurst(w, "GemBurst", root, {0, 0.2f, 0}, "gem");
     auto* chime = root->add<eng::AudioSource>();
     chime->clip = "coin";
     spin->claimSound = chime;
