@@ -42,7 +42,6 @@ constexpr float kTextLeft = -4.7f;  // left edge of the name, description and ba
 constexpr float kRewardIconX = 2.45f;
 constexpr Vec2 kClaimSize{2.0f, 0.75f};
 constexpr float kClaimX = 4.8f;
-constexpr eng::Color kCoverShade{0.17f, 0.1f, 0.06f, 0.55f};
 constexpr eng::Color kDetailInk{0.54f, 0.35f, 0.23f, 1};
 constexpr eng::Color kDoneGreen{0.25f, 0.68f, 0.17f, 1};
 
@@ -187,11 +186,7 @@ AchievmentAndMissionManager* buildAchievementsPanel(eng::World& w, UpdateUIManag
 
     // A blocking layer (screens/ModalLayer.h): the cover first, then the panel.
     GameObject* layer = kit::object(w, "AchievementsLayer", root, {});
-    GameObject* cover = kit::object(w, "Cover", layer, {});
-    auto* shade = cover->add<eng::Image>();
-    shade->size = {eng::kViewWidth + 1, eng::kViewHeight + 1};
-    shade->color = kCoverShade;
-    cover->add<eng::BoxCollider>()->size = shade->size;
+    kit::cover(kit::object(w, "Cover", layer, {}));
     GameObject* panel = kit::object(w, "AchievementsPanel", layer, kPanelAt);
     kit::image(panel, "panel_achievements", kPanelSize, 1);
     manager->AceivementOpen = panel;

@@ -29,7 +29,6 @@ constexpr int kBarCanvasOrder = 1;
 constexpr int kPanelCanvasOrder = 20;  // over the screen and its lists, under settings
 // Panels shut off the whole screen behind them: a touch area a little larger than the view.
 constexpr Vec2 kBlockerSize{16, 11};
-constexpr eng::Color kShade{0.17f, 0.1f, 0.06f, 0.55f};
 
 eng::Text* pill(eng::World& w, GameObject* bar, const char* name, float x, const char* icon,
                 const char* textName) {
@@ -137,7 +136,7 @@ UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneL
     GameObject* shade = kit::object(w, "Shade", layer, {});
     auto* dim = shade->add<eng::Image>();
     dim->size = kBlockerSize;
-    dim->color = kShade;
+    dim->color = kit::kCoverShade;
     auto* backdrop = shade->add<PanelBackdrop>();
     // A level-up and the announcement can open together: the reward is claimed first, and the
     // announcement waits under it.

@@ -111,10 +111,7 @@ void buildSwitches(eng::World& w, GameObject* panel, Setting* s) {
 // Asked before leaving: the level's coins are lost.
 GameObject* buildLeavePrompt(eng::World& w, GameObject* panels, LeaveLevel* leave) {
     GameObject* layer = kit::object(w, "LeavePrompt", panels, {});
-    auto* shade = layer->add<eng::Image>();
-    shade->size = {eng::kViewWidth, eng::kViewHeight};
-    shade->color = {0, 0, 0, 0.45f};
-    layer->add<eng::BoxCollider>()->size = {eng::kViewWidth, eng::kViewHeight};
+    kit::cover(layer, {0, 0, 0, 0.45f});
     GameObject* box = kit::object(w, "Box", layer, {});
     kit::image(box, "panel_confirm", {7, 4.4f}, 1);
     kit::text(w, "Title", box, {0, 1.74f, 0}, "Leave level?", 0.38f, kit::kWhite, {4.6f, 0.6f});

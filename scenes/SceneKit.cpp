@@ -72,6 +72,15 @@ eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject*
     return b;
 }
 
+eng::Image* cover(eng::GameObject* obj, eng::Color shade) {
+    constexpr eng::Vec2 kBeyondTheView{eng::kViewWidth + 1, eng::kViewHeight + 1};
+    auto* image = obj->add<eng::Image>();
+    image->size = kBeyondTheView;
+    image->color = shade;
+    obj->add<eng::BoxCollider>()->size = kBeyondTheView;
+    return image;
+}
+
 eng::GameObject* rewardBurst(eng::World& w, const std::string& name, eng::GameObject* parent,
                              eng::Vec3 at, const std::string& picture) {
     eng::GameObject* o = object(w, name, parent, at);

@@ -14,6 +14,8 @@ namespace game::kit {
 inline constexpr eng::Color kInk{0.35f, 0.22f, 0.15f, 1};
 inline constexpr eng::Color kWhite{1, 1, 1, 1};
 inline constexpr eng::Color kPenaltyRed{0.86f, 0.2f, 0.18f, 1};
+// The outline brown, see-through: the shade behind a panel.
+inline constexpr eng::Color kCoverShade{0.17f, 0.1f, 0.06f, 0.55f};
 
 // A world picture; until a picture's art exists it shows as a tinted block of its size.
 eng::SpriteRenderer* sprite(eng::GameObject* obj, const std::string& picture, eng::Vec2 size,
@@ -30,6 +32,10 @@ eng::Text* text(eng::World& w, const std::string& name, eng::GameObject* parent,
 eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject* parent,
                         eng::Vec3 at, const std::string& picture, eng::Vec2 size,
                         const std::string& label, std::function<void()> onClick);
+
+// A shade over the whole view (a little more) that takes every touch meant for what lies under
+// it: the back of a panel that blocks its screen.
+eng::Image* cover(eng::GameObject* obj, eng::Color shade = kCoverShade);
 
 // A burst of coins or gems flying out of a reward, switched off until its reward is paid.
 eng::GameObject* rewardBurst(eng::World& w, const std::string& name, eng::GameObject* parent,

@@ -30,7 +30,7 @@ constexpr Vec2 kAnswerSize{2.2f, 0.85f};
 constexpr Vec2 kPromptTextBox{5.6f, 0.9f};
 constexpr float kSwitchX = 1.2f;
 constexpr float kSwitchLabelX = -1.2f;
-constexpr eng::Color kCoverShade{0, 0, 0, 0.45f};
+constexpr eng::Color kPromptShade{0, 0, 0, 0.45f};
 
 template <class T>
 std::function<void()> call(T* target, void (T::*op)()) {
@@ -43,11 +43,7 @@ std::function<void()> call(T* target, void (T::*op)()) {
 // full-screen cover as its first child.
 GameObject* blockingLayer(eng::World& w, const char* name, GameObject* parent) {
     GameObject* layer = kit::object(w, name, parent, {});
-    GameObject* cover = kit::object(w, "Cover", layer, {});
-    auto* shade = cover->add<eng::Image>();
-    shade->size = {eng::kViewWidth, eng::kViewHeight};
-    shade->color = kCoverShade;
-    cover->add<eng::BoxCollider>()->size = {eng::kViewWidth, eng::kViewHeight};
+    kit::cover(kit::object(w, "Cover", layer, {}), kPromptShade);
     layer->setActive(false);
     return layer;
 }

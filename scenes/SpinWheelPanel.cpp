@@ -22,7 +22,7 @@ using eng::Vec3;
 
 // Over the screen's own panels (100): nothing behind the wheel can be reached.
 constexpr int kWheelCanvasOrder = 110;
-constexpr Vec2 kCoverSize{16, 11};
+// Darker than behind other panels: the wheel is the whole show.
 constexpr eng::Color kShade{0.17f, 0.1f, 0.06f, 0.7f};
 constexpr Vec3 kMapButtonAt{6.2f, -3.6f, 0};
 constexpr Vec3 kDiscAt{-2.6f, -0.2f, 0};
@@ -148,11 +148,7 @@ SpinWheel* buildSpinWheel(eng::World& w, GameObject* map, UpdateUIManager* displ
     spin->animationCurves = SpinWheel::defaultCurves();
 
     GameObject* layer = kit::object(w, "WheelLayer", root, {});
-    GameObject* cover = kit::object(w, "Cover", layer, {});
-    auto* shade = cover->add<eng::Image>();
-    shade->size = kCoverSize;
-    shade->color = kShade;
-    cover->add<eng::BoxCollider>()->size = kCoverSize;
+    kit::cover(kit::object(w, "Cover", layer, {}), kShade);
     buildWheel(w, layer, spin, time);
     buildPrize(w, layer, spin);
     spin->modalLayer = layer;

@@ -32,8 +32,6 @@ constexpr int kCanvasOrder = 10;
 constexpr Vec3 kBoardAt{0, -0.6f, 0};
 constexpr Vec2 kBoardSize{14, 9};
 constexpr float kBarBottom = 4.05f;
-constexpr Vec2 kBlockerSize{16, 11};
-constexpr eng::Color kShade{0.17f, 0.1f, 0.06f, 0.55f};
 constexpr float kCloseY = 4.1f;
 constexpr float kTabY = 3.6f;
 constexpr float kTabX = 1.9f;
@@ -191,12 +189,12 @@ GameObject* tab(eng::World& w, const char* name, GameObject* board, float x, con
 // The screen behind is dimmed, except the currency bar's band, and takes no touch.
 void shade(eng::World& w, GameObject* panel) {
     GameObject* cover = kit::object(w, "Cover", panel, {});
-    cover->add<eng::BoxCollider>()->size = kBlockerSize;
+    cover->add<eng::BoxCollider>()->size = {eng::kViewWidth + 1, eng::kViewHeight + 1};
     auto strip = [&](const char* name, float x0, float x1, float y0, float y1) {
         auto* im =
             kit::object(w, name, cover, {(x0 + x1) / 2, (y0 + y1) / 2, 0})->add<eng::Image>();
         im->size = {x1 - x0, y1 - y0};
-        im->color = kShade;
+        im->color = kit::kCoverShade;
     };
     const float l = -eng::kViewWidth / 2, r = eng::kViewWidth / 2, b = -eng::kViewHeight / 2,
                 t = eng::kViewHeight / 2;
@@ -207,10 +205,7 @@ void shade(eng::World& w, GameObject* panel) {
 
 GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager) {
     GameObject* offer = kit::object(w, "OfferPanel", root, {});
-    offer->add<eng::BoxCollider>()->size = kBlockerSize;
-    auto* dim = offer->add<eng::Image>();
-    dim->size = {eng::kViewWidth, eng::kViewHeight};
-    dim->color = kShade;
+    kit::cover(offer);
     GameObject* board = kit::object(w, "Board", offer, {});
     kit::image(board, "panel_offer", {8, 6}, 1);
     kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite, {6, 0.7f});

@@ -21,8 +21,6 @@ constexpr float kRestaurantY = -0.3f;
 constexpr float kFirstX = -3.5f;
 constexpr float kSecondX = 3.5f;
 constexpr eng::Color kPanelInk = kit::kInk;
-// The shade behind the unlock panel, which also takes every touch meant for the map.
-constexpr eng::Color kShade{0.17f, 0.1f, 0.06f, 0.55f};
 
 using Op = void (WorldMapScript::*)();
 std::function<void()> call(eng::Ref<WorldMapScript> map, Op op) {
@@ -47,10 +45,7 @@ GameObject* restaurant(eng::World& w, GameObject* parent, const char* name, floa
 
 GameObject* unlockPanel(eng::World& w, GameObject* parent, eng::Ref<WorldMapScript> map) {
     GameObject* layer = kit::object(w, "T2LockPannel", parent, {});
-    auto* shade = layer->add<eng::Image>();
-    shade->size = {16, 11};
-    shade->color = kShade;
-    layer->add<eng::BoxCollider>()->size = {16, 11};
+    kit::cover(layer);
 
     // Read by position: 0 the level notice, 1 the requirement picture.
     GameObject* box = kit::object(w, "Panel", layer, {0, 0, 0});
