@@ -9,9 +9,17 @@
 
 namespace leveltest {
 
-int shippedTarget(int table, int level) {
+namespace {
+nlohmann::json shippedLevel(int table, int level) {
     std::ifstream in(std::string(COUNTER_RUSH_DATA_DIR) + "/JasonTesting.json");
-    return nlohmann::json::parse(in).at(table).at(level - 1).at("Coins").get<int>();
+    return nlohmann::json::parse(in).at(table).at(level - 1);
+}
+}  // namespace
+
+int shippedTarget(int table, int level) { return shippedLevel(table, level).at("Coins").get<int>(); }
+
+int shippedGuests(int table, int level) {
+    return static_cast<int>(shippedLevel(table, level).at("Customers").size());
 }
 
 std::string oneLevel(int time, int customerTime, int coins, const std::string& customers) {

@@ -24,6 +24,8 @@ namespace leveltest {
 
 // The coin target the shipped level file gives a level, read straight from the file.
 int shippedTarget(int table, int level);
+// How many guests it sends.
+int shippedGuests(int table, int level);
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 

@@ -69,11 +69,11 @@ TEST(DriverLevel, LoadsFoodTruckLevelTwoStepsAndReadsTheLevelByFieldName) {
     const json& table = answers[2]["fields"];
     EXPECT_EQ(table["Current_Level"], 2);
     EXPECT_EQ(table["Table_Number"], 1);
-    EXPECT_EQ(table["Total_Customers"], 4);
+    EXPECT_EQ(table["Total_Customers"], leveltest::shippedGuests(1, 2));
     EXPECT_EQ(table["Customer_Counter"], 1);  // the first customer came at 7 s, the next at 16 s
     EXPECT_EQ(table["tutorialLevels"], json({1, 4}));
     EXPECT_EQ(answers[3]["value"], leveltest::shippedTarget(1, 2));
-    EXPECT_EQ(answers[4]["fields"]["totalCustomers"], 3);
+    EXPECT_EQ(answers[4]["fields"]["totalCustomers"], leveltest::shippedGuests(1, 2) - 1);  // still to come
     EXPECT_EQ(answers[5]["paths"].size(), 6u);
     const json& customer = answers[6]["fields"];
     EXPECT_EQ(customer["isWaiting"], true);

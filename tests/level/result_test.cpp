@@ -117,7 +117,7 @@ TEST(LevelResult, AWinBanksTheCoinsOnceAndShowsTheFigures) {
     EXPECT_EQ(Preferences::Ads_Play(), 1);
     eng::GameObject* pass = run.result().LevelPassObj.get();
     EXPECT_EQ(childText(pass, 3), "Level 8 Completed");
-    EXPECT_EQ(childText(pass, 4), "1/6");
+    EXPECT_EQ(childText(pass, 4), "1/" + std::to_string(leveltest::shippedGuests(1, 8)));
     EXPECT_TRUE(run.result().levelcompleteParts->activeSelf());
     // The totals count up while the panel grows in.
     run.step(LevelComplete::kPanelGrowSeconds / 2);

@@ -117,18 +117,16 @@ void Campaign::tryOpenSecond() {
     if (pref("t2lock") == 1) return;
     tapObject("Canvas/TableButtons/Table2Button");
     game_.step(0.8);  // the panel grows in
-    const std::string unlock = "WorldPanels/T2LockPannel/Panel/UnlockButton";
+    const std::string panel = "WorldPanels/T2LockPannel/Panel";
     if (std::getenv("BOT_TRACE"))
-        std::fprintf(stderr, "second restaurant's door: panel %d price %d\n", shownPath(unlock), secondPrice_);
-    if (!shownPath(unlock)) return;
-    // The panel says what the door costs; from now on the player saves for it.
-    const json prices = game_.must({{"cmd", "find"}, {"name", "Coins"}})["paths"];
-    for (const json& p : prices) {
-        if (p.get<std::string>().rfind("WorldPanels/T2LockPannel", 0) != 0) continue;
-        json text = game_.fields(p.get<std::string>(), "Text");
-        if (text.is_object()) secondPrice_ = std::atoi(text.value("text", std::string("0")).c_str());
-    }
-    tapObject(unlock);
+        std::fprintf(stderr, "second restaurant's door: panel %d price %d\n", shownPath(panel + "/UnlockButton"),
+                     secondPrice_);
+    if (!shownPath(panel + "/UnlockButton")) return;
+    // The panel says what the door costs; once it asks for no more experience, the player saves.
+    json price = game_.fields(panel + "/Price/Coins", "Text");
+    if (price.is_object()) secondPrice_ = std::atoi(price.value("text", std::string("0")).c_str());
+    doorWantsCoinsOnly_ = !shownPath(panel + "/LevelNotice");
+    tapObject(panel + "/UnlockButton");
     if (pref("t2lock") == 1) {
         int won = 0;
         for (const LevelRow& r : result_.rows) won += r.restaurant == 1 && r.won;
@@ -139,8 +137,8 @@ void Campaign::tryOpenSecond() {
             for (const json& p : found)
                 if (p.get<std::string>().rfind("WorldPanels/", 0) == 0) tapObject(p.get<std::string>());
         }
-    } else if (shownPath("WorldPanels/T2LockPannel/Panel/CloseButton")) {
-        tapObject("WorldPanels/T2LockPannel/Panel/CloseButton");
+    } else if (shownPath(panel + "/CloseButton")) {
+        tapObject(panel + "/CloseButton");
     }
 }
 
@@ -169,6 +167,13 @@ void Campaign::claimAchievements() {
     if (shownPath(close)) tapObject(close);
 }
 
+bool Campaign::helpsMetOrders(const json& title) {
+    if (!title.is_object()) return false;
+    for (const std::string& order : ordersHelpedBy(title.value("text", std::string())))
+        if (metOrders_.count(order)) return true;
+    return false;
+}
+
 void Campaign::buyUpgrades(bool spendAll) {
     if (!shownPath("LevelSelect/UpgradesButton")) return;
     tapObject("LevelSelect/UpgradesButton");
@@ -180,7 +185,7 @@ void Campaign::buyUpgrades(bool spendAll) {
         for (int purchases = 0; purchases < 20; ++purchases) {
             // The plain policy: the cheapest row the coins pay for, looking down the whole list.
             // Saving for the second restaurant: only what lies above its price is spent.
-            const int saving = pref("t2lock") == 1 || spendAll ? 0 : secondPrice_;
+            const int saving = pref("t2lock") == 1 || spendAll || !doorWantsCoinsOnly_ ? 0 : secondPrice_;
             const int coins = pref("totalCoins") - saving;
             std::string best;
             int bestPrice = 0;
@@ -189,6 +194,7 @@ void Campaign::buyUpgrades(bool spendAll) {
                 for (const json& b : buttons) {
                     const std::string button = b.get<std::string>();
                     if (button.rfind(page, 0) != 0 || refused.count(button)) continue;
+                    if (!helpsMetOrders(game_.fields(parentOf(button) + "/Title", "Text"))) continue;
                     // A row shows its price in coins and, on some rows, gems as well.
                     json price = game_.fields(parentOf(button) + "/CoinPrice", "Text");
                     if (!price.is_object()) continue;
@@ -207,6 +213,7 @@ void Campaign::buyUpgrades(bool spendAll) {
                 game_.step(0.3);
             }
             if (best.empty()) break;
+            if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "buy %s for %d\n", best.c_str(), bestPrice);
             tapObject(best);
             if (pref("totalCoins") < coins + saving) ++upgrades_;
             else refused.insert(best);
@@ -219,33 +226,67 @@ void Campaign::buyUpgrades(bool spendAll) {
     if (shownPath(kBoard + "/CloseButton")) tapObject(kBoard + "/CloseButton");
 }
 
+LevelResult Campaign::playOnce(int restaurant) {
+    tapObject("LevelSelect/PlayNextButton");
+    arriveAt(restaurant == 1 ? "FoodTruck" : "Table2New");
+    LevelResult r = player_.play(restaurant);
+    if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "served %d of %d, %d coins\n", r.served, r.guests, r.coins);
+    metOrders_.insert(player_.ordersSeen().begin(), player_.ordersSeen().end());
+    if (!r.decided) throw std::runtime_error("a level was never decided");
+    game_.step(kPanelGrow);
+    closeAdverts();
+    tapObject(std::string(r.won ? "Panels/LevelComplete" : "Panels/LevelFail") + "/MenuButton");
+    arriveAt(restaurant == 1 ? "LevelScene" : "T2LevelScene New");
+    return r;
+}
+
+void Campaign::nextDay() {
+    game_.must({{"cmd", "clock"}, {"advance", kDaySeconds}});
+    levelsToday_ = 0;
+    spunToday_ = false;
+}
+
+void Campaign::saveUpForDoor() {
+    // At most as many replays as the restaurant has levels: a door further off than that is a
+    // finding, not something to grind for.
+    for (int replays = 0; replays < options_.levels && pref("t2lock") != 1; ++replays) {
+        buyUpgrades(false);
+        if (!playOnce(1).won) continue;
+        ++result_.replaysForDoor;
+        if (++levelsToday_ >= options_.levelsPerDay) nextDay();
+        tapObject("LevelSelect/HomeButton");
+        arriveAt("WorldScene");
+        visitWorldMap();
+        if (pref("t2lock") == 1) return;
+        tapObject("Canvas/TableButtons/Table1Button");
+        arriveAt("LevelScene");
+    }
+}
+
 bool Campaign::playRestaurant(int restaurant) {
-    const char* kitchen = restaurant == 1 ? "FoodTruck" : "Table2New";
     const char* select = restaurant == 1 ? "LevelScene" : "T2LevelScene New";
     const std::string highestKey = restaurant == 1 ? "Level_Locking" : "t2Level_Locking";
-    tapObject(restaurant == 1 ? "Canvas/TableButtons/Table1Button" : "Canvas/TableButtons/Table2Button");
+    const std::string tableButton = restaurant == 1 ? "Canvas/TableButtons/Table1Button" : "Canvas/TableButtons/Table2Button";
+    tapObject(tableButton);
     arriveAt(select);
+    bool finished = false;
     for (int level = std::max(1, pref(highestKey)); level <= options_.levels;
          level = std::max(1, pref(highestKey))) {
-        LevelRow row{restaurant, level};
+        LevelRow row;
+        row.restaurant = restaurant;
+        row.level = level;
         for (;;) {
             claimAchievements();
             // Saving for the second restaurant, unless this level has just beaten the player.
             buyUpgrades(row.attempts > 0);
-            tapObject("LevelSelect/PlayNextButton");
-            arriveAt(kitchen);
             ++row.attempts;
-            LevelResult r = player_.play(restaurant);
+            LevelResult r = playOnce(restaurant);
             row.won = r.won;
             row.coins = r.coins;
             row.target = r.target;
             row.timeUsed = r.timeUsed;
             row.levelTime = r.levelTime;
-            if (!r.decided) throw std::runtime_error("level " + std::to_string(level) + " was never decided");
-            game_.step(kPanelGrow);
-            closeAdverts();
-            tapObject(std::string(r.won ? "Panels/LevelComplete" : "Panels/LevelFail") + "/MenuButton");
-            arriveAt(select);
+            row.attemptCoins.push_back(r.coins);
             if (r.won || row.attempts >= options_.attempts) break;
         }
         row.stars = starsOf(level);
@@ -257,7 +298,10 @@ bool Campaign::playRestaurant(int restaurant) {
         std::fprintf(stderr, "%s R%d L%d attempts %d %s coins %d/%d stars %d bank %d\n",
                      skill_.name.c_str(), restaurant, level, row.attempts, row.won ? "won" : "lost",
                      row.coins, row.target, row.stars, row.bank);
-        if (row.won && level >= options_.levels) break;  // the last level stays the highest
+        if (row.won && level >= options_.levels) {  // the last level stays the highest
+            finished = true;
+            break;
+        }
         if (!row.won) {
             result_.log.push_back("restaurant " + std::to_string(restaurant) + " level " +
                                   std::to_string(level) + " lost " + std::to_string(row.attempts) +
@@ -266,26 +310,26 @@ bool Campaign::playRestaurant(int restaurant) {
         }
         if (++levelsToday_ >= options_.levelsPerDay || (restaurant == 1 && pref("t2lock") != 1)) {
             // Back to the world map: the next day's wheel, and the second restaurant's door.
-            if (levelsToday_ >= options_.levelsPerDay) {
-                game_.must({{"cmd", "clock"}, {"advance", kDaySeconds}});
-                levelsToday_ = 0;
-                spunToday_ = false;
-            }
+            if (levelsToday_ >= options_.levelsPerDay) nextDay();
             tapObject("LevelSelect/HomeButton");
             arriveAt("WorldScene");
             visitWorldMap();
-            tapObject(restaurant == 1 ? "Canvas/TableButtons/Table1Button" : "Canvas/TableButtons/Table2Button");
+            tapObject(tableButton);
             arriveAt(select);
         }
     }
-    tapObject("LevelSelect/HomeButton");
-    arriveAt("WorldScene");
+    if (finished && restaurant == 1 && pref("t2lock") != 1) saveUpForDoor();
+    if (game_.scene() == select) {
+        tapObject("LevelSelect/HomeButton");
+        arriveAt("WorldScene");
+    }
     return true;
 }
 
 CampaignResult Campaign::run() {
     result_ = {};
     result_.skill = skill_.name;
+    result_.seed = options_.seed;
     result_.secondOnly = options_.secondOnly;
     try {
         if (options_.secondOnly) game_.must({{"cmd", "pref_set"}, {"key", "t2lock"}, {"value", 1}});

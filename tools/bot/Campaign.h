@@ -1,6 +1,7 @@
 #pragma once
 // A player's whole game from a fresh store, through the real screens: main screen, world map,
 // level select, each level in turn, upgrades, rewards, the daily wheel and the second restaurant.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace bot {
 
 struct CampaignOptions {
     int levels = 40;          // per restaurant
-    int attempts = 3;         // a lost level is replayed up to this many tries in all
+    // A lost level is replayed up to this many tries in all; more than three count against the
+    // balance, but the campaign goes on to measure the levels after it.
+    int attempts = 6;
     int levelsPerDay = 4;     // the simulated clock moves a day after this many levels
     uint64_t seed = 1;
     // Start with the second restaurant bought (a store prepared so), and play only it: its
@@ -24,6 +27,7 @@ struct LevelRow {
     int restaurant = 1, level = 0, attempts = 0;
     bool won = false;
     int coins = 0, target = 0, stars = 0;
+    std::vector<int> attemptCoins;      // what each attempt earned, in order
     double timeUsed = 0, levelTime = 0;
     int upgrades = 0;                   // upgrade purchases so far in the campaign
     int bank = 0, gems = 0, xp = 0;     // after the level and what followed it
@@ -31,9 +35,11 @@ struct LevelRow {
 
 struct CampaignResult {
     std::string skill;
+    uint64_t seed = 1;
     bool secondOnly = false;  // a store where the second restaurant was bought already
     std::vector<LevelRow> rows;
     int secondOpenedAfter = 0;  // first-restaurant levels won when the second one was bought
+    int replaysForDoor = 0;     // won levels replayed after the last one to save for the door
     int spins = 0;
     int achievementsClaimed = 0;
     int rewardsClaimed = 0;  // experience-level rewards
@@ -57,10 +63,17 @@ class Campaign {
     void spinWheel();
     void tryOpenSecond();
     bool playRestaurant(int restaurant);
+    // One try of the level the level select's Play button offers, back to the level select.
+    LevelResult playOnce(int restaurant);
+    // The first restaurant's levels are all played but the door still asks for coins: the
+    // player replays the last level for its pay until the door opens.
+    void saveUpForDoor();
+    void nextDay();
     void claimAchievements();
-    // The cheapest row the coins pay for, again and again; while saving for the second
-    // restaurant only what lies above its price.
+    // The cheapest row the coins pay for that helps a dish the player has been asked for, again
+    // and again; once the door asks for nothing but coins, only what lies above its price.
     void buyUpgrades(bool spendAll);
+    bool helpsMetOrders(const nlohmann::json& title);
     int starsOf(int level);
 
     GameLink& game_;
@@ -72,6 +85,8 @@ class Campaign {
     int upgrades_ = 0;
     bool spunToday_ = false;
     int secondPrice_ = 0;  // coins the second restaurant's door asks, once seen
+    bool doorWantsCoinsOnly_ = false;  // its panel no longer asks for an experience level
+    std::set<std::string> metOrders_;  // every order customers have shown in this campaign
 };
 
 }  // namespace bot

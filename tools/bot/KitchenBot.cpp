@@ -167,10 +167,10 @@ std::vector<KitchenBot::Cooking> KitchenBot::cooking(const std::vector<Spot>& pl
     return out;
 }
 
-bool KitchenBot::actReady(const ReadyDish& d, std::vector<std::string>& view) {
+bool KitchenBot::actReady(const ReadyDish& d, std::vector<std::string>& view, bool ahead) {
     long wanted = std::count(view.begin(), view.end(), d.order);
     bool onMenu = seenOrders_.count(d.order) > 0;
-    if (!wanted && !(skill_.planAhead && onMenu)) return false;
+    if (!wanted && !(ahead && onMenu)) return false;
     int ready = 0;
     if (d.holder.empty()) {
         // Cups and desserts: whichever is ready to pick.
@@ -208,7 +208,7 @@ bool KitchenBot::actReady(const ReadyDish& d, std::vector<std::string>& view) {
     json maker = game_.fields(makers.front().path, d.maker);
     if (!maker.is_object() || flag(maker, "islocked") || flag(maker, "MakerIsBusy")) return false;
     // A batch when orders wait for it, or (planning ahead) while a holder stands empty.
-    if ((wanted > ready || (skill_.planAhead && onMenu)) && freeHolders > 0) {
+    if ((wanted > ready || (ahead && onMenu)) && freeHolders > 0) {
         tap(spot(d.start));
         return true;
     }
@@ -216,23 +216,16 @@ bool KitchenBot::actReady(const ReadyDish& d, std::vector<std::string>& view) {
 }
 
 bool KitchenBot::actPlates(const PlateDish& d, std::vector<std::string>& view,
-                           const std::vector<std::string>& all) {
+                           const std::vector<std::string>& all, bool ahead) {
     if (!unlocked_.count(d.main)) return false;
     std::vector<std::string> wanted;
     for (const std::string& id : view)
         if (d.orders.count(id)) wanted.push_back(id);
     bool onMenu = false;
     for (const auto& [id, addOns] : d.orders) onMenu = onMenu || seenOrders_.count(id);
-    if (wanted.empty() && !(skill_.planAhead && onMenu)) return false;
+    if (wanted.empty() && !(ahead && onMenu)) return false;
 
     std::vector<Plate> ps = plates(d);
-    // Serve first: a finished plate someone is waiting for.
-    for (const Plate& p : ps)
-        if (p.main && takeOne(wanted, p.id)) {
-            tap(p.at);
-            takeOne(view, p.id);
-            return true;
-        }
 
     std::vector<Cooking> stoves = cooking(byComponent_[d.stove], "Stove");
     std::vector<Cooking> steamers;
@@ -243,18 +236,24 @@ bool KitchenBot::actPlates(const PlateDish& d, std::vector<std::string>& view,
             return true;
         }
 
-    // Which plate each waiting order will come from: one whose add-ons are all in the order.
+    // Which plate each waiting order will come from, the longest waiting first: a finished one
+    // is served, otherwise one whose add-ons are all in the order is kept for it, so a later
+    // plain order does not take the plate an earlier one is being built on.
     std::vector<bool> claimed(ps.size(), false);
     std::vector<std::pair<std::string, int>> unmet;  // order, plate (-1: none yet)
     for (const std::string& id : wanted) {
         const auto& need = d.orders.at(id);
         int best = -1;
-        for (size_t i = 0; i < ps.size(); ++i) {
+        for (size_t i = 0; i < ps.size() && best < 0; ++i)
+            if (!claimed[i] && !ps[i].locked && ps[i].main && ps[i].id == id) best = int(i);
+        if (best >= 0) {
+            tap(ps[size_t(best)].at);
+            takeOne(view, id);
+            return true;
+        }
+        for (size_t i = 0; i < ps.size() && best < 0; ++i) {
             if (claimed[i] || ps[i].locked || !ps[i].main || !d.orders.count(ps[i].id)) continue;
-            if (isSubset(d.orders.at(ps[i].id), need)) {
-                best = int(i);
-                break;
-            }
+            if (isSubset(d.orders.at(ps[i].id), need)) best = int(i);
         }
         if (best >= 0) claimed[size_t(best)] = true;
         unmet.push_back({id, best});
@@ -320,7 +319,7 @@ bool KitchenBot::actPlates(const PlateDish& d, std::vector<std::string>& view,
     int missing = 0;
     for (const auto& [id, plate] : unmet) missing += plate < 0;
     int goal = missing;
-    if (skill_.planAhead && onMenu) goal = std::max(goal, openPlates - withMain);
+    if (ahead && onMenu) goal = std::max(goal, openPlates - withMain);
     const int toCook = goal - inPipeline;
     if (toCook > 0 && freeStoves > 0) {
         tap(spot(d.main));
@@ -383,11 +382,32 @@ bool KitchenBot::followHand() {
 
 bool KitchenBot::act(const std::vector<std::string>& view, const std::vector<std::string>& all) {
     if (followHand()) return true;
+    // What customers wait for comes first, the dish of the longest seated first; only then does
+    // a player who plans ahead cook for what is likely to be asked next.
+    std::vector<const ReadyDish*> ready;
+    std::vector<const PlateDish*> plates;
+    std::vector<std::pair<const ReadyDish*, const PlateDish*>> byNeed;
+    for (const std::string& order : view)
+        for (const ReadyDish& d : menu_->ready)
+            if (d.order == order && std::find(ready.begin(), ready.end(), &d) == ready.end()) {
+                ready.push_back(&d);
+                byNeed.push_back({&d, nullptr});
+            }
+    for (const std::string& order : view)
+        for (const PlateDish& d : menu_->plates)
+            if (d.orders.count(order) && std::find(plates.begin(), plates.end(), &d) == plates.end()) {
+                plates.push_back(&d);
+                byNeed.push_back({nullptr, &d});
+            }
     std::vector<std::string> left = view;
+    for (const auto& [r, p] : byNeed)
+        if (r ? actReady(*r, left, false) : actPlates(*p, left, all, false)) return true;
+    if (!skill_.planAhead) return false;
+    left = view;
     for (const ReadyDish& d : menu_->ready)
-        if (actReady(d, left)) return true;
+        if (actReady(d, left, true)) return true;
     for (const PlateDish& d : menu_->plates)
-        if (actPlates(d, left, all)) return true;
+        if (actPlates(d, left, all, true)) return true;
     return false;
 }
 
@@ -410,6 +430,11 @@ LevelResult KitchenBot::play(int restaurant) {
         // Every customer's orders, in the order they sat down; a new player takes them one
         // customer at a time.
         const auto customers = openOrders();
+        if (std::getenv("BOT_TRACE")) {
+            std::string seen;
+            for (const auto& c : customers) seen += json(c).dump() + " ";
+            std::fprintf(stderr, "%.1f waiting %s\n", game_.time(), seen.c_str());
+        }
         std::vector<std::string> all, view;
         for (const auto& orders : customers) all.insert(all.end(), orders.begin(), orders.end());
         if (skill_.planAhead) view = all;

@@ -30,6 +30,8 @@ class KitchenBot {
     KitchenBot(GameLink& game, const Skill& skill, uint64_t seed);
     // The kitchen must be on screen; returns once a result panel shows.
     LevelResult play(int restaurant);
+    // The orders customers showed in the last level played.
+    const std::set<std::string>& ordersSeen() const { return seenOrders_; }
 
   private:
     struct Spot {
@@ -51,9 +53,10 @@ class KitchenBot {
     std::vector<std::vector<std::string>> openOrders();
     bool followHand();
     bool act(const std::vector<std::string>& view, const std::vector<std::string>& all);
+    // `ahead`: also cook for orders this level has shown before, not only for those waiting.
     bool actPlates(const PlateDish& d, std::vector<std::string>& view,
-                   const std::vector<std::string>& all);
-    bool actReady(const ReadyDish& d, std::vector<std::string>& view);
+                   const std::vector<std::string>& all, bool ahead);
+    bool actReady(const ReadyDish& d, std::vector<std::string>& view, bool ahead);
     std::vector<Plate> plates(const PlateDish& d);
     std::vector<Cooking> cooking(const std::vector<Spot>& places, const char* component);
     void tap(const Spot& s);

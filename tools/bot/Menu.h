@@ -61,4 +61,30 @@ inline const Menu& menuOf(int restaurant) {
     return restaurant == 2 ? second : first;
 }
 
+// The orders an upgrade row helps, read from the title it shows ("Burger Stove" helps every
+// burger); a row for a station this menu never uses helps none.
+inline std::set<std::string> ordersHelpedBy(const std::string& title) {
+    static const std::set<std::string> burgers{"T1_A1", "T1_A2", "T1_A3", "T1_A4"};
+    static const std::set<std::string> hotDogs{"T1_B1", "T1_B2", "T1_B3"};
+    static const std::set<std::string> steaks{"T2_A1", "T2_A2", "T2_A3", "T2_A4"};
+    static const std::set<std::string> tikka{"T2_B1", "T2_B2", "T2_B3", "T2_B4"};
+    static const std::map<std::string, std::set<std::string>> rows{
+        {"Burger Bun", burgers}, {"Burger Patty", burgers}, {"Burger Stove", burgers},
+        {"Burger Plates", burgers}, {"Cheese", {"T1_A3", "T1_A4"}}, {"Salad", {"T1_A2", "T1_A4"}},
+        {"Sausage", hotDogs}, {"Hot Dog Bun", hotDogs}, {"Hot Dog Stove", hotDogs},
+        {"Hot Dog Plates", hotDogs}, {"Steamer", hotDogs}, {"Sauce", {"T1_B2"}},
+        {"Mustard", {"T1_B3"}}, {"Coffee", {"T1_C1"}}, {"Coffee Machine", {"T1_C1"}},
+        {"Chicken", {"T1_D1"}}, {"Chicken Fryer", {"T1_D1"}}, {"Cake", {"T1_E1"}},
+        {"Fries", {"T1_F1"}}, {"Fries Fryer", {"T1_F1"}},
+        {"Steak", steaks}, {"Steak Stove", steaks}, {"Steak Plates", steaks},
+        {"Steak Salad", {"T2_A3", "T2_A4"}}, {"Steak Sauce", {"T2_A2", "T2_A4"}},
+        {"Tikka", tikka}, {"Tikka Stove", tikka}, {"Tikka Plates", tikka},
+        {"Tikka Salad", {"T2_B3", "T2_B4"}}, {"Tikka Sauce", {"T2_B2", "T2_B4"}},
+        {"Juice", {"T2_J1"}}, {"Juice Machine", {"T2_J1"}}, {"Ice Cream", {"T2_I1"}},
+        {"Ice Cream Machine", {"T2_I1"}}, {"Fish", {"T2_F1"}}, {"Fish Fryer", {"T2_F1"}},
+        {"Fish Plates", {"T2_F1"}}};
+    auto it = rows.find(title);
+    return it == rows.end() ? std::set<std::string>{} : it->second;
+}
+
 }  // namespace bot

@@ -125,15 +125,20 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
        << (c.secondOnly ? ", second restaurant (bought already in the store it starts from)" : "") << "\n\n"
        << "Written by `counter-rush-bot report`: the player bot's campaign from a fresh store through "
           "the real screens (main screen, world map, level select, each level), replaying a lost "
-          "level up to three tries, buying the cheapest upgrade its coins pay for (saving for the "
-          "second restaurant until a level beats it), collecting rewards and achievements and "
-          "spinning the wheel once a simulated day.\n\n";
+          "level up to six tries (more than three count against the balance), buying the cheapest "
+          "upgrade that helps a dish customers have asked for (saving for the second restaurant once "
+          "its door asks for nothing but coins), collecting rewards and achievements, spinning the "
+          "wheel once a simulated day, and buying the second restaurant as soon as it can. This page "
+          "shows the campaign of seed " << c.seed << "; `balance-findings.json` holds every seed's, "
+          "which the level generator reads.\n\n";
     int won = 0, firstTryThree = 0;
     for (const LevelRow& r : rows) won += r.won;
     md << "- Levels played: " << rows.size() << ", won: " << won << "\n"
        << "- Second restaurant: "
        << (c.secondOnly ? std::string("open from the start (the store it starts from has it bought)")
-           : c.secondOpenedAfter ? "bought after " + std::to_string(c.secondOpenedAfter) + " levels of the first"
+           : c.secondOpenedAfter ? "bought after " + std::to_string(c.secondOpenedAfter) +
+                                       " levels of the first and " + std::to_string(c.replaysForDoor) +
+                                       " replays of its last level to save the coins"
                                  : std::string("never bought"))
        << "\n- Wheel prizes: " << c.spins << ", achievements claimed: " << c.achievementsClaimed
        << ", experience rewards collected: " << c.rewardsClaimed << "\n"
@@ -156,10 +161,10 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
         any = true;
     }
     if (c.skill == "tidy") {
-        md << "- below three stars:";
+        std::string below;
         for (const LevelRow& r : rows)
-            if (r.stars < 3) md << " R" << r.restaurant << "-" << r.level;
-        md << "\n";
+            if (r.stars < 3) below += " R" + std::to_string(r.restaurant) + "-" + std::to_string(r.level);
+        md << "- below three stars:" << (below.empty() ? std::string(" none") : below) << "\n";
         any = true;
     }
     if (!any) md << "None.\n";

@@ -1,17 +1,17 @@
 // counter-rush-bot: the player bot. `level` plays one level for a prepared player; `campaign`
-// plays from a fresh store through the real screens; `report` and `balance` judge the levels
-// from campaigns; `speed` times one; `replay` plays a recorded one back.
-#include <sys/wait.h>
-#include <unistd.h>
-
+// plays from a fresh store through the real screens; `report` writes what campaigns of both
+// skills found and `balance` judges the level file by them; `speed` times one campaign;
+// `replay` plays a recorded one back.
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tools/bot/Campaign.h"
+#include "tools/bot/CampaignRuns.h"
 #include "tools/bot/GameLink.h"
 #include "tools/bot/KitchenBot.h"
 #include "tools/bot/Replay.h"
@@ -22,13 +22,13 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|tidy]\n"
+                 "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|tidy] [--prefs KEY=VALUE,...]\n"
                  "       counter-rush-bot campaign [--skill new|tidy] [--levels N]\n"
-                 "       counter-rush-bot report [--out DIR] [--levels N]\n"
+                 "       counter-rush-bot report [--out DIR] [--levels N] [--seeds N]\n"
                  "       counter-rush-bot speed [--skill new|tidy]\n"
                  "       counter-rush-bot replay --file FILE\n"
-                 "       counter-rush-bot balance\n"
-                 "campaign and report take --record FILE (report: FILE-new, FILE-tidy, FILE-new-second, ...)\n"
+                 "       counter-rush-bot balance [--levels N] [--seeds N]\n"
+                 "campaign and report take --record FILE (report: FILE-new-1, FILE-tidy-1, ...)\n"
                  "options everywhere: [--seed N] [--data DIR]\n");
     return 2;
 }
@@ -54,6 +54,17 @@ int main(int argc, char** argv) {
             const int level = std::atoi(opt["--level"].c_str());
             // A player who has been through the lessons and opened the stations up to here.
             game.must({{"cmd", "pref_set"}, {"key", restaurant == 1 ? "Level_Locking" : "t2Level_Locking"}, {"value", level}});
+            // --prefs key=value,... : an upgraded kitchen, to see what an upgrade does to a level.
+            std::string prefs = opt.count("--prefs") ? opt["--prefs"] : "";
+            for (size_t at = 0; at < prefs.size();) {
+                size_t end = prefs.find(',', at);
+                if (end == std::string::npos) end = prefs.size();
+                const std::string pair = prefs.substr(at, end - at);
+                const size_t eq = pair.find('=');
+                if (eq == std::string::npos) return usage();
+                game.must({{"cmd", "pref_set"}, {"key", pair.substr(0, eq)}, {"value", std::atoi(pair.c_str() + eq + 1)}});
+                at = end + 1;
+            }
             game.must({{"cmd", "load"}, {"scene", restaurant == 1 ? "FoodTruck" : "Table2New"}, {"level", level}});
             bot::KitchenBot player(game, skill, link.seed);
             bot::LevelResult r = player.play(restaurant);
@@ -62,105 +73,47 @@ int main(int argc, char** argv) {
                         r.taps, (unsigned long long)game.commands());
             return 0;
         }
-        if (command == "report") {
-            // Both skills from a fresh store; the Markdown and plots go beside the level design.
+        if (command == "report" || command == "balance") {
+            // Both skills from a fresh store, each over several seeds: one campaign's luck is not
+            // the level's balance.
+            const int seeds = std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "5"));
+            bot::CampaignOptions options;
+            if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
+            std::vector<bot::CampaignRun> runs;
+            for (const char* skillName : {"new", "tidy"})
+                for (int seed = 1; seed <= seeds; ++seed)
+                    runs.push_back({skillName, uint64_t(seed),
+                                    opt.count("--record") ? opt["--record"] + "-" + skillName + "-" + std::to_string(seed)
+                                                          : std::string()});
+            const std::vector<bot::CampaignResult> results = bot::runCampaigns(runs, link, options);
+            if (command == "balance") {
+                // The goal over the whole level file: a new player wins every level within three
+                // attempts, a tidy one earns three stars everywhere, whatever the seed.
+                int faults = 0;
+                for (const bot::CampaignResult& result : results)
+                    for (const std::string& fault : bot::balanceFaults(result, options.levels)) {
+                        std::printf("%s\n", fault.c_str());
+                        ++faults;
+                    }
+                std::printf(faults ? "the balance goal is not met\n" : "the balance goal is met\n");
+                return faults ? 1 : 0;
+            }
+            // The pages and plots show the first seed's campaigns; the findings hold them all.
             const std::string out = opt.count("--out") ? opt["--out"] : "data";
-            // Each skill in a process of its own: the game keeps some state for the life of a
-            // process, and a fresh store should meet a fresh game. They run side by side.
-            std::vector<pid_t> children;
-            // The second restaurant is played from a store where it was bought as well: a
-            // campaign may never save the coins its door asks for.
-            for (const char* run : {"new", "tidy", "new-second", "tidy-second"}) {
-                const std::string name = std::string(run).substr(0, std::string(run).find('-'));
-                const bool second = std::string(run).find("-second") != std::string::npos;
-                const pid_t child = fork();
-                if (child < 0) return 1;
-                if (child > 0) {
-                    children.push_back(child);
-                    continue;
-                }
-                bot::Skill s;
-                bot::skillNamed(name, s);
-                if (!link.recordFile.empty()) link.recordFile += std::string("-") + run;
-                bot::GameLink game(link);
-                bot::CampaignOptions options;
-                options.seed = link.seed;
-                if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
-                options.secondOnly = second;
-                bot::Campaign campaign(game, s, options);
-                bot::CampaignResult result = campaign.run();
-                game.finishRecording();
+            for (const bot::CampaignResult& result : results) {
+                if (result.seed != 1) continue;
                 std::string error;
                 if (!bot::writeReport(result, out, &error)) {
                     std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
-                    _exit(1);
+                    return 1;
                 }
-                std::printf("%s: %zu levels, written to %s/balance-%s.md\n", run, result.rows.size(),
-                            out.c_str(), run);
-                std::fflush(stdout);
-                _exit(0);
+                std::printf("%s player: %zu levels, written to %s/balance-%s.md\n", result.skill.c_str(),
+                            result.rows.size(), out.c_str(), result.skill.c_str());
             }
-            int failed = 0;
-            for (pid_t child : children) {
-                int status = 0;
-                waitpid(child, &status, 0);
-                failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-            }
-            return failed ? 1 : 0;
+            const std::string findingsFile = out + "/balance-findings.json";
+            std::ofstream(findingsFile) << bot::findings(results, link.dataDir).dump(1) << "\n";
+            std::printf("findings of %zu campaigns written to %s\n", results.size(), findingsFile.c_str());
             return 0;
-        }
-        if (command == "balance") {
-            // The goal over the whole shipped level file: a new player wins every level within
-            // three attempts (the second restaurant from a store where it is bought, as its
-            // door asks for more coins than the campaign saves), and a tidy player earns three
-            // stars everywhere. Each campaign in a process of its own.
-            struct Run {
-                const char* skill;
-                bool secondOnly;
-            };
-            std::vector<pid_t> children;
-            for (Run run : {Run{"new", false}, Run{"new", true}, Run{"tidy", false}}) {
-                const pid_t child = fork();
-                if (child < 0) return 1;
-                if (child > 0) {
-                    children.push_back(child);
-                    continue;
-                }
-                bot::Skill s;
-                bot::skillNamed(run.skill, s);
-                bot::GameLink game(link);
-                bot::CampaignOptions options;
-                options.seed = link.seed;
-                options.secondOnly = run.secondOnly;
-                bot::CampaignResult result = bot::Campaign(game, s, options).run();
-                int failures = 0;
-                std::map<int, int> played;
-                for (const bot::LevelRow& r : result.rows) {
-                    ++played[r.restaurant];
-                    const bool bad = s.planAhead ? r.stars < 3 : (!r.won || r.attempts > 3);
-                    if (!bad) continue;
-                    ++failures;
-                    std::printf("%s player, restaurant %d level %d: %s (%d attempts, %d of %d coins, %d stars)\n",
-                                run.skill, r.restaurant, r.level, r.won ? "won" : "lost", r.attempts, r.coins,
-                                r.target, r.stars);
-                }
-                for (int restaurant : run.secondOnly ? std::vector<int>{2} : std::vector<int>{1, 2})
-                    if (played[restaurant] < 40 && !(s.planAhead == false && restaurant == 2 && !run.secondOnly)) {
-                        ++failures;
-                        std::printf("%s player: restaurant %d reached only %d of 40 levels\n", run.skill,
-                                    restaurant, played[restaurant]);
-                    }
-                std::fflush(stdout);
-                _exit(failures ? 1 : 0);
-            }
-            int failed = 0;
-            for (pid_t child : children) {
-                int status = 0;
-                waitpid(child, &status, 0);
-                failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-            }
-            std::printf(failed ? "the balance goal is not met\n" : "the balance goal is met\n");
-            return failed ? 1 : 0;
         }
         if (command == "replay") {
             if (!opt.count("--file")) return usage();

@@ -9,6 +9,12 @@ Every level is also played in a small model of the kitchen (seats, arrivals, pat
 stoves and machines by upgrade step, a player who does one tap at a time). A level is drawn
 again until the model keeps the promises of the curve (`keeps_promises`); levels.md lists what
 the model found. `--report` prints it for every level.
+
+The model is only a model: data/balance-findings.json, written by `counter-rush-bot report`,
+holds what the player bot earned on every level in campaigns from a fresh store. Where a new
+player could not reach a target within three attempts, or a tidy one could not earn three stars,
+the target comes down to what they did reach (`apply_findings`). Only targets and countdowns
+move, never the guests, so what the bot measured still describes the level.
 """
 
 import json
@@ -200,7 +206,8 @@ def progress(n):
 
 
 def customer_count(n):
-    return 3 if n == 1 else round(3.5 + 13.5 * progress(n))
+    # From level 2 on, enough guests that serving all of them well leaves room for three stars.
+    return 3 if n == 1 else round(5.5 + 11.5 * progress(n))
 
 
 def customer_time(n):
@@ -373,6 +380,13 @@ def differ_from(previous, level, no_tip):
         level["Time"] += 5
 
 
+STAR_ROOM = 50
+
+
+def orders_of(customers):
+    return sum(len(c) for c in customers)
+
+
 def design_level(rng, table, n, earlier, last_target, previous=None):
     """Draws guests until the level keeps the promises of the curve."""
     seats = 1 if n == 1 else WAVE
@@ -385,6 +399,9 @@ def design_level(rng, table, n, earlier, last_target, previous=None):
         # noticeably less.
         if target < last_target <= (target_share(n) + 0.08) * no_tip:
             target = last_target
+        # Three stars ask 40 coins over the target: serving everyone with tips must pay that
+        # with a little to spare.
+        target = max(1, min(target, no_tip + TIP_PER_ORDER * orders_of(customers) - STAR_ROOM))
         level = {"Time": countdown(n), "Customer Time": customer_time(n), "Coins": target,
                  "Customers": customers}
         differ_from(previous, level, no_tip)
@@ -409,6 +426,63 @@ def design_level(rng, table, n, earlier, last_target, previous=None):
         "serve_all": [play(table, level, step, "tidy", seats=seats)[1] for step in (0, 1)],
     }
     return level, note
+
+
+# --- what the player bot found ------------------------------------------------------------------
+
+NEW_PLAYER_ATTEMPTS = 3     # a new player should win a level within this many tries
+NEW_PLAYER_MARGIN = 0.97    # the target sits this far under the least such a player reached
+THREE_STAR_GAP = 40         # three stars ask this many coins over the target
+TIDY_MARGIN = 0.97
+ALWAYS_THREE_STARS = {1: 3, 2: 0}   # the first restaurant's first levels give three stars anyway
+
+
+def caps_from_findings(findings, table, n, customers):
+    """The highest target each skill's campaigns justify on a level, with why; {} unmeasured."""
+    entry = findings.get("restaurants", {}).get(str(table), {}).get(str(n))
+    if not entry or entry.get("customers") != customers:
+        return {}      # never measured, or measured with other guests
+    # A target the findings lowered stays lowered: the campaigns that measured it passed with it,
+    # and a target that rose again would only be lowered again by the next report.
+    caps = {"measured": (entry["target"], "kept at the target the campaigns played")}
+    new = [attempts[:NEW_PLAYER_ATTEMPTS] for attempts in entry.get("new", []) if attempts]
+    if new:
+        least = min(max(a) for a in new)
+        caps["new"] = (int(least * NEW_PLAYER_MARGIN),
+                       "the new player earned at least %d within %d tries" % (least, NEW_PLAYER_ATTEMPTS))
+    tidy = [attempts for attempts in entry.get("tidy", []) if attempts]
+    if tidy and n > ALWAYS_THREE_STARS[table]:
+        least = min(max(a) for a in tidy)
+        caps["tidy"] = (int(least * TIDY_MARGIN) - THREE_STAR_GAP,
+                        "the tidy player earned at least %d, three stars need %d over the target"
+                        % (least, THREE_STAR_GAP))
+    return caps
+
+
+def apply_findings(table, levels, notes, findings):
+    """Lowers each target to what the bot's campaigns reached; a level that would then look like
+    the one before gets five more seconds rather than a higher target."""
+    for n, (level, note) in enumerate(zip(levels, notes), start=1):
+        caps = caps_from_findings(findings, table, n, level["Customers"])
+        note["findings"] = caps
+        limit = min([cap for cap, _ in caps.values()], default=level["Coins"])
+        if 1 <= limit < level["Coins"]:
+            note["lowered"] = (level["Coins"], limit)
+            level["Coins"] = limit
+    for previous, level, note in zip(levels, levels[1:], notes[1:]):
+        if (previous["Time"], previous["Coins"], len(previous["Customers"])) == \
+                (level["Time"], level["Coins"], len(level["Customers"])):
+            level["Time"] += 5
+        note["time"], note["target"] = level["Time"], level["Coins"]
+
+
+def read_findings(path):
+    if not path.exists():
+        return {}
+    try:
+        return json.loads(path.read_text())
+    except json.JSONDecodeError as e:
+        raise SystemExit("%s is not readable JSON (%s): run counter-rush-bot report again" % (path, e))
 
 
 def build_restaurant(table):
@@ -511,14 +585,27 @@ def notes_text(all_notes):
                           round(100 * r["target"] / r["no_tip"]), *share,
                           " / ".join("%d" % math.ceil(x) for x in r["serve_all"])))
         out.append("")
+    out += ["## What the player bot found", "",
+            "Targets lowered from the curve by `balance-findings.json` (campaigns of "
+            "`counter-rush-bot report`, see `balance-new.md` and `balance-tidy.md`):", ""]
+    lowered = [(t, r) for t, notes in all_notes.items() for r in notes if "lowered" in r]
+    if not lowered:
+        out.append("None.")
+    for t, r in lowered:
+        old, new = r["lowered"]
+        why = min(r["findings"].values())[1]
+        out.append("- restaurant %d level %d: %d to %d, %s" % (t, r["level"], old, new, why))
+    out.append("")
     return "\n".join(out)
 
 
 def main():
     root = Path(__file__).resolve().parents[2]
     tables, all_notes = [], {}
+    findings = read_findings(root / "data" / "balance-findings.json")
     for t in MENU:
         levels, notes = build_restaurant(t)
+        apply_findings(t, levels, notes, findings)
         tables.append(levels)
         all_notes[t] = notes
     (root / "data" / "JasonTesting.json").write_text(level_file_text(tables))
