@@ -153,6 +153,9 @@ std::vector<KitchenBot::Cooking> KitchenBot::cooking(const std::vector<Spot>& pl
         json f = game_.fields(s.path, component);
         if (!f.is_object()) continue;
         Cooking c{s, str(f[steamer ? "Item_On_Steamer" : "Item_On_Stove"]), flag(f, "islocked")};
+        // A steamer remembers the last item offered to it, even one a plate took first: only
+        // its busy flag says something rests on it.
+        if (steamer && !flag(f, "Steamer_is_Busy")) c.item.clear();
         if (f["Place_Position"].is_array()) {
             c.at.x = f["Place_Position"][0];
             c.at.y = f["Place_Position"][1];

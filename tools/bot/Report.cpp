@@ -1,6 +1,7 @@
 #include "tools/bot/Report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -28,10 +29,18 @@ std::string fmt(double v) {
 std::string chart(const std::string& title, const std::vector<LevelRow>& rows,
                   const std::vector<Series>& series) {
     const double w = 900, h = 320, left = 60, right = 20, top = 40, bottom = 50;
-    double top_value = 1;
+    double highest = 1;
     for (const Series& s : series)
-        for (double v : s.values) top_value = std::max(top_value, v);
-    top_value *= 1.1;
+        for (double v : s.values) highest = std::max(highest, v);
+    // Four grid steps of a round size (1, 2 or 5 times a power of ten) that hold the highest
+    // value, so every grid line reads as the number it stands at.
+    double tick = std::pow(10.0, std::floor(std::log10(highest / 4)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * tick * 4 >= highest) {
+            tick *= m;
+            break;
+        }
+    const double top_value = tick * 4;
     const size_t n = std::max<size_t>(rows.size(), 1);
     const double step = (w - left - right) / double(n);
     auto x = [&](size_t i) { return left + step * (double(i) + 0.5); };
@@ -46,11 +55,12 @@ std::string chart(const std::string& title, const std::vector<LevelRow>& rows,
         svg << "<line x1=\"" << left << "\" x2=\"" << w - right << "\" y1=\"" << fmt(y(v))
             << "\" y2=\"" << fmt(y(v)) << "\" stroke=\"#ddd\"/>\n"
             << "<text x=\"" << left - 6 << "\" y=\"" << fmt(y(v) + 4)
-            << "\" text-anchor=\"end\">" << int(v) << "</text>\n";
+            << "\" text-anchor=\"end\">" << (tick < 1 ? fmt(v) : std::to_string(int(std::lround(v)))) << "</text>\n";
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         const bool restaurantStarts = i == 0 || rows[i].restaurant != rows[i - 1].restaurant;
-        if (restaurantStarts || rows[i].level % 5 == 0)
+        const bool beforeNext = i + 1 < rows.size() && rows[i + 1].restaurant != rows[i].restaurant;
+        if (restaurantStarts || (rows[i].level % 5 == 0 && !beforeNext))
             svg << "<text x=\"" << fmt(x(i)) << "\" y=\"" << h - bottom + 16
                 << "\" text-anchor=\"middle\">" << (restaurantStarts ? (rows[i].restaurant == 1 ? "R1 " : "R2 ") : "")
                 << rows[i].level << "</text>\n";

@@ -380,7 +380,7 @@ def differ_from(previous, level, no_tip):
         level["Time"] += 5
 
 
-STAR_ROOM = 50
+STAR_SPARE = 0.1
 
 
 def orders_of(customers):
@@ -400,8 +400,10 @@ def design_level(rng, table, n, earlier, last_target, previous=None):
         if target < last_target <= (target_share(n) + 0.08) * no_tip:
             target = last_target
         # Three stars ask 40 coins over the target: serving everyone with tips must pay that
-        # with a little to spare.
-        target = max(1, min(target, no_tip + TIP_PER_ORDER * orders_of(customers) - STAR_ROOM))
+        # with a little to spare (the first restaurant's first levels give three stars anyway).
+        if n > ALWAYS_THREE_STARS[table]:
+            with_tips = no_tip + TIP_PER_ORDER * orders_of(customers)
+            target = max(1, min(target, int(with_tips * (1 - STAR_SPARE)) - THREE_STAR_GAP))
         level = {"Time": countdown(n), "Customer Time": customer_time(n), "Coins": target,
                  "Customers": customers}
         differ_from(previous, level, no_tip)
@@ -438,37 +440,36 @@ ALWAYS_THREE_STARS = {1: 3, 2: 0}   # the first restaurant's first levels give t
 
 
 def caps_from_findings(findings, table, n, customers):
-    """The highest target each skill's campaigns justify on a level, with why; {} unmeasured."""
+    """The highest target the campaigns measured on a level justify, with what they saw; None
+    when the level was never measured with these guests."""
     entry = findings.get("restaurants", {}).get(str(table), {}).get(str(n))
     if not entry or entry.get("customers") != customers:
-        return {}      # never measured, or measured with other guests
+        return None
     # A target the findings lowered stays lowered: the campaigns that measured it passed with it,
     # and a target that rose again would only be lowered again by the next report.
-    caps = {"measured": (entry["target"], "kept at the target the campaigns played")}
+    cap, seen = entry["target"], []
     new = [attempts[:NEW_PLAYER_ATTEMPTS] for attempts in entry.get("new", []) if attempts]
     if new:
         least = min(max(a) for a in new)
-        caps["new"] = (int(least * NEW_PLAYER_MARGIN),
-                       "the new player earned at least %d within %d tries" % (least, NEW_PLAYER_ATTEMPTS))
+        cap = min(cap, int(least * NEW_PLAYER_MARGIN))
+        seen.append("a new player earned at least %d within %d tries" % (least, NEW_PLAYER_ATTEMPTS))
     tidy = [attempts for attempts in entry.get("tidy", []) if attempts]
-    if tidy and n > ALWAYS_THREE_STARS[table]:
+    if tidy:
         least = min(max(a) for a in tidy)
-        caps["tidy"] = (int(least * TIDY_MARGIN) - THREE_STAR_GAP,
-                        "the tidy player earned at least %d, three stars need %d over the target"
-                        % (least, THREE_STAR_GAP))
-    return caps
+        if n > ALWAYS_THREE_STARS[table]:
+            cap = min(cap, int(least * TIDY_MARGIN) - THREE_STAR_GAP)
+        seen.append("a tidy one at least %d" % least)
+    return cap, ", ".join(seen)
 
 
 def apply_findings(table, levels, notes, findings):
     """Lowers each target to what the bot's campaigns reached; a level that would then look like
     the one before gets five more seconds rather than a higher target."""
     for n, (level, note) in enumerate(zip(levels, notes), start=1):
-        caps = caps_from_findings(findings, table, n, level["Customers"])
-        note["findings"] = caps
-        limit = min([cap for cap, _ in caps.values()], default=level["Coins"])
-        if 1 <= limit < level["Coins"]:
-            note["lowered"] = (level["Coins"], limit)
-            level["Coins"] = limit
+        found = caps_from_findings(findings, table, n, level["Customers"])
+        if found and 1 <= found[0] < level["Coins"]:
+            note["lowered"] = (level["Coins"], found[0], found[1])
+            level["Coins"] = found[0]
     for previous, level, note in zip(levels, levels[1:], notes[1:]):
         if (previous["Time"], previous["Coins"], len(previous["Customers"])) == \
                 (level["Time"], level["Coins"], len(level["Customers"])):
@@ -592,9 +593,7 @@ def notes_text(all_notes):
     if not lowered:
         out.append("None.")
     for t, r in lowered:
-        old, new = r["lowered"]
-        why = min(r["findings"].values())[1]
-        out.append("- restaurant %d level %d: %d to %d, %s" % (t, r["level"], old, new, why))
+        out.append("- restaurant %d level %d: %d to %d (%s)" % ((t, r["level"]) + r["lowered"]))
     out.append("")
     return "\n".join(out)
 
