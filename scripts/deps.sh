@@ -8,6 +8,7 @@ COUNTER_RUSH_PACKAGES=(
     nlohmann-json3-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-quicksand
+    python3
 )
 
 # Only the benchmarks need these: a virtual display for the windowed figures (bench/run).

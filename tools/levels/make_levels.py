@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the level file of both restaurants, the rules it obeys and the curve notes.
 
-Run from anywhere: python3 tools/levels/make_levels.py
+Run from anywhere: python3 tools/levels/make_levels.py  (--check: only say whether they are current)
 Writes data/JasonTesting.json, data/level-rules.json and data/levels.md. The output depends only
 on the tables below and the fixed seeds, so a rerun reproduces the committed files byte for byte.
 
@@ -607,9 +607,18 @@ def main():
         apply_findings(t, levels, notes, findings)
         tables.append(levels)
         all_notes[t] = notes
-    (root / "data" / "JasonTesting.json").write_text(level_file_text(tables))
-    (root / "data" / "level-rules.json").write_text(rules_text())
-    (root / "data" / "levels.md").write_text(notes_text(all_notes))
+    outputs = {"JasonTesting.json": level_file_text(tables), "level-rules.json": rules_text(),
+               "levels.md": notes_text(all_notes)}
+    if "--check" in sys.argv:
+        # The shipped files must be what the tables and the findings give, not hand edits.
+        stale = [name for name, text in outputs.items()
+                 if not (root / "data" / name).exists() or (root / "data" / name).read_text() != text]
+        if stale:
+            raise SystemExit("data/%s differ from what tools/levels/make_levels.py writes: run it"
+                             % ", data/".join(stale))
+        return
+    for name, text in outputs.items():
+        (root / "data" / name).write_text(text)
     if "--report" in sys.argv:
         for t, notes in all_notes.items():
             for r in notes:
