@@ -29,7 +29,9 @@ int usage() {
                  "       counter-rush-bot replay --file FILE\n"
                  "       counter-rush-bot balance [--levels N] [--seeds N]\n"
                  "campaign and report take --record FILE (report: FILE-new-1, FILE-tidy-1, ...)\n"
-                 "options everywhere: [--seed N] [--data DIR]\n");
+                 "options everywhere: [--seed N] [--data DIR]\n"
+                 "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
+                 "  [--per-tap SECONDS] [--plan-ahead 0|1] [--mistakes SHARE]\n");
     return 2;
 }
 
@@ -43,6 +45,12 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
     bot::Skill skill;
     if (!bot::skillNamed(opt["--skill"], skill)) return usage();
+    // A named skill is a starting point; each of its settings may be set on its own.
+    if (opt.count("--reaction")) skill.reaction = std::atof(opt["--reaction"].c_str());
+    if (opt.count("--per-tap")) skill.perTap = std::atof(opt["--per-tap"].c_str());
+    if (opt.count("--mistakes")) skill.mistakes = std::atof(opt["--mistakes"].c_str());
+    if (opt.count("--plan-ahead")) skill.planAhead = opt["--plan-ahead"] == "1";
+    if (skill.reaction < 0 || skill.perTap <= 0 || skill.mistakes < 0 || skill.mistakes > 1) return usage();
     bot::LinkOptions link;
     link.dataDir = opt["--data"];
     link.seed = std::strtoull(opt["--seed"].c_str(), nullptr, 10);

@@ -1,6 +1,7 @@
 // The balance goal over the first five levels of each restaurant, played by the bot through the
 // real screens of the shipped game: a new player wins each within three attempts with the
-// upgrades its own campaign affords. The whole campaign runs by `counter-rush-bot balance`.
+// upgrades its own campaign affords. Whole campaigns of both skills run by `counter-rush-bot
+// balance` (the test BalanceGoal.EveryLevelOfTheShippedFile).
 #include <gtest/gtest.h>
 
 #include "tools/bot/Campaign.h"
