@@ -232,7 +232,10 @@ LevelResult Campaign::playOnce(int restaurant) {
     LevelResult r = player_.play(restaurant);
     if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "served %d of %d, %d coins\n", r.served, r.guests, r.coins);
     metOrders_.insert(player_.ordersSeen().begin(), player_.ordersSeen().end());
-    if (!r.decided) throw std::runtime_error("a level was never decided");
+    if (!r.decided)
+        throw std::runtime_error("restaurant " + std::to_string(restaurant) + " level " +
+                                 std::to_string(pref(restaurant == 1 ? "Level_Locking" : "t2Level_Locking")) +
+                                 " was never decided");
     game_.step(kPanelGrow);
     closeAdverts();
     tapObject(std::string(r.won ? "Panels/LevelComplete" : "Panels/LevelFail") + "/MenuButton");
@@ -263,7 +266,7 @@ void Campaign::saveUpForDoor() {
     }
 }
 
-bool Campaign::playRestaurant(int restaurant) {
+void Campaign::playRestaurant(int restaurant) {
     const char* select = restaurant == 1 ? "LevelScene" : "T2LevelScene New";
     const std::string highestKey = restaurant == 1 ? "Level_Locking" : "t2Level_Locking";
     const std::string tableButton = restaurant == 1 ? "Canvas/TableButtons/Table1Button" : "Canvas/TableButtons/Table2Button";
@@ -323,7 +326,6 @@ bool Campaign::playRestaurant(int restaurant) {
         tapObject("LevelSelect/HomeButton");
         arriveAt("WorldScene");
     }
-    return true;
 }
 
 CampaignResult Campaign::run() {

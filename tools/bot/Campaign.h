@@ -62,7 +62,7 @@ class Campaign {
     void visitWorldMap();
     void spinWheel();
     void tryOpenSecond();
-    bool playRestaurant(int restaurant);
+    void playRestaurant(int restaurant);
     // One try of the level the level select's Play button offers, back to the level select.
     LevelResult playOnce(int restaurant);
     // The first restaurant's levels are all played but the door still asks for coins: the
