@@ -146,9 +146,10 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
     md << "- Levels played: " << rows.size() << ", won: " << won << "\n"
        << "- Second restaurant: "
        << (c.secondOnly ? std::string("open from the start (the store it starts from has it bought)")
-           : c.secondOpenedAfter ? "bought after " + std::to_string(c.secondOpenedAfter) +
-                                       " levels of the first and " + std::to_string(c.replaysForDoor) +
-                                       " replays of its last level to save the coins"
+           : c.secondOpenedAfter ? "bought after " + std::to_string(c.secondOpenedAfter) + " levels of the first" +
+                                       (c.replaysForDoor ? " and " + std::to_string(c.replaysForDoor) +
+                                                               " replays of its last level to save the coins"
+                                                         : std::string())
                                  : std::string("never bought"))
        << "\n- Wheel prizes: " << c.spins << ", achievements claimed: " << c.achievementsClaimed
        << ", experience rewards collected: " << c.rewardsClaimed << "\n"
