@@ -17,6 +17,8 @@ namespace {
 // The same bound as the driver's: a step of more is refused there too.
 constexpr long long kMaxStepFrames = 1'000'000;
 
+std::string marksWord(size_t n) { return std::to_string(n) + (n == 1 ? " mark" : " marks"); }
+
 std::string dayText(const std::tm& day) {
     char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", day.tm_year + 1900,
@@ -109,8 +111,8 @@ std::string CommandReplay::marksHint() const {
     for (const ReplayEntry& e : entries_)
         if (e.command.is_null()) marks.push_back(e.mark);
     if (marks.empty()) return "it has no marks (it was recorded before level attempts were marked)";
-    return "it has " + std::to_string(marks.size()) + " marks, from " + marks.front() + " to " +
-           marks.back() + " (restaurant-level/attempt; a level alone means its first attempt)";
+    return "it has " + marksWord(marks.size()) + ", from " + marks.front() + " to " + marks.back() +
+           " (restaurant-level/attempt; a level alone means its first attempt)";
 }
 
 CommandPlayback::CommandPlayback(const CommandReplay& replay, eng::Engine& engine,
@@ -197,7 +199,7 @@ std::string CommandPlayback::verdict(eng::Engine& engine) const {
     if (!parted_.empty()) return parted_;
     std::string out = storeVerdict(replay_.end(), engine);
     if (marksMatched_ > 0)
-        out += ", and the store at each of its " + std::to_string(marksMatched_) + " marks";
+        out += ", and the store at each of its " + marksWord(size_t(marksMatched_));
     return out;
 }
 

@@ -77,4 +77,18 @@ TEST_F(WatchReplay, TheWindowHurriesToTheMarkThenPlaysOnToTheRecordedStore) {
     game.finish();
 }
 
+TEST_F(WatchReplay, AMarkTheReplayDoesNotHoldIsRefusedWithWhatItHolds) {
+    const std::string command = std::string(COUNTER_RUSH_BINARY) + " --replay " + file +
+                                " --from R1-40 --data " + data + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << output;
+    EXPECT_NE(output.find("has no mark R1-40; it has 1 mark, from R1-1/1 to R1-1/1"), std::string::npos)
+        << output;
+}
+
 }  // namespace
