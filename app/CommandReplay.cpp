@@ -67,7 +67,8 @@ bool CommandReplay::open(const std::string& file, const std::string& dataDir, st
     json header;
     if (!readReplayHeader(in, file, dataDir, &header, error)) return false;
     if (!isBotReplay(header)) {
-        *error = file + " is a desktop recording, not a bot campaign's replay";
+        *error = file + " is not a bot campaign's replay (a desktop recording, or a campaign "
+                        "recorded before its replays named their first day)";
         return false;
     }
     const json& dt = header["dt"];
@@ -165,7 +166,7 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
         }
         // A step by frames is the caller's frames, so a window shows each of them.
         const json& frames = e.command.value("frames", json());
-        if (e.command.value("cmd", std::string()) == "step" && frames.is_number_integer()) {
+        if (e.command.contains("cmd") && e.command["cmd"] == "step" && frames.is_number_integer()) {
             const long long n = frames.get<long long>();
             if (n < 0 || n > kMaxStepFrames) {
                 part(e, "a step of " + std::to_string(n) + " frames was refused");

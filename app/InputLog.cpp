@@ -137,30 +137,37 @@ bool InputReplay::open(const std::string& file, const std::string& dataDir, std:
         *error = file + " is a bot campaign's replay, not a desktop recording";
         return false;
     }
-    seed_ = header["seed"].get<uint64_t>();
-    scene_ = header.value("scene", std::string());
-    level_ = header.value("level", 0);
-    std::vector<LoggedInput> pending;
-    std::string line;
-    for (int number = 2; std::getline(in, line); ++number) {
-        json entry = json::parse(line, nullptr, false);
-        const bool known = entry.is_object() && (entry.contains("end") || entry.contains("dt") ||
-                                                 entry.contains("input"));
-        if (!known) {
-            *error = file + " line " + std::to_string(number) + " is unreadable";
-            return false;
+    // A field of the wrong type (a damaged or hand-made file) is refused, never thrown.
+    int number = 1;
+    try {
+        seed_ = header["seed"].get<uint64_t>();
+        scene_ = header.value("scene", std::string());
+        level_ = header.value("level", 0);
+        std::vector<LoggedInput> pending;
+        std::string line;
+        for (number = 2; std::getline(in, line); ++number) {
+            json entry = json::parse(line, nullptr, false);
+            const bool known = entry.is_object() && (entry.contains("end") || entry.contains("dt") ||
+                                                     entry.contains("input"));
+            if (!known) {
+                *error = file + " line " + std::to_string(number) + " is unreadable";
+                return false;
+            }
+            if (entry.contains("end")) {
+                end_ = entry["end"];
+                break;
+            }
+            if (entry.contains("input")) {
+                pending.push_back({entry.value("input", std::string()), entry.value("x", 0.0f),
+                                   entry.value("y", 0.0f), entry.value("value", 0.0f)});
+                continue;
+            }
+            frames_.push_back({entry.value("dt", 0.0f), std::move(pending)});
+            pending.clear();
         }
-        if (entry.contains("end")) {
-            end_ = entry["end"];
-            break;
-        }
-        if (entry.contains("input")) {
-            pending.push_back({entry.value("input", std::string()), entry.value("x", 0.0f),
-                               entry.value("y", 0.0f), entry.value("value", 0.0f)});
-            continue;
-        }
-        frames_.push_back({entry.value("dt", 0.0f), std::move(pending)});
-        pending.clear();
+    } catch (const json::exception&) {
+        *error = file + " line " + std::to_string(number) + " is unreadable";
+        return false;
     }
     return true;
 }

@@ -96,6 +96,12 @@ TEST_F(InputLog, ARecordingThatNoLongerFitsTheGameIsRefusedWithTheReason) {
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         }
     }
+    // A driver command where a window input belongs (a campaign's line in a recording).
+    std::ofstream(file) << desktopHeader << "\n{\"frame\":0,\"input\":{\"cmd\":\"step\"},\"x\":\"left\"}\n";
+    app::InputReplay desktop;
+    std::string error;
+    EXPECT_FALSE(desktop.open(file, data, &error));
+    EXPECT_NE(error.find("line 2 is unreadable"), std::string::npos) << error;
 }
 
 }  // namespace
