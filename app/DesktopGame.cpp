@@ -12,6 +12,12 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 // In the background, wake up this often to redraw and to notice the focus coming back.
 constexpr int kPausedWaitMs = 100;
+// Hurrying through a replay, the window shows a picture and answers its events this often.
+constexpr double kHurrySliceSeconds = 0.1;
+
+double secondsSince(uint64_t tick) {
+    return double(SDL_GetPerformanceCounter() - tick) / double(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 DesktopGame::DesktopGame(eng::Engine& engine, DesktopWindow& window, SdlAudio* audio,
@@ -29,36 +35,64 @@ float DesktopGame::nextFrameTime() {
 }
 
 int DesktopGame::run() {
-    while (running_) {
-        const uint64_t frameStart = SDL_GetPerformanceCounter();
-        window_.pollEvents(*this, focused_ ? 0 : kPausedWaitMs);
-        if (!running_) break;
-        const SDL_Rect view = window_.viewport();
-        viewW_ = static_cast<float>(std::max(view.w, 1));
-        viewH_ = static_cast<float>(std::max(view.h, 1));
-        engine_.camera().setScreenSize(viewW_, viewH_);
-        if (focused_) {
-            float dt = nextFrameTime();
-            if (replaying()) {
-                for (const LoggedInput& in : replay_->inputs(frame_)) apply(in);
-                dt = replay_->dt(frame_);
-            }
-            if (recorder_) recorder_->frame(frame_, dt);
-            engine_.frame(dt);
-            ++frame_;
-            if (replay_ && replay_->done(frame_) && frame_ == replay_->frames()) {
-                std::fprintf(stderr, "counter-rush: %s\n", replay_->verdict(engine_).c_str());
-                std::fflush(stderr);
-            }
-        }
-        window_.present(engine_.drawList());
+    for (;;) {
+        const uint64_t turnStart = SDL_GetPerformanceCounter();
+        if (!turn()) break;
+        if (hurried_) continue;
         // One frame per refresh of the display, vsync or not: what vsync already waited for
-        // leaves nothing to wait here.
-        const double spent = double(SDL_GetPerformanceCounter() - frameStart) /
-                             double(SDL_GetPerformanceFrequency());
-        const double period = window_.refreshPeriod();
+        // leaves nothing to wait here. A replay's frames longer than that are shown for as
+        // long as they last, so it plays at the speed it was played.
+        const double spent = secondsSince(turnStart);
+        const double period = std::max(window_.refreshPeriod(), double(replayedDt_));
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
+    return finish();
+}
+
+bool DesktopGame::turn() {
+    const uint64_t turnStart = SDL_GetPerformanceCounter();
+    window_.pollEvents(*this, focused_ ? 0 : kPausedWaitMs);
+    if (!running_) return false;
+    const SDL_Rect view = window_.viewport();
+    viewW_ = static_cast<float>(std::max(view.w, 1));
+    viewH_ = static_cast<float>(std::max(view.h, 1));
+    hurried_ = false;
+    if (focused_) {
+        hurried_ = playback_ && playback_->hurrying();
+        frame();
+        while (hurried_ && playback_ && playback_->hurrying() &&
+               secondsSince(turnStart) < kHurrySliceSeconds)
+            frame();
+        if (hurried_ && playback_ && !playback_->hurrying()) {
+            std::fprintf(stderr, "counter-rush: the replay reached frame %llu, where it is watched from: normal speed from here\n",
+                         static_cast<unsigned long long>(frame_));
+            std::fflush(stderr);
+        }
+    }
+    window_.present(engine_.drawList());
+    return running_;
+}
+
+void DesktopGame::frame() {
+    engine_.camera().setScreenSize(viewW_, viewH_);
+    float dt = nextFrameTime();
+    if (playback_) {
+        if (std::optional<float> recorded = playback_->before(frame_, engine_, viewW_, viewH_)) {
+            dt = replayedDt_ = *recorded;
+        } else {
+            replayedDt_ = 0;
+            std::fprintf(stderr, "counter-rush: %s\n", playback_->verdict(engine_).c_str());
+            std::fflush(stderr);
+            playback_ = nullptr;
+            engine_.camera().setScreenSize(viewW_, viewH_);
+        }
+    }
+    if (recorder_) recorder_->frame(frame_, dt);
+    engine_.frame(dt);
+    ++frame_;
+}
+
+int DesktopGame::finish() {
     if (recorder_) recorder_->finish(engine_);
     engine_.applicationQuitting();
     return 0;
@@ -68,16 +102,6 @@ int DesktopGame::run() {
 // touches the same things.
 void DesktopGame::log(const char* kind, float x, float y, float value) {
     if (recorder_) recorder_->input(frame_, {kind, x / viewW_, y / viewH_, value});
-}
-
-void DesktopGame::apply(const LoggedInput& in) {
-    const float x = in.x * viewW_, y = in.y * viewH_;
-    if (in.kind == "press") engine_.input().press(x, y);
-    if (in.kind == "move") engine_.input().move(x, y);
-    if (in.kind == "release") engine_.input().release(x, y);
-    if (in.kind == "wheel") engine_.input().wheel(x, y, in.value);
-    if (in.kind == "back") engine_.input().back();
-    if (in.kind == "key") engine_.input().functionKey(static_cast<int>(in.value));
 }
 
 void DesktopGame::pointerDown(float x, float y) {
@@ -123,6 +147,10 @@ void DesktopGame::focusChanged(bool focused) {
         else if (!engine_.advertHolding())
             audio_->resumeAll();
     }
+    // A replay holds still while its window is away, but the game is told only what the
+    // recording told it.
+    if (replaying()) return;
+    log("focus", 0, 0, focused ? 1.0f : 0.0f);
     engine_.applicationPaused(!focused);
 }
 

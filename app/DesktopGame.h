@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/InputLog.h"
+#include "app/Playback.h"
 #include "app/sdl/DesktopWindow.h"
 #include "app/sdl/SdlAudio.h"
 #include "app/sdl/WindowListener.h"
@@ -19,12 +20,22 @@ class DesktopGame : public WindowListener {
     DesktopGame(eng::Engine& engine, DesktopWindow& window, SdlAudio* audio,
                 std::optional<float> fixedDt);
 
-    // Until the window is closed or the game quits. Returns the exit code.
+    // Until the window is closed or the game quits, one turn per refresh of the display.
+    // Returns the exit code.
     int run();
-    // Inputs and frame lengths go to the recorder; or the replay's come instead of the
+    // One turn of the loop: the window's events, a frame (while hurrying through a replay, as
+    // many as fit in a moment), the picture. False once the window is closed. No waiting for
+    // the display: run() does that.
+    bool turn();
+    // The end of the run: the recording finished, the game told it is quitting.
+    int finish();
+
+    // Inputs and frame lengths go to the recorder; or the playback's come instead of the
     // player's until it ends, when its verdict is printed and the player takes over.
     void record(InputRecorder* recorder) { recorder_ = recorder; }
-    void replay(const InputReplay* replay) { replay_ = replay; }
+    void replay(Playback* playback) { playback_ = playback; }
+    bool replaying() const { return playback_ != nullptr; }
+    uint64_t frames() const { return frame_; }
 
     void pointerDown(float x, float y) override;
     void pointerMove(float x, float y) override;
@@ -37,9 +48,8 @@ class DesktopGame : public WindowListener {
 
   private:
     float nextFrameTime();
+    void frame();
     void log(const char* kind, float x, float y, float value = 0);
-    bool replaying() const { return replay_ && !replay_->done(frame_); }
-    void apply(const LoggedInput& in);
 
     eng::Engine& engine_;
     DesktopWindow& window_;
@@ -47,10 +57,12 @@ class DesktopGame : public WindowListener {
     std::optional<float> fixedDt_;
     bool running_ = true;
     bool focused_ = true;
+    bool hurried_ = false;     // the last turn hurried through a replay
+    float replayedDt_ = 0;     // the length of the last frame a replay gave
     uint64_t lastTick_ = 0;
     uint64_t frame_ = 0;  // game frames run so far
     InputRecorder* recorder_ = nullptr;
-    const InputReplay* replay_ = nullptr;
+    Playback* playback_ = nullptr;
     float viewW_ = 1, viewH_ = 1;
 };
 

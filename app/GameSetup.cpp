@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Paths.h"
+#include "engine/Device.h"
 #include "app/StoreNotice.h"
 
 namespace app {
@@ -40,6 +41,15 @@ std::unique_ptr<eng::Engine> makeEngine(const Options& options, Mode mode,
     config.seed =
         options.seed ? *options.seed : (mode == Mode::Headless ? 1 : std::random_device{}());
     return std::make_unique<eng::Engine>(std::move(config));
+}
+
+std::unique_ptr<eng::Engine> makeBotEngine(const Options& options, Mode mode,
+                                           const std::string& dataDir,
+                                           std::unique_ptr<eng::AudioBackend> audio,
+                                           const std::tm& firstDay) {
+    auto device = std::make_unique<eng::FakeDevice>();
+    device->now = firstDay;
+    return makeEngine(options, mode, dataDir, std::move(audio), std::move(device));
 }
 
 }  // namespace app

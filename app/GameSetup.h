@@ -1,6 +1,7 @@
 #pragma once
 // Builds the engine for a run and puts the game's first scene on it: the part the desktop and
 // the headless frontends share.
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,14 @@ std::unique_ptr<eng::Engine> makeEngine(const Options& options, Mode mode,
                                         const std::string& dataDir,
                                         std::unique_ptr<eng::AudioBackend> audio,
                                         std::unique_ptr<eng::DeviceServices> device);
+
+// The engine the player bot plays on, and its replays are played back on: options as makeEngine
+// takes them, and a device double whose clock stands at firstDay until the driver's "clock"
+// command moves it.
+std::unique_ptr<eng::Engine> makeBotEngine(const Options& options, Mode mode,
+                                           const std::string& dataDir,
+                                           std::unique_ptr<eng::AudioBackend> audio,
+                                           const std::tm& firstDay);
 
 // Registers the game and loads the first scene (--scene/--level or the game's own start).
 // False with *error set when the scene is unknown.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "progress/Preferences.h"
 
 namespace app {
 
@@ -12,11 +13,7 @@ using nlohmann::json;
 namespace {
 
 constexpr int kFormat = 1;
-
-// Defaults as the game's own table has them: a key never written reads as its default.
-const std::pair<const char*, int> kSummaryKeys[] = {
-    {"totalCoins", 0}, {"totalGems", 0}, {"totalXP", 0}, {"subXP", 0},
-    {"Level_Locking", 1}, {"t2Level_Locking", 1}, {"t2lock", 0}};
+constexpr int kLevels = 40;  // per restaurant
 
 }  // namespace
 
@@ -32,28 +29,87 @@ std::string levelFileDigest(const std::string& dataDir) {
     return text;
 }
 
+const std::vector<std::string>& storeSummaryKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k = {"totalCoins",    "totalGems",       "totalXP", "subXP",
+                                      "Level_Locking", "t2Level_Locking", "t2lock"};
+        for (int level = 1; level <= kLevels; ++level)
+            for (const char* prefix : {"Level_Rating", "t2Level_Rating"})
+                k.push_back(prefix + std::to_string(level));
+        return k;
+    }();
+    return keys;
+}
+
 json storeContents(eng::Engine& engine) {
     json out = json::object();
-    for (const auto& [key, def] : kSummaryKeys) out[key] = engine.store().getInt(key, def);
-    for (int level = 1; level <= 40; ++level)
-        for (const char* prefix : {"Level_Rating", "t2Level_Rating"}) {
-            const std::string key = prefix + std::to_string(level);
-            out[key] = engine.store().getInt(key, 0);
-        }
+    // As the driver's pref_get reads them, so a bot's summary and this one agree.
+    for (const std::string& key : storeSummaryKeys())
+        out[key] = engine.store().getInt(key, Preferences::defaultOf(key).value_or(0));
     return out;
 }
 
+std::string storeVerdict(const json& recorded, eng::Engine& engine) {
+    if (recorded.is_null()) return "the replay ended before its recording did: nothing to compare";
+    json reached = storeContents(engine);
+    if (reached == recorded)
+        return "the replay reached the recorded store: " +
+               std::to_string(reached["totalCoins"].get<int>()) + " coins, " +
+               std::to_string(reached["totalGems"].get<int>()) + " gems";
+    std::string out = "the replay ended with other store contents than recorded:";
+    for (auto it = recorded.begin(); it != recorded.end(); ++it)
+        if (reached[it.key()] != it.value())
+            out += " " + it.key() + " " + it.value().dump() + " recorded, " + reached[it.key()].dump() + " now;";
+    return out;
+}
+
+json replayHeader(const std::string& dataDir, uint64_t seed) {
+    return {{"replay", kFormat}, {"version", COUNTER_RUSH_VERSION}, {"levels", levelFileDigest(dataDir)},
+            {"seed", seed}};
+}
+
+bool readReplayHeader(std::istream& in, const std::string& file, const std::string& dataDir,
+                      json* header, std::string* error) {
+    std::string line;
+    if (!in || !std::getline(in, line)) {
+        *error = "cannot read the replay " + file;
+        return false;
+    }
+    *header = json::parse(line, nullptr, false);
+    const json& h = *header;
+    if (!h.is_object() || h.value("replay", 0) != kFormat || !h.contains("seed") ||
+        !h["seed"].is_number_unsigned()) {
+        *error = file + " is not a Counter Rush replay";
+        return false;
+    }
+    if (h.value("version", std::string()) != COUNTER_RUSH_VERSION) {
+        *error = file + " was recorded by version " + h.value("version", std::string("?")) +
+                 " of the game, this is version " COUNTER_RUSH_VERSION "; it cannot be played back";
+        return false;
+    }
+    if (h.value("levels", std::string()) != levelFileDigest(dataDir)) {
+        *error = file + " was recorded against another level file than " + dataDir +
+                 "/JasonTesting.json (the levels have changed since); it cannot be played back";
+        return false;
+    }
+    return true;
+}
+
+bool isBotReplay(const json& header) {
+    return header.is_object() && header.value("kind", std::string()) == "bot";
+}
+
 bool InputRecorder::open(const std::string& file, const std::string& dataDir, uint64_t seed,
-                         std::string* error) {
+                         std::string* error, const std::string& scene, int level) {
     out_.open(file);
     if (!out_) {
         *error = "cannot write the recording " + file;
         return false;
     }
-    out_ << json{{"replay", kFormat}, {"version", COUNTER_RUSH_VERSION},
-                 {"levels", levelFileDigest(dataDir)}, {"seed", seed}}
-                .dump()
-         << "\n";
+    json header = replayHeader(dataDir, seed);
+    if (!scene.empty()) header["scene"] = scene;
+    if (level > 0) header["level"] = level;
+    out_ << header.dump() << "\n";
     return true;
 }
 
@@ -73,73 +129,66 @@ void InputRecorder::finish(eng::Engine& engine) {
     out_.close();
 }
 
-std::optional<uint64_t> replaySeed(const std::string& file) {
-    std::ifstream in(file);
-    std::string line;
-    if (!std::getline(in, line)) return std::nullopt;
-    json header = json::parse(line, nullptr, false);
-    if (!header.is_object() || !header["seed"].is_number_unsigned()) return std::nullopt;
-    return header["seed"].get<uint64_t>();
-}
-
 bool InputReplay::open(const std::string& file, const std::string& dataDir, std::string* error) {
     std::ifstream in(file);
-    std::string line;
-    if (!in || !std::getline(in, line)) {
-        *error = "cannot read the replay " + file;
+    json header;
+    if (!readReplayHeader(in, file, dataDir, &header, error)) return false;
+    if (isBotReplay(header)) {
+        *error = file + " is a bot campaign's replay, not a desktop recording";
         return false;
     }
-    json header = json::parse(line, nullptr, false);
-    if (!header.is_object() || header.value("replay", 0) != kFormat) {
-        *error = file + " is not a Counter Rush replay";
-        return false;
-    }
-    if (header.value("version", std::string()) != COUNTER_RUSH_VERSION) {
-        *error = file + " was recorded by version " + header.value("version", std::string("?")) +
-                 " of the game, this is version " COUNTER_RUSH_VERSION "; it cannot be played back";
-        return false;
-    }
-    if (header.value("levels", std::string()) != levelFileDigest(dataDir)) {
-        *error = file + " was recorded against another level file than " + dataDir +
-                 "/JasonTesting.json (the levels have changed since); it cannot be played back";
-        return false;
-    }
-    seed_ = header.value("seed", uint64_t(0));
-    std::vector<LoggedInput> pending;
-    for (int number = 2; std::getline(in, line); ++number) {
-        json entry = json::parse(line, nullptr, false);
-        const bool known = entry.is_object() && (entry.contains("end") || entry.contains("dt") ||
-                                                 entry.contains("input"));
-        if (!known) {
-            *error = file + " line " + std::to_string(number) + " is unreadable";
-            return false;
+    // A field of the wrong type (a damaged or hand-made file) is refused, never thrown.
+    int number = 1;
+    try {
+        seed_ = header["seed"].get<uint64_t>();
+        scene_ = header.value("scene", std::string());
+        level_ = header.value("level", 0);
+        std::vector<LoggedInput> pending;
+        std::string line;
+        for (number = 2; std::getline(in, line); ++number) {
+            json entry = json::parse(line, nullptr, false);
+            const bool known = entry.is_object() && (entry.contains("end") || entry.contains("dt") ||
+                                                     entry.contains("input"));
+            if (!known) {
+                *error = file + " line " + std::to_string(number) + " is unreadable";
+                return false;
+            }
+            if (entry.contains("end")) {
+                end_ = entry["end"];
+                break;
+            }
+            if (entry.contains("input")) {
+                pending.push_back({entry.value("input", std::string()), entry.value("x", 0.0f),
+                                   entry.value("y", 0.0f), entry.value("value", 0.0f)});
+                continue;
+            }
+            frames_.push_back({entry.value("dt", 0.0f), std::move(pending)});
+            pending.clear();
         }
-        if (entry.contains("end")) {
-            end_ = entry["end"];
-            break;
-        }
-        if (entry.contains("input")) {
-            pending.push_back({entry.value("input", std::string()), entry.value("x", 0.0f),
-                               entry.value("y", 0.0f), entry.value("value", 0.0f)});
-            continue;
-        }
-        frames_.push_back({entry.value("dt", 0.0f), std::move(pending)});
-        pending.clear();
+    } catch (const json::exception&) {
+        *error = file + " line " + std::to_string(number) + " is unreadable";
+        return false;
     }
     return true;
 }
 
-std::string InputReplay::verdict(eng::Engine& engine) const {
-    if (end_.is_null()) return "the replay ended before its recording did: nothing to compare";
-    json reached = storeContents(engine);
-    if (reached == end_)
-        return "the replay reached the recorded store: " + std::to_string(reached["totalCoins"].get<int>()) +
-               " coins, " + std::to_string(reached["totalGems"].get<int>()) + " gems";
-    std::string out = "the replay ended with other store contents than recorded:";
-    for (auto it = end_.begin(); it != end_.end(); ++it)
-        if (reached[it.key()] != it.value())
-            out += " " + it.key() + " " + it.value().dump() + " recorded, " + reached[it.key()].dump() + " now;";
-    return out;
+std::optional<float> InputReplay::before(uint64_t frame, eng::Engine& engine, float viewW,
+                                         float viewH) {
+    if (done(frame)) return std::nullopt;
+    eng::Input& input = engine.input();
+    for (const LoggedInput& in : inputs(frame)) {
+        const float x = in.x * viewW, y = in.y * viewH;
+        if (in.kind == "press") input.press(x, y);
+        if (in.kind == "move") input.move(x, y);
+        if (in.kind == "release") input.release(x, y);
+        if (in.kind == "wheel") input.wheel(x, y, in.value);
+        if (in.kind == "back") input.back();
+        if (in.kind == "key") input.functionKey(static_cast<int>(in.value));
+        if (in.kind == "focus") engine.applicationPaused(in.value == 0);
+    }
+    return dt(frame);
 }
+
+std::string InputReplay::verdict(eng::Engine& engine) const { return storeVerdict(end_, engine); }
 
 }  // namespace app

@@ -5,10 +5,12 @@
 // refused with the reason.
 #include <cstdint>
 #include <fstream>
+#include <istream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/Playback.h"
 
 namespace eng {
 class Engine;
@@ -18,8 +20,22 @@ namespace app {
 
 // A short fingerprint of the level file in dataDir ("missing" when there is none).
 std::string levelFileDigest(const std::string& dataDir);
-// The store contents a run is judged by: coins, gems, experience, progress, stars.
+// The store contents a run is judged by: coins, gems, experience, progress, stars. Keys never
+// written read as the game reads them.
+const std::vector<std::string>& storeSummaryKeys();
 nlohmann::json storeContents(eng::Engine& engine);
+// The verdict on a replay that ran to its end: the store reached against the recorded one.
+std::string storeVerdict(const nlohmann::json& recorded, eng::Engine& engine);
+
+// The first line of every replay file, the desktop's and the bot's: what it was recorded
+// against.
+nlohmann::json replayHeader(const std::string& dataDir, uint64_t seed);
+// Reads that first line from `in`; false with *error saying why this replay cannot be played
+// here (not a replay, another version of the game, another level file).
+bool readReplayHeader(std::istream& in, const std::string& file, const std::string& dataDir,
+                      nlohmann::json* header, std::string* error);
+// A bot campaign's replay (driver commands) rather than a desktop recording (window inputs).
+bool isBotReplay(const nlohmann::json& header);
 
 struct LoggedInput {
     std::string kind;  // press, move, release, wheel, back, key, focus
@@ -28,8 +44,10 @@ struct LoggedInput {
 
 class InputRecorder {
   public:
-    // False with *error set when the file cannot be written.
-    bool open(const std::string& file, const std::string& dataDir, uint64_t seed, std::string* error);
+    // False with *error set when the file cannot be written. The scene and level the run starts
+    // in (empty and 0: the game's own start) go into the header, so the replay starts there too.
+    bool open(const std::string& file, const std::string& dataDir, uint64_t seed, std::string* error,
+              const std::string& scene = "", int level = 0);
     bool active() const { return out_.is_open(); }
     void input(uint64_t frame, const LoggedInput& in);
     void frame(uint64_t frame, float dt);
@@ -39,17 +57,24 @@ class InputRecorder {
     std::ofstream out_;
 };
 
-class InputReplay {
+class InputReplay : public Playback {
   public:
     // Reads the whole file; false with *error saying why it cannot be played here.
     bool open(const std::string& file, const std::string& dataDir, std::string* error);
     uint64_t seed() const { return seed_; }
+    const std::string& scene() const { return scene_; }
+    int level() const { return level_; }
     bool done(uint64_t frame) const { return frame >= frames_.size(); }
     uint64_t frames() const { return frames_.size(); }
     float dt(uint64_t frame) const { return frames_[frame].dt; }
     const std::vector<LoggedInput>& inputs(uint64_t frame) const { return frames_[frame].inputs; }
+
+    // Pointer points are shares of the view, so a window of another size touches the same
+    // things.
+    std::optional<float> before(uint64_t frame, eng::Engine& engine, float viewW,
+                                float viewH) override;
     // Compares the store reached with the recorded one; the verdict in words.
-    std::string verdict(eng::Engine& engine) const;
+    std::string verdict(eng::Engine& engine) const override;
 
   private:
     struct Frame {
@@ -58,10 +83,9 @@ class InputReplay {
     };
     std::vector<Frame> frames_;
     uint64_t seed_ = 0;
+    std::string scene_;
+    int level_ = 0;
     nlohmann::json end_;
 };
-
-// Reads the seed a replay file was recorded with, so the engine can be made with it.
-std::optional<uint64_t> replaySeed(const std::string& file);
 
 }  // namespace app

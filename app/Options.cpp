@@ -62,6 +62,12 @@ const std::map<std::string, Setter>& valued() {
              o.replayFile = v;
              return std::string();
          }},
+        {"--from",
+         [](Options& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--from wants a mark such as R1-33 or R1-33/2";
+             o.fromMark = v;
+             return "";
+         }},
         {"--scene",
          [](Options& o, const std::string& v) {
              o.scene = v;
@@ -140,6 +146,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         out.error = "--store and --memory-store exclude each other";
     if (!out.options.recordFile.empty() && !out.options.replayFile.empty())
         out.error = "--record and --replay exclude each other";
+    if (!out.options.fromMark.empty() && out.options.replayFile.empty())
+        out.error = "--from needs --replay FILE";
     return out;
 }
 
@@ -157,7 +165,12 @@ std::string usage(const std::string& program) {
            "  --headless       no window: answer JSON driver commands on stdin\n"
            "  --dt SECONDS     fixed frame time (headless default 1/60)\n"
            "  --record FILE    desktop: record this run's inputs with their frame numbers\n"
-           "  --replay FILE    desktop: play a recorded run back, frame for frame\n"
+           "  --replay FILE    desktop: play a recorded run back, frame for frame; a bot\n"
+           "                   campaign's replay (counter-rush-bot campaign --record FILE)\n"
+           "                   plays in the window as the bot played it\n"
+           "  --from MARK      with --replay of a bot campaign: hurry to the start of a level\n"
+           "                   attempt (R1-33/2: restaurant 1, level 33, attempt 2; R1-33 is\n"
+           "                   its first attempt), then show it at normal speed\n"
            "  --data DIR       game data folder (default: data next to the program)\n"
            "  --version        print the version and exit\n"
            "  --help           print this help and exit\n"

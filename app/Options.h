@@ -24,6 +24,7 @@ struct Options {
     std::string dataDir;      // empty: found next to the executable
     std::string recordFile;   // desktop: write the run's inputs with their frame numbers here
     std::string replayFile;   // desktop: play these recorded inputs back instead of the player's
+    std::string fromMark;     // with replayFile: hurry to this mark of a bot replay, then show it
 };
 
 struct ParsedOptions {

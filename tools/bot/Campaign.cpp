@@ -282,6 +282,7 @@ void Campaign::playRestaurant(int restaurant) {
             claimAchievements();
             // Saving for the second restaurant, unless this level has just beaten the player.
             buyUpgrades(row.attempts > 0);
+            game_.mark("R" + std::to_string(restaurant) + "-" + std::to_string(level) + "/" + std::to_string(row.attempts + 1));
             ++row.attempts;
             LevelResult r = playOnce(restaurant);
             row.won = r.won;

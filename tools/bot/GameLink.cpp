@@ -5,9 +5,9 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "app/CommandReplay.h"
 #include "app/Driver.h"
 #include "app/GameSetup.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "tools/bot/Replay.h"
 
@@ -23,13 +23,14 @@ GameLink::GameLink(const LinkOptions& options) : dt_(options.dt), dataDir_(optio
     o.seed = options.seed;
     o.dt = options.dt;
     o.dataDir = options.dataDir;
-    auto device = std::make_unique<eng::FakeDevice>();
-    // A fixed first day, so a campaign repeats; the wheel's days are moved by "clock".
-    device->now.tm_year = 126;
-    device->now.tm_mon = 0;
-    device->now.tm_mday = 5;
-    device->now.tm_hour = 10;
-    engine_ = app::makeEngine(o, app::Mode::Headless, options.dataDir, nullptr, std::move(device));
+    // A fixed first day, so a campaign repeats; the wheel's days are moved by "clock". Its
+    // replay carries the day, so it is played back on the same one.
+    std::tm firstDay{};
+    firstDay.tm_year = 126;
+    firstDay.tm_mon = 0;
+    firstDay.tm_mday = 5;
+    firstDay.tm_hour = 10;
+    engine_ = app::makeBotEngine(o, app::Mode::Headless, options.dataDir, nullptr, firstDay);
     std::string error;
     if (!app::startGame(*engine_, o, &error)) throw std::runtime_error(error);
     app::DriverConfig config;
@@ -39,8 +40,14 @@ GameLink::GameLink(const LinkOptions& options) : dt_(options.dt), dataDir_(optio
     if (!options.recordFile.empty()) {
         record_ = std::make_unique<std::ofstream>(options.recordFile);
         if (!*record_) throw std::runtime_error("cannot write the replay " + options.recordFile);
-        *record_ << replayHeader(options.dataDir, options.seed, options.dt).dump() << "\n";
+        *record_ << app::botReplayHeader(options.dataDir, options.seed, options.dt, firstDay).dump()
+                 << "\n";
     }
+}
+
+void GameLink::mark(const std::string& label) {
+    if (!record_) return;
+    *record_ << json{{"frame", frame_}, {"mark", label}, {"store", storeSummary(*this)}}.dump() << "\n";
 }
 
 void GameLink::finishRecording() {

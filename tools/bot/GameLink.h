@@ -50,6 +50,9 @@ class GameLink {
 
     uint64_t commands() const { return commands_; }
     long long frame() const { return frame_; }
+    // Writes a named place into the replay file with the store as it stands, for a replay to be
+    // checked at and watched from; nothing without a replay file.
+    void mark(const std::string& label);
     // Ends the replay file with the store contents reached; nothing without a replay file.
     void finishRecording();
 

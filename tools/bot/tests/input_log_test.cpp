@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/CommandReplay.h"
 #include "app/GameSetup.h"
 #include "app/InputLog.h"
 #include "engine/Device.h"
@@ -69,28 +70,38 @@ TEST_F(InputLog, RecordedInputsComeBackAtTheirFramesWithTheFrameLengths) {
 TEST_F(InputLog, ARecordingThatNoLongerFitsTheGameIsRefusedWithTheReason) {
     record();
     std::ifstream in(file);
-    std::string header, rest, line;
-    std::getline(in, header);
+    std::string desktopHeader, rest, line;
+    std::getline(in, desktopHeader);
     while (std::getline(in, line)) rest += line + "\n";
+    const std::string botHeader = app::botReplayHeader(data, 42, 1.0f / 30, std::tm{}).dump();
     struct Case {
-        std::string header;
+        std::string from, to;
         std::string reason;
     };
-    auto with = [&](const std::string& from, const std::string& to) {
-        std::string h = header;
-        h.replace(h.find(from), from.size(), to);
-        return h;
-    };
     const std::string digest = app::levelFileDigest(data);
-    for (const Case& c : {Case{with(digest, "0000000000000000"), "recorded against another level file"},
-                          Case{with(COUNTER_RUSH_VERSION, "0.0.0-old"), "recorded by version 0.0.0-old"},
-                          Case{"{\"hello\":1}", "is not a Counter Rush replay"}}) {
-        std::ofstream(file) << c.header << "\n" << rest;
-        app::InputReplay replay;
-        std::string error;
-        EXPECT_FALSE(replay.open(file, data, &error)) << c.reason;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    // The desktop's recordings and the bot's replays share their header and its check.
+    for (const std::string& header : {desktopHeader, botHeader}) {
+        SCOPED_TRACE(header);
+        for (const Case& c : {Case{digest, "0000000000000000", "recorded against another level file"},
+                              Case{COUNTER_RUSH_VERSION, "0.0.0-old", "recorded by version 0.0.0-old"},
+                              Case{header, "{\"hello\":1}", "is not a Counter Rush replay"}}) {
+            std::string h = header;
+            h.replace(h.find(c.from), c.from.size(), c.to);
+            std::ofstream(file) << h << "\n" << rest;
+            std::string error;
+            app::InputReplay desktop;
+            app::CommandReplay bot;
+            EXPECT_FALSE(header == botHeader ? bot.open(file, data, &error) : desktop.open(file, data, &error))
+                << c.reason;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
     }
+    // A driver command where a window input belongs (a campaign's line in a recording).
+    std::ofstream(file) << desktopHeader << "\n{\"frame\":0,\"input\":{\"cmd\":\"step\"},\"x\":\"left\"}\n";
+    app::InputReplay desktop;
+    std::string error;
+    EXPECT_FALSE(desktop.open(file, data, &error));
+    EXPECT_NE(error.find("line 2 is unreadable"), std::string::npos) << error;
 }
 
 }  // namespace

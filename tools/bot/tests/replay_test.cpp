@@ -1,5 +1,6 @@
-// A bot campaign's replay played back by the bot binary: the same store at the end, and a
-// refusal in words once the level file has changed.
+// A bot campaign's replay played back by the bot binary: the same store at every level
+// attempt's mark and at the end, the first mark named where a replay parts from its recording,
+// and a refusal in words once the level file has changed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,27 @@ TEST_F(BotReplay, ACampaignReplaysToTheSameStoreAndAChangedLevelFileIsRefused) {
     Outcome played = run("replay --file " + replay + " --data " + data);
     EXPECT_EQ(played.code, 0) << played.output;
     EXPECT_NE(played.output.find("reached the recorded store"), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find("each of its 2 marks"), std::string::npos) << played.output;
+
+    // The recording says the second level began with a coin more than the game will have then.
+    {
+        std::ifstream original(replay);
+        std::ofstream altered(dir / "altered.replay");
+        const std::string mark = "\"mark\":\"R1-2/1\",\"store\":{";
+        for (std::string line; std::getline(original, line);) {
+            if (const size_t at = line.find(mark); at != std::string::npos) {
+                const size_t coins = line.find("\"totalCoins\":", at) + 13;
+                line.replace(coins, line.find(',', coins) - coins,
+                             std::to_string(std::stoi(line.substr(coins)) + 1));
+            }
+            altered << line << "\n";
+        }
+    }
+    Outcome parted = run("replay --file " + (dir / "altered.replay").string() + " --data " + data);
+    EXPECT_EQ(parted.code, 1) << parted.output;
+    EXPECT_NE(parted.output.find("at mark R1-2/1 the store differs from the recording: totalCoins"),
+              std::string::npos)
+        << parted.output;
 
     // The same game with one level's target changed.
     const fs::path changed = dir / "data";
