@@ -74,11 +74,14 @@ bool isInput(const std::string& cmd) {
 json GameLink::ask(const json& command) {
     ++commands_;
     const std::string cmd = command.value("cmd", std::string());
-    // Even the advert state runs a frame of no time, so it is replayed too.
+    json answer = driver_->handleCommand(command);
+    // A refused command changed nothing, so there is nothing to play back. Even the advert
+    // state runs a frame of no time, so it is replayed too.
+    if (!answer.value("ok", false)) return answer;
     if (record_ && isInput(cmd))
         *record_ << json{{"frame", frame_}, {"input", command}}.dump() << "\n";
     if (cmd == "step") frame_ += command.value("frames", 0LL);
-    return driver_->handleCommand(command);
+    return answer;
 }
 
 json GameLink::must(const json& command) {

@@ -140,7 +140,10 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
           "its door asks for nothing but coins), collecting rewards and achievements, spinning the "
           "wheel once a simulated day, and buying the second restaurant as soon as it can. This page "
           "shows the campaign of seed " << c.seed << "; `balance-findings.json` holds every seed's, "
-          "which the level generator reads.\n\n";
+          "which the level generator reads. To watch any level of it in a window: "
+          "`counter-rush-bot campaign --skill " << c.skill << " --seed " << c.seed
+       << " --record FILE` plays the same campaign again and records it, then "
+          "`counter-rush --replay FILE --from R1-12` shows it from that level's first attempt.\n\n";
     int won = 0, firstTryThree = 0;
     for (const LevelRow& r : rows) won += r.won;
     md << "- Levels played: " << rows.size() << ", won: " << won << "\n"
