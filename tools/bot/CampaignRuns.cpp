@@ -16,6 +16,12 @@ namespace bot {
 
 using nlohmann::json;
 
+// Field by field, both ways: what a campaign process hands back to the one that started it.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelRow, restaurant, level, attempts, won, coins, target, stars, attemptCoins,
+                                   timeUsed, levelTime, upgrades, bank, gems, xp)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CampaignResult, skill, seed, secondOnly, rows, secondOpenedAfter, replaysForDoor,
+                                   spins, achievementsClaimed, rewardsClaimed, gameSeconds, log)
+
 std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs, const LinkOptions& link,
                                          const CampaignOptions& options) {
     namespace fs = std::filesystem;
@@ -42,7 +48,7 @@ std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs, c
             o.seed = runs[i].seed;
             CampaignResult result = Campaign(game, skill, o).run();
             game.finishRecording();
-            std::ofstream(dir / (std::to_string(i) + ".json")) << toJson(result).dump();
+            std::ofstream(dir / (std::to_string(i) + ".json")) << json(result).dump();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "counter-rush-bot: %s campaign, seed %llu: %s\n", runs[i].skill.c_str(),
                          (unsigned long long)runs[i].seed, e.what());
@@ -62,58 +68,11 @@ std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs, c
         std::ifstream in(dir / (std::to_string(i) + ".json"));
         json j = json::parse(in, nullptr, false);
         if (j.is_discarded()) ++failed;
-        else results.push_back(campaignFromJson(j));
+        else results.push_back(j.get<CampaignResult>());
     }
     fs::remove_all(dir);
     if (failed) throw std::runtime_error(std::to_string(failed) + " campaign(s) could not run");
     return results;
-}
-
-json toJson(const CampaignResult& c) {
-    json rows = json::array();
-    for (const LevelRow& r : c.rows)
-        rows.push_back({{"restaurant", r.restaurant}, {"level", r.level}, {"attempts", r.attempts},
-                        {"won", r.won}, {"coins", r.coins}, {"target", r.target}, {"stars", r.stars},
-                        {"attemptCoins", r.attemptCoins}, {"timeUsed", r.timeUsed},
-                        {"levelTime", r.levelTime}, {"upgrades", r.upgrades}, {"bank", r.bank},
-                        {"gems", r.gems}, {"xp", r.xp}});
-    return {{"skill", c.skill}, {"seed", c.seed}, {"secondOnly", c.secondOnly}, {"rows", rows},
-            {"secondOpenedAfter", c.secondOpenedAfter}, {"replaysForDoor", c.replaysForDoor},
-            {"spins", c.spins}, {"achievementsClaimed", c.achievementsClaimed},
-            {"rewardsClaimed", c.rewardsClaimed}, {"gameSeconds", c.gameSeconds}, {"log", c.log}};
-}
-
-CampaignResult campaignFromJson(const json& j) {
-    CampaignResult c;
-    c.skill = j["skill"];
-    c.seed = j["seed"];
-    c.secondOnly = j["secondOnly"];
-    for (const json& r : j["rows"]) {
-        LevelRow row;
-        row.restaurant = r["restaurant"];
-        row.level = r["level"];
-        row.attempts = r["attempts"];
-        row.won = r["won"];
-        row.coins = r["coins"];
-        row.target = r["target"];
-        row.stars = r["stars"];
-        row.attemptCoins = r["attemptCoins"].get<std::vector<int>>();
-        row.timeUsed = r["timeUsed"];
-        row.levelTime = r["levelTime"];
-        row.upgrades = r["upgrades"];
-        row.bank = r["bank"];
-        row.gems = r["gems"];
-        row.xp = r["xp"];
-        c.rows.push_back(row);
-    }
-    c.secondOpenedAfter = j["secondOpenedAfter"];
-    c.replaysForDoor = j["replaysForDoor"];
-    c.spins = j["spins"];
-    c.achievementsClaimed = j["achievementsClaimed"];
-    c.rewardsClaimed = j["rewardsClaimed"];
-    c.gameSeconds = j["gameSeconds"];
-    c.log = j["log"].get<std::vector<std::string>>();
-    return c;
 }
 
 std::vector<std::string> balanceFaults(const CampaignResult& c, int levels) {

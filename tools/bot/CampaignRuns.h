@@ -19,9 +19,6 @@ struct CampaignRun {
 std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs, const LinkOptions& link,
                                          const CampaignOptions& options);
 
-nlohmann::json toJson(const CampaignResult& result);
-CampaignResult campaignFromJson(const nlohmann::json& j);
-
 // Where a campaign misses the balance goal, in words: a new player must win every level of both
 // restaurants within three attempts, a tidy one must earn three stars on every level.
 std::vector<std::string> balanceFaults(const CampaignResult& result, int levels);
