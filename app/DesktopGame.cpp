@@ -59,11 +59,14 @@ bool DesktopGame::turn() {
     hurried_ = false;
     if (focused_) {
         hurried_ = playback_ && playback_->hurrying();
+        // Hurrying plays minutes of the game's sounds in a moment: heard, they are a din.
+        if (audio_) audio_->setMuted(hurried_);
         frame();
         while (hurried_ && playback_ && playback_->hurrying() &&
                secondsSince(turnStart) < kHurrySliceSeconds)
             frame();
         if (hurried_ && playback_ && !playback_->hurrying()) {
+            if (audio_) audio_->setMuted(false);
             std::fprintf(stderr, "counter-rush: the replay reached frame %llu, where it is watched from: normal speed from here\n",
                          static_cast<unsigned long long>(frame_));
             std::fflush(stderr);

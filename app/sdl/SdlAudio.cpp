@@ -63,7 +63,8 @@ int SdlAudio::play(const std::string& clip, bool loop, float volume) {
     // Volume first, so the sound never starts at the channel's previous volume.
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0 || channel >= kChannels) return 0;  // every channel busy
-    Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    volume_[size_t(channel)] = int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, muted_ ? 0 : volume_[size_t(channel)]);
     if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) != channel) return 0;
     int& generation = generation_[channel];
     generation = generation % (kGenerationLimit - 1) + 1;
@@ -92,6 +93,13 @@ void SdlAudio::pauseAll() {
 
 void SdlAudio::resumeAll() {
     if (open_) Mix_Resume(-1);
+}
+
+void SdlAudio::setMuted(bool muted) {
+    muted_ = muted;
+    if (!open_) return;
+    for (int channel = 0; channel < kChannels; ++channel)
+        Mix_Volume(channel, muted ? 0 : volume_[size_t(channel)]);
 }
 
 }  // namespace app

@@ -28,6 +28,9 @@ class SdlAudio : public eng::AudioBackend {
 
     void pauseAll() override;
     void resumeAll() override;
+    // Muted, every sound plays on at no volume, so loops that start meanwhile are heard at
+    // their own volume once muting ends (a replay hurrying to where it is watched from).
+    void setMuted(bool muted);
 
   private:
     Mix_Chunk* chunk(const std::string& clip);
@@ -40,6 +43,8 @@ class SdlAudio : public eng::AudioBackend {
     bool open_ = false;
     std::unordered_map<std::string, ChunkPtr> chunks_;  // null: clip is missing
     std::array<int, kChannels> generation_{};
+    std::array<int, kChannels> volume_{};  // what each channel plays at when not muted
+    bool muted_ = false;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/sdl/SdlAudio.h"
@@ -70,6 +71,8 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsAQuietNoOp) {
     EXPECT_FALSE(audio.isPlaying(voice));
     audio.pauseAll();
     audio.resumeAll();
+    audio.setMuted(true);
+    audio.setMuted(false);
 }
 
 TEST_F(SdlAudioTest, VoicesStopTheirOwnSoundOnly) {
@@ -104,4 +107,25 @@ TEST_F(SdlAudioTest, EveryChannelBusyMeansNoVoice) {
     if (!audio.available()) GTEST_SKIP() << "SDL has no dummy audio driver here";
     for (int i = 0; i < app::SdlAudio::kChannels; ++i) ASSERT_GT(audio.play("beep", true, 1), 0);
     EXPECT_EQ(audio.play("beep", true, 1), 0);
+}
+
+TEST_F(SdlAudioTest, MutedSoundsPlayOnSilentlyAndComeBackAtTheirOwnVolume) {
+    AudioDriver driver("dummy");
+    app::SdlAudio audio(dir_.string());
+    if (!audio.available()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    // The volumes of the channels that are playing, as the mixer has them.
+    auto playingVolumes = [] {
+        std::multiset<int> volumes;
+        for (int channel = 0; channel < app::SdlAudio::kChannels; ++channel)
+            if (Mix_Playing(channel)) volumes.insert(Mix_Volume(channel, -1));
+        return volumes;
+    };
+    ASSERT_GT(audio.play("beep", true, 0.5f), 0);
+    audio.setMuted(true);
+    const int during = audio.play("beep", true, 1);
+    ASSERT_GT(during, 0);
+    EXPECT_TRUE(audio.isPlaying(during));
+    EXPECT_EQ(playingVolumes(), (std::multiset<int>{0, 0}));
+    audio.setMuted(false);
+    EXPECT_EQ(playingVolumes(), (std::multiset<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
 }
