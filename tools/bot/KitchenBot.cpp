@@ -385,8 +385,9 @@ bool KitchenBot::followHand() {
 
 bool KitchenBot::act(const std::vector<std::string>& view, const std::vector<std::string>& all) {
     if (followHand()) return true;
-    // What customers wait for comes first, the dish of the longest seated first; only then does
-    // a player who plans ahead cook for what is likely to be asked next.
+    // What customers wait for comes first: what is ready to hand out (one tap serves it), then
+    // the plated dishes, each in the order of the longest seated customer. Only then does a
+    // player who plans ahead cook for what is likely to be asked next.
     std::vector<const ReadyDish*> ready;
     std::vector<const PlateDish*> plates;
     std::vector<std::pair<const ReadyDish*, const PlateDish*>> byNeed;

@@ -29,7 +29,7 @@ int usage() {
                  "       counter-rush-bot replay --file FILE\n"
                  "       counter-rush-bot balance [--levels N] [--seeds N]\n"
                  "campaign and report take --record FILE (report: FILE-new-1, FILE-tidy-1, ...)\n"
-                 "options everywhere: [--seed N] [--data DIR]\n"
+                 "options everywhere: [--seed N] [--data DIR] (report and balance play seeds 1 to --seeds, default 5)\n"
                  "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
                  "  [--per-tap SECONDS] [--plan-ahead 0|1] [--mistakes SHARE]\n");
     return 2;
@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
                             result.rows.size(), out.c_str(), result.skill.c_str());
             }
             const std::string findingsFile = out + "/balance-findings.json";
-            std::ofstream(findingsFile) << bot::findings(results, link.dataDir).dump(1) << "\n";
+            std::ofstream findingsOut(findingsFile);
+            findingsOut << bot::findings(results, link.dataDir).dump(1) << "\n";
+            if (!findingsOut.flush()) {
+                std::fprintf(stderr, "counter-rush-bot: cannot write %s\n", findingsFile.c_str());
+                return 1;
+            }
             std::printf("findings of %zu campaigns written to %s\n", results.size(), findingsFile.c_str());
             return 0;
         }
