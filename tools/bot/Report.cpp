@@ -106,7 +106,8 @@ bool writeFile(const std::string& path, const std::string& text, std::string* er
 
 }  // namespace
 
-bool writeReport(const CampaignResult& c, const std::string& dir, std::string* error) {
+bool writeReport(const CampaignResult& c, const std::string& dir, const std::string& replay,
+                 std::string* error) {
     const std::string base = "balance-" + c.skill + (c.secondOnly ? "-second" : "");
     const auto& rows = c.rows;
     const std::string coinsPlot = base + "-coins.svg", progressPlot = base + "-progress.svg",
@@ -140,10 +141,14 @@ bool writeReport(const CampaignResult& c, const std::string& dir, std::string* e
           "its door asks for nothing but coins), collecting rewards and achievements, spinning the "
           "wheel once a simulated day, and buying the second restaurant as soon as it can. This page "
           "shows the campaign of seed " << c.seed << "; `balance-findings.json` holds every seed's, "
-          "which the level generator reads. To watch any level of it in a window: "
-          "`counter-rush-bot campaign --skill " << c.skill << " --seed " << c.seed
-       << " --record FILE` plays the same campaign again and records it, then "
-          "`counter-rush --replay FILE --from R1-12` shows it from that level's first attempt.\n\n";
+          "which the level generator reads.";
+    if (!replay.empty())
+        md << " Any level of it can be watched in a window: `counter-rush --replay " << replay
+           << " --from R1-12` shows level 12 of the first restaurant from its first attempt (the "
+              "report keeps the replay; another build or level file refuses it, and `counter-rush-bot "
+              "campaign --skill "
+           << c.skill << " --seed " << c.seed << " --record FILE` plays the same campaign again).";
+    md << "\n\n";
     int won = 0, firstTryThree = 0;
     for (const LevelRow& r : rows) won += r.won;
     md << "- Levels played: " << rows.size() << ", won: " << won << "\n"

@@ -7,7 +7,8 @@
 namespace bot {
 
 // Writes DIR/balance-<skill>.md and its plots DIR/balance-<skill>-*.svg; false with *error set
-// when a file cannot be written.
-bool writeReport(const CampaignResult& result, const std::string& dir, std::string* error);
+// when a file cannot be written. `replay` names the campaign's replay file, if one was kept.
+bool writeReport(const CampaignResult& result, const std::string& dir, const std::string& replay,
+                 std::string* error);
 
 }  // namespace bot

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -24,11 +25,12 @@ int usage() {
     std::fprintf(stderr,
                  "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|tidy] [--prefs KEY=VALUE,...]\n"
                  "       counter-rush-bot campaign [--skill new|tidy] [--levels N]\n"
-                 "       counter-rush-bot report [--out DIR] [--levels N] [--seeds N]\n"
+                 "       counter-rush-bot report [--out DIR] [--levels N] [--seeds N] [--replays DIR]\n"
                  "       counter-rush-bot speed [--skill new|tidy]\n"
                  "       counter-rush-bot replay --file FILE\n"
                  "       counter-rush-bot balance [--levels N] [--seeds N]\n"
-                 "campaign and report take --record FILE (report: FILE-new-1, FILE-tidy-1, ...)\n"
+                 "campaign takes --record FILE; report keeps every campaign's replay in --replays DIR\n"
+                 "  (default build/replays: new-1.replay, tidy-1.replay, ...)\n"
                  "options everywhere: [--seed N] [--data DIR] (report and balance play seeds 1 to --seeds, default 5)\n"
                  "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
                  "  [--per-tap SECONDS] [--plan-ahead 0|1] [--mistakes SHARE]\n");
@@ -87,12 +89,19 @@ int main(int argc, char** argv) {
             const int seeds = std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "5"));
             bot::CampaignOptions options;
             if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
+            // The report's campaigns keep their replays, so a level it flags can be watched.
+            const std::string replays = command == "report" ? (opt.count("--replays") ? opt["--replays"] : "build/replays") : "";
+            std::error_code made;
+            if (!replays.empty() && !std::filesystem::create_directories(replays, made) && made) {
+                std::fprintf(stderr, "counter-rush-bot: cannot make %s: %s\n", replays.c_str(), made.message().c_str());
+                return 1;
+            }
+            auto replayOf = [&](const std::string& skillName, int seed) {
+                return replays.empty() ? std::string() : replays + "/" + skillName + "-" + std::to_string(seed) + ".replay";
+            };
             std::vector<bot::CampaignRun> runs;
             for (const char* skillName : {"new", "tidy"})
-                for (int seed = 1; seed <= seeds; ++seed)
-                    runs.push_back({skillName, uint64_t(seed),
-                                    opt.count("--record") ? opt["--record"] + "-" + skillName + "-" + std::to_string(seed)
-                                                          : std::string()});
+                for (int seed = 1; seed <= seeds; ++seed) runs.push_back({skillName, uint64_t(seed), replayOf(skillName, seed)});
             const std::vector<bot::CampaignResult> results = bot::runCampaigns(runs, link, options);
             if (command == "balance") {
                 // The goal over the whole level file: a new player wins every level within three
@@ -111,7 +120,7 @@ int main(int argc, char** argv) {
             for (const bot::CampaignResult& result : results) {
                 if (result.seed != 1) continue;
                 std::string error;
-                if (!bot::writeReport(result, out, &error)) {
+                if (!bot::writeReport(result, out, replayOf(result.skill, 1), &error)) {
                     std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
                     return 1;
                 }
