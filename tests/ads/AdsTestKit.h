@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/SimulatedAds.h"
 #include "scenes/Game.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace adstest {
 
@@ -65,10 +66,7 @@ class AdsRun {
         return m && sdk.isLoaded(m->interstitial);
     }
     void tapAt(eng::Vec3 at) {
-        const eng::Vec2 s = e.camera().worldToScreen(at);
-        e.input().press(s.x, s.y);
-        e.input().release(s.x, s.y);
-        e.frame(kFrame);
+        enginetest::tapWorld(e, at);
     }
     void tap(const eng::GameObject* o) {
         ASSERT_NE(o, nullptr);

@@ -8,6 +8,7 @@
 #include "scenes/Game.h"
 #include "screens/LevelUnlocks.h"
 #include "screens/UpdateUIManager.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace kitchentest {
 
@@ -84,10 +85,7 @@ void KitchenScene::release() {
 
 void KitchenScene::tap(eng::GameObject* o) {
     ASSERT_NE(o, nullptr);
-    eng::Vec2 s = engine_->camera().worldToScreen(o->position());
-    engine_->input().press(s.x, s.y);
-    engine_->input().release(s.x, s.y);
-    engine_->frame(kFrame);
+    enginetest::tapWorld(*engine_, o->position());
 }
 
 void KitchenScene::drag(eng::GameObject* o, float dx, float dy) {

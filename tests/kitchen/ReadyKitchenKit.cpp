@@ -8,6 +8,7 @@
 #include "level/Target.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace readytest {
 namespace {
@@ -59,10 +60,7 @@ eng::GameObject* ReadyKitchen::object(const std::string& path) {
 
 void ReadyKitchen::tap(eng::GameObject* obj) {
     ASSERT_NE(obj, nullptr);
-    eng::Vec2 at = engine_->camera().worldToScreen(obj->position());
-    engine_->input().press(at.x, at.y);
-    engine_->input().release(at.x, at.y);
-    engine_->frame(kFrame);
+    enginetest::tapWorld(*engine_, obj->position());
 }
 
 Customer* ReadyKitchen::waitingFor(const std::string& orderId, double limit) {

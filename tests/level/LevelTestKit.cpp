@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Graphics.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace leveltest {
 
@@ -104,10 +105,7 @@ TestDish* LevelRun::serve(const std::string& id, int price, int xp) {
 void LevelRun::tap(const std::string& path) {
     eng::GameObject* obj = engine_->world().findPath(path);
     ASSERT_NE(obj, nullptr) << path;
-    eng::Vec2 at = engine_->camera().worldToScreen(obj->position());
-    engine_->input().press(at.x, at.y);
-    engine_->input().release(at.x, at.y);
-    frames(1);
+    enginetest::tapWorld(*engine_, obj->position());
 }
 
 eng::BoxCollider& LevelRun::kitchenProbe() { return *probe_.get(); }

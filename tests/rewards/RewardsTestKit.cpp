@@ -4,6 +4,7 @@
 
 #include "engine/Graphics.h"
 #include "scenes/Game.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace rewardstest {
 
@@ -38,10 +39,7 @@ eng::GameObject* PanelRun::at(const std::string& path) const {
 }
 
 void PanelRun::tap(eng::GameObject* o) {
-    const eng::Vec2 s = engine_->camera().worldToScreen(o->position());
-    engine_->input().press(s.x, s.y);
-    engine_->input().release(s.x, s.y);
-    frames(1);
+    enginetest::tapWorld(*engine_, o->position());
 }
 
 bool PanelRun::tap(const std::string& path) {

@@ -7,6 +7,7 @@
 #include "engine/LocalClock.h"
 #include "scenes/Game.h"
 #include "screens/SceneNames.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace spintest {
 
@@ -51,10 +52,7 @@ void SpinMap::frames(int n) {
 void SpinMap::tap(const std::string& path) {
     eng::GameObject* o = at(path);
     ASSERT_NE(o, nullptr) << path;
-    const eng::Vec2 s = engine_->camera().worldToScreen(o->position());
-    engine_->input().press(s.x, s.y);
-    engine_->input().release(s.x, s.y);
-    engine_->frame(kFrame);
+    enginetest::tapWorld(*engine_, o->position());
 }
 
 void SpinMap::back() {

@@ -7,6 +7,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenPanels.h"
 #include "screens/SceneNames.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace panelstest {
 
@@ -52,10 +53,7 @@ void Screens::step(float seconds) {
 void Screens::tap(const std::string& path) {
     eng::GameObject* o = at(path);
     ASSERT_NE(o, nullptr) << path;
-    const eng::Vec2 s = engine_->camera().worldToScreen(o->position());
-    engine_->input().press(s.x, s.y);
-    engine_->input().release(s.x, s.y);
-    engine_->frame(kFrame);
+    enginetest::tapWorld(*engine_, o->position());
 }
 
 void Screens::back() {

@@ -14,6 +14,7 @@
 #include "scenes/MenuScenes.h"
 #include "screens/SceneNames.h"
 #include "screens/UpdateUIManager.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace screentest {
 
@@ -52,10 +53,7 @@ class Screens {
         for (float t = 0; t < s; t += kFrame) e_.frame(kFrame);
     }
     void tap(eng::GameObject* o) {
-        eng::Vec2 s = e_.camera().worldToScreen(o->position());
-        e_.input().press(s.x, s.y);
-        e_.input().release(s.x, s.y);
-        e_.frame(kFrame);
+        enginetest::tapWorld(e_, o->position());
     }
     void tap(const std::string& name) { tap(world().find(name)); }
 

@@ -8,6 +8,7 @@
 #include "upgrades/TableUpgrade.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/UpgradeRow.h"
+#include "tests/engine/EngineTestKit.h"
 
 namespace upgradetest {
 
@@ -38,10 +39,7 @@ void UpgradeScreen::step(float seconds) {
 
 void UpgradeScreen::tap(eng::GameObject* o) {
     ASSERT_NE(o, nullptr);
-    eng::Vec2 s = engine_->camera().worldToScreen(o->position());
-    engine_->input().press(s.x, s.y);
-    engine_->input().release(s.x, s.y);
-    engine_->frame(kFrame);
+    enginetest::tapWorld(*engine_, o->position());
 }
 
 eng::GameObject* UpgradeScreen::at(const std::string& path) const {
