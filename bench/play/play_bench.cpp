@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     // Vsync off: a frame costs what it costs.
     SDL_RenderSetVSync(window->renderer(), 0);
     kitchen.makeBusy();
-    if (!screenshot.empty()) {
-        // One moment of game time, the same in every run, drawn until nothing counts as moving.
+    // The kitchen held at one moment and drawn until nothing counts as moving any more.
+    auto holdStill = [&] {
         kitchen.holdStill();
         for (int i = 0; i < 30; ++i) {
             e.frame(0);
@@ -168,6 +168,10 @@ int main(int argc, char** argv) {
             SDL_RenderPresent(window->renderer());
             SDL_Delay(20);
         }
+    };
+    if (!screenshot.empty()) {
+        // One moment of game time, the same in every run, drawn until nothing counts as moving.
+        holdStill();
         window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
         if (!saveFrame(window->renderer(), screenshot)) {
             std::fprintf(stderr, "screenshot failed: %s\n", SDL_GetError());
@@ -200,13 +204,7 @@ int main(int argc, char** argv) {
 
     // The same moment, held still for long enough that nothing counts as moving any more,
     // drawn once more and recorded for the floor.
-    kitchen.holdStill();
-    for (int i = 0; i < 30; ++i) {
-        e.frame(0);
-        window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
-        SDL_RenderPresent(window->renderer());
-        SDL_Delay(20);
-    }
+    holdStill();
     std::vector<app::SdlRenderer::Drawn> recorded;
     window->drawer().recordInto(&recorded);
     window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
