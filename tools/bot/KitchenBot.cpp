@@ -388,21 +388,16 @@ bool KitchenBot::act(const std::vector<std::string>& view, const std::vector<std
     // What customers wait for comes first: what is ready to hand out (one tap serves it), then
     // the plated dishes, each in the order of the longest seated customer. Only then does a
     // player who plans ahead cook for what is likely to be asked next.
-    std::vector<const ReadyDish*> ready;
-    std::vector<const PlateDish*> plates;
     std::vector<std::pair<const ReadyDish*, const PlateDish*>> byNeed;
+    auto add = [&](const ReadyDish* r, const PlateDish* p) {
+        if (std::find(byNeed.begin(), byNeed.end(), std::make_pair(r, p)) == byNeed.end()) byNeed.push_back({r, p});
+    };
     for (const std::string& order : view)
         for (const ReadyDish& d : menu_->ready)
-            if (d.order == order && std::find(ready.begin(), ready.end(), &d) == ready.end()) {
-                ready.push_back(&d);
-                byNeed.push_back({&d, nullptr});
-            }
+            if (d.order == order) add(&d, nullptr);
     for (const std::string& order : view)
         for (const PlateDish& d : menu_->plates)
-            if (d.orders.count(order) && std::find(plates.begin(), plates.end(), &d) == plates.end()) {
-                plates.push_back(&d);
-                byNeed.push_back({nullptr, &d});
-            }
+            if (d.orders.count(order)) add(nullptr, &d);
     std::vector<std::string> left = view;
     for (const auto& [r, p] : byNeed)
         if (r ? actReady(*r, left, false) : actPlates(*p, left, all, false)) return true;
