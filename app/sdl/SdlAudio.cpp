@@ -96,6 +96,8 @@ void SdlAudio::resumeAll() {
 }
 
 void SdlAudio::setMuted(bool muted) {
+    // The window asks every frame; the mixer hears only a change.
+    if (muted == muted_) return;
     muted_ = muted;
     if (!open_) return;
     for (int channel = 0; channel < kChannels; ++channel)
