@@ -243,6 +243,11 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
                                      0.3f, kit::kInk, {6.4f, 0.5f});
     manager->videoOffer = kit::object(w, "VideoOffer", board, {0, -2.15f, 0});
     buildVideoOffer(w, manager->videoOffer.get(), manager);
+    eng::Text* hint = kit::text(w, "GemsHint", board, {0, -1.75f, 0},
+                                "Level-ups and goals pay gems.", 0.3f, kit::kInk,
+                                {6.4f, 0.45f});
+    hint->gameObject()->setActive(false);
+    manager->gemsHint = hint->gameObject();
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));
     offer->setActive(false);
     return offer;

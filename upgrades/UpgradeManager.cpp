@@ -10,7 +10,7 @@
 void UpgradeManager::fields(eng::FieldIO& io) {
     io("updateUIManager", updateUIManager)("upgradesKitchen", upgradesKitchen)(
         "upgradesIngredients", upgradesIngredients)("shopPannel", shopPannel)("shopTitle", shopTitle)(
-        "shopMessage", shopMessage)("videoOffer", videoOffer);
+        "shopMessage", shopMessage)("videoOffer", videoOffer)("gemsHint", gemsHint);
 }
 
 namespace {
@@ -95,6 +95,7 @@ void UpgradeManager::sayWhatIsMissing(const Upgrade& row) {
         else t->text = (coins ? "You are also " : "You are ") + gems + " short.";
     }
     if (eng::GameObject* videos = videoOffer.alive()) videos->setActive(coins);
+    if (eng::GameObject* hint = gemsHint.alive()) hint->setActive(!coins);
 }
 
 void UpgradeManager::KitchenUpgrades() {

@@ -24,6 +24,7 @@ public:
     eng::Ref<eng::Text> shopTitle;
     eng::Ref<eng::Text> shopMessage;
     eng::Ref<eng::GameObject> videoOffer;
+    eng::Ref<eng::GameObject> gemsHint;  // where gems come from, in the videos' place
 
     void fields(eng::FieldIO& io) override;
     // The opening build: the level select has already opened the keys of its progress.

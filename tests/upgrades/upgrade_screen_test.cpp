@@ -205,6 +205,8 @@ TEST_F(UpgradeScreen, ARefusalSaysWhatIsMissing) {
         EXPECT_EQ(text(manager()->shopTitle), c.title);
         EXPECT_EQ(text(manager()->shopMessage), c.message);
         EXPECT_EQ(manager()->videoOffer.get()->activeInHierarchy(), c.videos);
+        EXPECT_EQ(manager()->gemsHint.get()->activeInHierarchy(), !c.videos)
+            << "where gems come from, when only gems are short";
         EXPECT_EQ(Preferences::coffeeupdate(), 0);
     }
 }
