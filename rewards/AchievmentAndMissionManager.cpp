@@ -64,14 +64,6 @@ void AchievmentAndMissionManager::loadMissionsAndAchievments() {
     eng::tweens().scale(panel, {1, 1, 1}, kOpenSeconds).setEase(eng::Ease::OutBack);
 }
 
-void AchievmentAndMissionManager::Update(float) {
-    eng::Input& input = eng::engine().input();
-    if (shownTab() >= 0 && input.backPressedThisFrame()) {
-        input.takeBack();
-        closeAcheivement();
-    }
-}
-
 void AchievmentAndMissionManager::closeAcheivement() {
     if (eng::GameObject* panel = AceivementOpen.alive()) {
         eng::tweens().kill(panel);

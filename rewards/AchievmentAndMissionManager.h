@@ -36,7 +36,5 @@ class AchievmentAndMissionManager : public eng::Component {
     // The tab shown (0 or 1), or -1 while the panel is closed.
     int shownTab() const;
 
-    // The back key closes the open panel instead of reaching the screen's rate-us prompt.
-    void Update(float dt) override;
     void fields(eng::FieldIO& io) override;
 };

@@ -215,6 +215,7 @@ AchievmentAndMissionManager* buildAchievementsPanel(eng::World& w, UpdateUIManag
     roundButton(w, panel, "CloseButton", kCloseAt, 0.8f, "icon_close", 0.6f,
                 call(manager, &AchievmentAndMissionManager::closeAcheivement));
 
+    kit::backAnswers(panel, call(manager, &AchievmentAndMissionManager::closeAcheivement));
     panel->setActive(false);
     layer->setActive(false);
     return manager;

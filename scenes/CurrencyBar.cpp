@@ -102,6 +102,10 @@ void buildClaim(eng::World& w, GameObject* layer, UpdateUIManager* ui) {
     kit::button(w, "ClaimButton", claim, {0, -2.2f, 0}, "button_green", {2.6f, 0.9f}, "Claim", [r] {
         if (UpdateUIManager* u = r.alive()) u->ClaimClick();
     });
+    // The panel's one answer is to collect: the back key does the same.
+    kit::backAnswers(claim, [r] {
+        if (UpdateUIManager* u = r.alive()) u->ClaimClick();
+    });
     ui->claimPannel = claim;
 }
 
@@ -115,6 +119,9 @@ void buildAnnouncement(eng::World& w, GameObject* layer, UpdateUIManager* ui) {
     t->wrap = true;
     eng::Ref<UpdateUIManager> r(ui);
     kit::button(w, "OkButton", note, {0, -1.5f, 0}, "button_green", {2.2f, 0.8f}, "OK", [r] {
+        if (UpdateUIManager* u = r.alive()) u->T2UnlockPopupClose();
+    });
+    kit::backAnswers(note, [r] {
         if (UpdateUIManager* u = r.alive()) u->T2UnlockPopupClose();
     });
     ui->T2UnlockPopup = note;

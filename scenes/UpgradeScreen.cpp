@@ -214,6 +214,7 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
               kit::kInk, {6.4f, 0.5f});
     buildVideoOffer(w, kit::object(w, "VideoOffer", board, {0, -2.15f, 0}), manager);
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));
+    kit::backAnswers(offer, call(manager, &UpgradeManager::CloseShop));
     offer->setActive(false);
     return offer;
 }
@@ -249,6 +250,7 @@ UpgradeManager* buildUpgradeScreen(eng::World& w, UpdateUIManager* ui, int resta
     ui->showTab(true);
 
     ui->UpgradesPannel = panel;
+    kit::backAnswers(panel, call(ui, &UpdateUIManager::CloseUpgrades));
     panel->setActive(false);
     manager->shopPannel = offerPanel(w, root, manager);
     return manager;

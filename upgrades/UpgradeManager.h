@@ -35,7 +35,6 @@ public:
 
 private:
     void paintPrices();
-    void closeTopPanelOnBack();
     int paintedCoins_ = -1;
     int paintedGems_ = -1;
 };
