@@ -3,18 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/TapGuard.h"
 
-namespace {
-uint64_t openings = 0;
-}
+void OpenPanel::opened() { openedFrame_ = eng::engine().clock().frameCount; }
 
-void OpenPanel::opened() { openedAs_ = ++openings; }
-
-void OpenPanel::closing() { openedAs_ = 0; }
+void OpenPanel::closing() { openedFrame_ = -1; }
 
 OpenPanel* OpenPanel::topmost() {
+    // The scene's order is its drawing order: of two opened together, the later one lies on top.
     OpenPanel* top = nullptr;
     for (OpenPanel* p : eng::world().findAll<OpenPanel>())
-        if (p->isActiveAndEnabled() && p->openedAs_ && (!top || p->openedAs_ > top->openedAs_))
+        if (p->isActiveAndEnabled() && p->openedFrame_ >= 0 &&
+            (!top || p->openedFrame_ >= top->openedFrame_))
             top = p;
     return top;
 }

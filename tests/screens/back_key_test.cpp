@@ -85,9 +85,9 @@ TEST_F(BackKey, ClosesTheTopmostPanelFirstThenAsksAndLeavesThePlayerWhereTheyWer
         {game::kLevelScene, playedOn, taps({"SettingsButton"}), {"SettingsPanel"}, "RatePrompt"},
         {game::kLevelScene, playedOn, upgradesThenOffer, {"OfferPanel", "UpgradesPannel"}, "RatePrompt"},
         {game::kLevelScene, playedOn, taps({"TrophyButton"}), {"AchievementsPanel"}, "RatePrompt"},
-        // A level-up reward and the second restaurant's news greet the player on arrival.
+        // A level-up reward and, under it, the second restaurant's news greet the player.
         {game::kLevelScene, {{"Level_Locking", 9}, {"totalXP", 5}, {"ClaimPref", 1}}, {},
-         {"T2UnlockPopup", "ClaimPanel"}, "RatePrompt"},
+         {"ClaimPanel", "T2UnlockPopup"}, "RatePrompt"},
         {game::kT2LevelScene, {{"t2lock", 1}, {"t2Level_Locking", 3}}, upgradesThenOffer,
          {"OfferPanel", "UpgradesPannel"}, "RatePrompt"},
     };
