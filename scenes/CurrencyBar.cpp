@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
@@ -152,6 +153,9 @@ UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneL
     backdrop->panels = {ui->claimPannel, ui->T2UnlockPopup};
     ui->CoinAnim = kit::rewardBurst(w, "CoinAnim", layer, {0, 0.6f, 0}, "coin");
     ui->GemAnim = kit::rewardBurst(w, "GemAnim", layer, {0, 0.6f, 0}, "gem");
+    auto* chime = layer->add<eng::AudioSource>();
+    chime->clip = "reward";
+    ui->rewardSound = chime;
     return ui;
 }
 
