@@ -14,7 +14,8 @@ bool TapGuard::holding() const {
 bool TapGuard::holdsOff(const GameObject* hit) {
     for (const GameObject* o = hit; o; o = o->parent())
         for (const auto& c : o->components())
-            if (const auto* guard = dynamic_cast<const TapGuard*>(c.get()); guard && guard->holding())
+            if (const auto* guard = dynamic_cast<const TapGuard*>(c.get());
+                guard && guard->holding())
                 return true;
     return false;
 }

@@ -58,7 +58,9 @@ void AchievmentAndMissionManager::refreshEntries() {
     for (const auto& ref : achivemnets) {
         Achievment* entry = ref.alive();
         if (!entry) continue;
-        if (entry->isuseLocalforcurrentStatus && goals) entry->currentStatus = goals->currentTimeSpane;
+        // The play-time entry takes the seconds played so far, as when it comes into view.
+        if (entry->isuseLocalforcurrentStatus && goals)
+            entry->currentStatus = goals->currentTimeSpane;
         entry->updateAchievments();
     }
     showReadyBadge();

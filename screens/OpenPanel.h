@@ -1,9 +1,10 @@
 #pragma once
 // Panels and prompts that open over a screen, and the back key among them. Each carries an
 // OpenPanel: while it is shown it stands on the screen's stack of open panels, the newest on top
-// (of two opened in the same frame, the one drawn over the other), and the back key closes the topmost one before the screen does anything of its own, the way a
-// phone's back key behaves everywhere. Only with no panel open does the key reach the screen: the
-// quit prompt on the main screen, the rate-us prompt after it, the pause in a kitchen.
+// (of two opened in the same frame, the one drawn over the other), and the back key closes the
+// topmost one before the screen does anything of its own, the way a phone's back key behaves
+// everywhere. Only with no panel open does the key reach the screen: the quit prompt on the main
+// screen, the rate-us prompt after it, the pause in a kitchen.
 #include <functional>
 
 #include "engine/Component.h"

@@ -54,13 +54,14 @@ void setActive(const eng::Ref<eng::GameObject>& o, bool on) {
 }  // namespace
 
 void UpdateUIManager::fields(eng::FieldIO& io) {
-    io("CoinAnim", CoinAnim)("GemAnim", GemAnim)("rewardSound", rewardSound)("coinText", coinText)(
-        "gemText", gemText)("subxpText", subxpText)("mainxpText", mainxpText)("kitchenBt", kitchenBt)(
+    io("CoinAnim", CoinAnim)("GemAnim", GemAnim)("coinText", coinText)("gemText", gemText)(
+        "subxpText", subxpText)("mainxpText", mainxpText)("kitchenBt", kitchenBt)(
         "ingredientBt", ingredientBt)("kitchenPannel", kitchenPannel)(
         "ingredientPannel", ingredientPannel)("clicked", clicked)("unclicked", unclicked)(
         "UpgradesPannel", UpgradesPannel)("claimPannel", claimPannel)(
         "coinRewardTxt", coinRewardTxt)("gemRewardTxt", gemRewardTxt)("tableNumber", tableNumber)(
-        "sceneLoadNumber", sceneLoadNumber)("T2UnlockPopup", T2UnlockPopup)("subxpFill", subxpFill);
+        "sceneLoadNumber", sceneLoadNumber)("T2UnlockPopup", T2UnlockPopup)("subxpFill", subxpFill)(
+        "rewardSound", rewardSound);
 }
 
 void UpdateUIManager::Start() {

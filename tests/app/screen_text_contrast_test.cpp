@@ -63,7 +63,8 @@ double luminanceUnder(const eng::DrawList& list, size_t item, Canvas& canvas) {
     for (int y = std::max(0, y0); y < std::min(kHeight, y1); ++y)
         for (int x = std::max(0, x0); x < std::min(kWidth, x1); ++x, ++n) {
             const uint32_t p = pixels[y * (surface->pitch / 4) + x];
-            sum += luminance(((p >> 16) & 255) / 255.0, ((p >> 8) & 255) / 255.0, (p & 255) / 255.0);
+            auto channel = [p](int shift) { return ((p >> shift) & 255) / 255.0; };
+            sum += luminance(channel(16), channel(8), channel(0));
         }
     return n ? sum / n : 0;
 }

@@ -83,7 +83,8 @@ TEST_F(BackKey, ClosesTheTopmostPanelFirstThenAsksAndLeavesThePlayerWhereTheyWer
         {game::kWorldScene, fresh, taps({"SpinWheelButton"}), {"WheelLayer"}, "RatePrompt"},
         {game::kWorldScene, fresh, taps({"Table2Button"}), {"T2LockPannel"}, "RatePrompt"},
         {game::kLevelScene, playedOn, taps({"SettingsButton"}), {"SettingsPanel"}, "RatePrompt"},
-        {game::kLevelScene, playedOn, upgradesThenOffer, {"OfferPanel", "UpgradesPannel"}, "RatePrompt"},
+        {game::kLevelScene, playedOn, upgradesThenOffer, {"OfferPanel", "UpgradesPannel"},
+         "RatePrompt"},
         {game::kLevelScene, playedOn, taps({"TrophyButton"}), {"AchievementsPanel"}, "RatePrompt"},
         // A level-up reward and, under it, the second restaurant's news greet the player.
         {game::kLevelScene, {{"Level_Locking", 9}, {"totalXP", 5}, {"ClaimPref", 1}}, {},

@@ -26,7 +26,7 @@ struct LinkOptions {
     uint64_t seed = 1;
     float dt = 1.0f / 30.0f;
     std::string recordFile;  // non-empty: every input goes to this replay file
-    std::string tallyFile;   // non-empty: the first hour's tally (HourTally) is written here at the end
+    std::string tallyFile;   // non-empty: the first hour's tally (HourTally) is written here
 };
 
 class GameLink {

@@ -46,8 +46,8 @@ void HourTally::frame(eng::Engine& engine, double dt) {
 
 void HourTally::press(eng::Engine& engine, double x, double y) {
     if (seconds_ >= kHour) return;
-    eng::GameObject* hit = eng::Input::hitTest(engine.world(), engine.camera(), static_cast<float>(x),
-                                              static_cast<float>(y));
+    eng::GameObject* hit = eng::Input::hitTest(engine.world(), engine.camera(),
+                                               static_cast<float>(x), static_cast<float>(y));
     for (eng::GameObject* o = hit; o; o = o->parent()) {
         auto since = panelSince_.find(o->name);
         if (since != panelSince_.end() && seconds_ - since->second < kStrayWindow) ++strayTaps_;
