@@ -4,6 +4,7 @@
 
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
+#include "progress/Preferences.h"
 
 eng::Ref<AdsManager> AdsManager::instance;
 
@@ -15,6 +16,11 @@ eng::AdRequest AdsManager::CreateAdRequest() {
     eng::AdRequest request;
     request.extras["max_ad_content_rating"] = "T";
     return request;
+}
+
+void AdsManager::fields(eng::FieldIO& io) {
+    io("afterFirstWin", cap.afterFirstWin)("secondsBetween", cap.secondsBetween)(
+        "secondsAfterRewarded", cap.secondsAfterRewarded);
 }
 
 void AdsManager::Awake() {
@@ -138,8 +144,14 @@ void AdsManager::HandleOnAdFailedToLoad(const std::string& message) {
 
 void AdsManager::show_interstatial() {
     if (!interstitial || !sdk().isLoaded(interstitial)) return;
+    const double now = eng::engine().clock().time;
+    const bool levelWon = Preferences::Level_Locking() > 1 || Preferences::t2Level_Locking() > 1;
+    if (!cap.allows(now, levelWon, lastInterstitial_, lastRewarded_)) return;
+    lastInterstitial_ = now;
     if (shown_) sdk().destroy(shown_);
     shown_ = interstitial;
     sdk().show(shown_);
     Load_Interstitial();
 }
+
+void AdsManager::rewardedVideoClosed() { lastRewarded_ = eng::engine().clock().time; }

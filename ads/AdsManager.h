@@ -8,6 +8,7 @@
 // only postpones a retry that no screen could use meanwhile.
 #include <string>
 
+#include "ads/InterstitialCap.h"
 #include "engine/Ads.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -21,11 +22,13 @@ public:
 
     eng::AdId bannerAd = 0;     // the current banner view, 0 when none
     eng::AdId interstitial = 0; // the current interstitial, 0 before the first load
+    InterstitialCap cap;
     static eng::Ref<AdsManager> instance;
 
     // Every banner and interstitial request asks for adverts fit for teens at most.
     static eng::AdRequest CreateAdRequest();
 
+    void fields(eng::FieldIO& io) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -43,7 +46,10 @@ public:
     void DestroyAd();
 
     void Load_Interstitial();
+    // Shows the loaded interstitial when the cap allows one now.
     void show_interstatial();
+    // A rewarded video the player watched has closed: the cap keeps the next interstitial away.
+    void rewardedVideoClosed();
 
     void HandleOnAdLoaded() {}
     void HandleOnAdFailedToLoad(const std::string& message);
@@ -56,5 +62,7 @@ private:
     void interstitialEvent(eng::AdId ad, eng::AdEvent event, const std::string& detail);
 
     eng::AdId shown_ = 0;  // the interstitial on screen, let go of once it closes
+    double lastInterstitial_ = -1;  // game times, -1 before the first this run
+    double lastRewarded_ = -1;
     eng::CallId retry_ = 0;
 };

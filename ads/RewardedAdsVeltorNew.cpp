@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/AdSettings.h"
+#include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -99,6 +100,7 @@ void RewardedAdsVeltorNew::videoEvent(eng::AdId ad, eng::AdEvent event, const st
             devLog("Rewarded ad  failed to Show " + detail);
             return reloadSoon();
         case eng::AdEvent::Closed:
+            if (AdsManager* ads = AdsManager::instance.alive()) ads->rewardedVideoClosed();
             return reloadSoon();
         case eng::AdEvent::Rewarded:
             // One video pays once, whatever the SDK repeats; its amount and type are not used.

@@ -40,6 +40,9 @@ public:
     virtual void destroy(AdId ad) = 0;
     // While a full-screen advert covers the game, the engine holds game time and sound.
     virtual bool fullScreenShowing() const = 0;
+    // The device's back key while a full-screen advert covers the game is the advert's: it
+    // closes the advert once its close button shows, and does nothing before.
+    virtual void backKey() = 0;
 };
 
 }  // namespace eng

@@ -58,6 +58,10 @@ void Engine::frame(float dt) {
     world_.beginFrame();
 
     input_.dispatch(world_, camera_);
+    if (ads_->fullScreenShowing() && input_.backPressedThisFrame()) {
+        ads_->backKey();
+        input_.takeBack();  // the game under the advert never hears it
+    }
     startAndUpdate(clock_.deltaTime);
     scheduler_.step(clock_.time);
     tweens_.step(clock_.deltaTime);

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ScrollView.h"
+#include "engine/TapGuard.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ void Input::dispatch(World& world, const Camera& camera) {
                 pointer_ = pe.screen;
                 held_ = true;
                 GameObject* hit = hitTest(world, camera, e.x, e.y);
+                if (TapGuard::holdsOff(hit)) hit = nullptr;
                 pressed_ = hit;
                 if (hit) deliver(hit, [&](Component* c) { c->OnPointerDown(pe); });
                 break;

@@ -1,9 +1,10 @@
 #pragma once
 // Pointer and back-key input. Events are queued by a frontend (or the driver) and delivered at
 // the start of the next frame: a press goes to the topmost enabled touch area under the pointer,
-// drag and release go to the object that was pressed, wherever the pointer is then. A mouse
-// wheel turn goes to the list (ScrollView) the pointer is over: the one whose own touch area is
-// the topmost under the pointer, or the nearest one above that topmost area's object.
+// drag and release go to the object that was pressed, wherever the pointer is then; a press on a
+// panel whose TapGuard still holds lands nowhere. A mouse wheel turn goes to the list (ScrollView)
+// the pointer is over: the one whose own touch area is the topmost under the pointer, or the
+// nearest one above that topmost area's object.
 #include <functional>
 #include <vector>
 

@@ -321,6 +321,10 @@ void SimulatedAds::finishVideo() {
     if (showing_) tick(left_ + 1);
 }
 
+void SimulatedAds::backKey() {
+    if (const GameObject* close = close_.alive(); close && close->activeSelf()) closeAdvert();
+}
+
 void SimulatedAds::closeAdvert() {
     if (!showing_) return;
     if (GameObject* card = card_.alive()) engine().world().destroy(card);

@@ -30,6 +30,7 @@ public:
     void hideBanner(AdId banner) override;
     void destroy(AdId ad) override;
     bool fullScreenShowing() const override { return showing_ != 0; }
+    void backKey() override;
 
     // Switches for tests, the driver and the desktop.
     bool failLoads = false;

@@ -2,14 +2,9 @@
 
 #include "engine/Engine.h"
 #include "level/OtherUI.h"
+#include "screens/OpenPanel.h"
 
 void PauseOnBack::Update(float) {
-    if (!eng::engine().input().backPressedThisFrame()) return;
-    OtherUI* ui = otherUI.alive();
-    if (!ui) return;
-    eng::GameObject* panel = ui->pausePannel.alive();
-    if (panel && panel->activeSelf())
-        ui->ResumeGame();
-    else
-        ui->PauseGame();
+    if (OpenPanel::backClosesTopmost() || !eng::engine().input().backPressedThisFrame()) return;
+    if (OtherUI* ui = otherUI.alive()) ui->PauseGame();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The back key in a kitchen: the first press pauses the level, the next resumes it. While the
-// level has ended (result or message up) pausing does nothing, so neither does the key.
+// The back key in a kitchen: with no panel open it pauses the level; otherwise the topmost open
+// panel answers it (screens/OpenPanel.h): the pause resumes, the leave prompt stays, a result goes
+// to the level select. While the level has ended pausing does nothing.
 #include "engine/Component.h"
 
 class OtherUI;

@@ -92,20 +92,27 @@ void Achievment::updateAchievments() {
     if (!done) {
         isReadyToClaim = false;
         setActive(claimButton, false);
-        setText(statusText, shortest(currentStatus) + "/" + shortest(total));
+        setText(statusText, progressText(currentStatus));
     } else {
         if (!isClaimed) {
             isReadyToClaim = true;
             setActive(claimButton, true);
             if (manager) manager->pushUpCompletedAchiements();
         }
-        setText(statusText, shortest(total) + "/" + shortest(total));
+        setText(statusText, progressText(total));
     }
     if (eng::Image* bar = filler.alive())
         bar->fillAmount =
             done ? 1.0f : (total > 0 ? std::clamp(currentStatus / total, 0.0f, 1.0f) : 0.0f);
     showLook();
     if (manager) manager->pushDownCompletedAchiements();
+}
+
+std::string Achievment::progressText(float progress) const {
+    if (!countsSeconds) return shortest(progress) + "/" + shortest(total);
+    // Whole minutes played: 975 s is 16, not yet 17.
+    auto minutes = [](float seconds) { return shortest(std::floor(seconds / 60)); };
+    return minutes(progress) + "/" + minutes(total) + " min";
 }
 
 void Achievment::clickOnClaimButton() {
@@ -117,9 +124,9 @@ void Achievment::clickOnClaimButton() {
     store.setString(claimedKey, "True");
     Preferences::set_totalCoins(addCapped(Preferences::totalCoins(), coinsReward));
     Preferences::set_totalGems(addCapped(Preferences::totalGems(), gemsReward));
-    if (AchievmentAndMissionManager* manager = achievmentAnMissionManager.alive())
-        manager->showReward();
     updateAchievments();
+    if (AchievmentAndMissionManager* manager = achievmentAnMissionManager.alive())
+        manager->showReward(coinsReward, gemsReward);
 }
 
 void Achievment::showLook() {

@@ -28,6 +28,8 @@ class Achievment : public eng::Component {
     float total = 1;
     bool isReadyToClaim = false;
     bool isuseLocalforcurrentStatus = false;
+    // The goal counts seconds; a player reads its progress in whole minutes ("16/60 min").
+    bool countsSeconds = false;
 
     // The card behind the entry and the stamp of a claimed one: their looks follow the state.
     eng::Ref<eng::Image> card;
@@ -42,6 +44,8 @@ class Achievment : public eng::Component {
     void updateAchievments();
     void clickOnClaimButton();
 
+    // "progress/target" as a player reads it, in minutes for a goal that counts seconds.
+    std::string progressText(float progress) const;
     // A number as a player reads it: 12, not 12.0; 0.5 stays 0.5.
     static std::string shortest(float value);
 

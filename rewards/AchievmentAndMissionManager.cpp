@@ -29,7 +29,7 @@ void AchievmentAndMissionManager::fields(eng::FieldIO& io) {
         "achievmentsAndMissionsBts", achievmentsAndMissionsBts)("whiteAndBlackSprites",
                                                                 whiteAndBlackSprites)(
         "achievmentsAndMissionsImages", achievmentsAndMissionsImages)("achivemnets", achivemnets)(
-        "AceivementOpen", AceivementOpen);
+        "AceivementOpen", AceivementOpen)("readyBadge", readyBadge)("readyCount", readyCount);
 }
 
 void AchievmentAndMissionManager::clickOnEnableMode(int number) {
@@ -50,11 +50,37 @@ void AchievmentAndMissionManager::clickOnEnableMode(int number) {
     screens::playSceneClick();
 }
 
-void AchievmentAndMissionManager::loadMissionsAndAchievments() {
-    if (AchievmentAndMissionHandler* goals = AchievmentAndMissionHandler::instance.alive())
-        goals->XpRelatedAcheivements();
+void AchievmentAndMissionManager::Start() { refreshEntries(); }
+
+void AchievmentAndMissionManager::refreshEntries() {
+    AchievmentAndMissionHandler* goals = AchievmentAndMissionHandler::instance.alive();
+    if (goals) goals->XpRelatedAcheivements();
+    for (const auto& ref : achivemnets) {
+        Achievment* entry = ref.alive();
+        if (!entry) continue;
+        // The play-time entry takes the seconds played so far, as when it comes into view.
+        if (entry->isuseLocalforcurrentStatus && goals)
+            entry->currentStatus = goals->currentTimeSpane;
+        entry->updateAchievments();
+    }
+    showReadyBadge();
+}
+
+int AchievmentAndMissionManager::readyToClaim() const {
+    int ready = 0;
     for (const auto& ref : achivemnets)
-        if (Achievment* entry = ref.alive()) entry->updateAchievments();
+        if (const Achievment* entry = ref.get(); entry && entry->isReadyToClaim) ++ready;
+    return ready;
+}
+
+void AchievmentAndMissionManager::showReadyBadge() {
+    const int ready = readyToClaim();
+    if (eng::GameObject* badge = readyBadge.alive()) badge->setActive(ready > 0);
+    if (eng::Text* count = readyCount.alive()) count->text = std::to_string(ready);
+}
+
+void AchievmentAndMissionManager::loadMissionsAndAchievments() {
+    refreshEntries();
     eng::GameObject* panel = AceivementOpen.alive();
     if (!panel || panel->activeInHierarchy()) return;
     screens::showLayerOf(panel, true);
@@ -62,14 +88,6 @@ void AchievmentAndMissionManager::loadMissionsAndAchievments() {
     panel->localScale = {kPopFrom, kPopFrom, 1};
     eng::tweens().kill(panel);
     eng::tweens().scale(panel, {1, 1, 1}, kOpenSeconds).setEase(eng::Ease::OutBack);
-}
-
-void AchievmentAndMissionManager::Update(float) {
-    eng::Input& input = eng::engine().input();
-    if (shownTab() >= 0 && input.backPressedThisFrame()) {
-        input.takeBack();
-        closeAcheivement();
-    }
 }
 
 void AchievmentAndMissionManager::closeAcheivement() {
@@ -93,11 +111,13 @@ void AchievmentAndMissionManager::pushDownCompletedAchiements() {
             entry->gameObject()->setAsLastSibling();
 }
 
-void AchievmentAndMissionManager::showReward() {
+void AchievmentAndMissionManager::showReward(int coins, int gems) {
     if (UpdateUIManager* ui = updateUIManager.alive()) {
         ui->MainCoinsShow();
         ui->MainGemsShow();
+        ui->celebrateReward(coins > 0, gems > 0);
     }
+    showReadyBadge();
 }
 
 int AchievmentAndMissionManager::shownTab() const {

@@ -23,20 +23,30 @@ class AchievmentAndMissionManager : public eng::Component {
     std::vector<eng::Ref<eng::Image>> achievmentsAndMissionsImages;
     std::vector<eng::Ref<Achievment>> achivemnets;  // both tabs, in refresh order
     eng::Ref<eng::GameObject> AceivementOpen;       // the panel, in its blocking layer
+    // On the button that opens the panel: how many goals wait to be claimed, hidden at none.
+    eng::Ref<eng::GameObject> readyBadge;
+    eng::Ref<eng::Text> readyCount;
 
     static constexpr float kOpenSeconds = 0.2f;
 
+    // The badge is right from the screen's first frame.
+    void Start() override;
     void clickOnEnableMode(int number);
     void loadMissionsAndAchievments();
+    // Every goal brought up to date, and the badge with them.
+    void refreshEntries();
+    int readyToClaim() const;
     void closeAcheivement();
     void pushUpCompletedAchiements();
     void pushDownCompletedAchiements();
-    void showReward();
+    // A claimed reward: the currency display shows it with the burst and chime of a level-up.
+    void showReward(int coins, int gems);
 
     // The tab shown (0 or 1), or -1 while the panel is closed.
     int shownTab() const;
 
-    // The back key closes the open panel instead of reaching the screen's rate-us prompt.
-    void Update(float dt) override;
     void fields(eng::FieldIO& io) override;
+
+  private:
+    void showReadyBadge();
 };

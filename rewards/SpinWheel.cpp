@@ -75,11 +75,6 @@ bool SpinWheel::shown() const {
 }
 
 void SpinWheel::Update(float dt) {
-    eng::Input& input = eng::engine().input();
-    if (shown() && input.backPressedThisFrame()) {
-        input.takeBack();
-        CloseWheel();  // only when nothing is under way
-    }
     if (!spinning) return;
     eng::GameObject* disc = wheelDisc.alive();
     if (!disc) {

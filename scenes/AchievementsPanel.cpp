@@ -25,6 +25,9 @@ using eng::Vec3;
 constexpr int kCanvasOrder = 10;
 constexpr Vec3 kTrophyAt{5.1f, 4.4f, 0};
 constexpr float kTrophySize = 0.9f;
+constexpr Vec3 kBadgeAt{0.34f, 0.34f, 0};
+constexpr Vec2 kBadgeSize{0.42f, 0.42f};
+constexpr eng::Color kBadgeRed{0.9f, 0.2f, 0.16f, 1};
 constexpr Vec3 kPanelAt{0, -0.3f, 0};
 constexpr Vec2 kPanelSize{13, 8.6f};
 constexpr float kTitleY = 3.72f;
@@ -132,6 +135,7 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     entry->coinsReward = spec.coins;
     entry->gemsReward = spec.gems;
     entry->isuseLocalforcurrentStatus = spec.playTime;
+    entry->countsSeconds = spec.playTime;
     if (spec.playTime) row->add<GetCurrentTimeSpane>();
     return entry;
 }
@@ -181,8 +185,16 @@ AchievmentAndMissionManager* buildAchievementsPanel(eng::World& w, UpdateUIManag
     manager->updateUIManager = ui;
     manager->whiteAndBlackSprites = {"tab_unclicked", "tab_clicked"};
 
-    opensTab(roundButton(w, root, "TrophyButton", kTrophyAt, kTrophySize, "icon_trophy", 0.72f, {}),
-             manager, 0);
+    GameObject* trophy =
+        roundButton(w, root, "TrophyButton", kTrophyAt, kTrophySize, "icon_trophy", 0.72f, {});
+    opensTab(trophy, manager, 0);
+    // A red dot with the number of goals ready to claim, on the button's upper right.
+    GameObject* badge = kit::object(w, "Badge", trophy, kBadgeAt);
+    kit::image(badge, "button_round", kBadgeSize, 7)->color = kBadgeRed;
+    manager->readyCount =
+        kit::text(w, "Count", badge, {0, 0.01f, 0}, "0", 0.22f, kit::kWhite, kBadgeSize);
+    badge->setActive(false);
+    manager->readyBadge = badge;
 
     // A blocking layer (screens/ModalLayer.h): the cover first, then the panel.
     GameObject* layer = kit::object(w, "AchievementsLayer", root, {});
@@ -215,6 +227,7 @@ AchievmentAndMissionManager* buildAchievementsPanel(eng::World& w, UpdateUIManag
     roundButton(w, panel, "CloseButton", kCloseAt, 0.8f, "icon_close", 0.6f,
                 call(manager, &AchievmentAndMissionManager::closeAcheivement));
 
+    kit::backAnswers(panel, call(manager, &AchievmentAndMissionManager::closeAcheivement));
     panel->setActive(false);
     layer->setActive(false);
     return manager;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
@@ -40,14 +41,14 @@ eng::Text* pill(eng::World& w, GameObject* bar, const char* name, float x, const
 
 // An amount read after its icon: left-aligned in a box that starts just right of the icon.
 eng::Text* amount(eng::World& w, GameObject* parent, const char* name, float x, float fontSize,
-                  float width) {
+                  float width, eng::Color ink = kit::kInk) {
     eng::Text* t =
-        kit::text(w, name, parent, {x, 0, 0}, "0", fontSize, kit::kInk, {width, fontSize * 1.5f});
+        kit::text(w, name, parent, {x, 0, 0}, "0", fontSize, ink, {width, fontSize * 1.5f});
     t->align = eng::TextAlign::Left;
     return t;
 }
 
-void buildTopBar(eng::World& w, GameObject* bar, UpdateUIManager* ui) {
+void buildTopBar(eng::World& w, GameObject* bar, UpdateUIManager* ui, eng::Color wallInk) {
     ui->coinText = pill(w, bar, "Coins", -3.6f, "icon_coin", "CoinText");
     ui->gemText = pill(w, bar, "Gems", -0.6f, "gem", "GemText");
 
@@ -67,11 +68,11 @@ void buildTopBar(eng::World& w, GameObject* bar, UpdateUIManager* ui) {
 
     // What the next experience level pays, under its bar.
     GameObject* next = kit::object(w, "NextReward", bar, {2.5f, kNextRewardY, 0});
-    kit::text(w, "Label", next, {-1.3f, 0, 0}, "Next:", 0.3f, kit::kInk, {1.2f, 0.45f});
+    kit::text(w, "Label", next, {-1.3f, 0, 0}, "Next:", 0.3f, wallInk, {1.2f, 0.45f});
     kit::image(kit::object(w, "CoinIcon", next, {-0.3f, 0, 0}), "coin", {0.4f, 0.4f}, 2);
-    ui->coinRewardTxt = amount(w, next, "CoinRewardText", 0.4f, 0.3f, 0.9f);
+    ui->coinRewardTxt = amount(w, next, "CoinRewardText", 0.4f, 0.3f, 0.9f, wallInk);
     kit::image(kit::object(w, "GemIcon", next, {1.3f, 0, 0}), "gem", {0.4f, 0.4f}, 2);
-    ui->gemRewardTxt = amount(w, next, "GemRewardText", 1.95f, 0.3f, 0.9f);
+    ui->gemRewardTxt = amount(w, next, "GemRewardText", 1.95f, 0.3f, 0.9f, wallInk);
 }
 
 // A reward figure inside the gift box: its picture, and the amount as its first child.
@@ -102,6 +103,10 @@ void buildClaim(eng::World& w, GameObject* layer, UpdateUIManager* ui) {
     kit::button(w, "ClaimButton", claim, {0, -2.2f, 0}, "button_green", {2.6f, 0.9f}, "Claim", [r] {
         if (UpdateUIManager* u = r.alive()) u->ClaimClick();
     });
+    // The panel's one answer is to collect: the back key does the same.
+    kit::backAnswers(claim, [r] {
+        if (UpdateUIManager* u = r.alive()) u->ClaimClick();
+    });
     ui->claimPannel = claim;
 }
 
@@ -117,19 +122,23 @@ void buildAnnouncement(eng::World& w, GameObject* layer, UpdateUIManager* ui) {
     kit::button(w, "OkButton", note, {0, -1.5f, 0}, "button_green", {2.2f, 0.8f}, "OK", [r] {
         if (UpdateUIManager* u = r.alive()) u->T2UnlockPopupClose();
     });
+    kit::backAnswers(note, [r] {
+        if (UpdateUIManager* u = r.alive()) u->T2UnlockPopupClose();
+    });
     ui->T2UnlockPopup = note;
 }
 
 }  // namespace
 
-UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneLoadNumber) {
+UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneLoadNumber,
+                                      eng::Color wallInk) {
     ensureCatalogues(w);
     GameObject* bar = w.create("UpdateUIManager");
     bar->add<eng::Canvas>()->order = kBarCanvasOrder;
     auto* ui = bar->add<UpdateUIManager>();
     ui->tableNumber = tableNumber;
     ui->sceneLoadNumber = sceneLoadNumber;
-    buildTopBar(w, bar, ui);
+    buildTopBar(w, bar, ui, wallInk);
 
     GameObject* layer = w.create("RewardPanels");
     layer->add<eng::Canvas>()->order = kPanelCanvasOrder;
@@ -145,6 +154,9 @@ UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneL
     backdrop->panels = {ui->claimPannel, ui->T2UnlockPopup};
     ui->CoinAnim = kit::rewardBurst(w, "CoinAnim", layer, {0, 0.6f, 0}, "coin");
     ui->GemAnim = kit::rewardBurst(w, "GemAnim", layer, {0, 0.6f, 0}, "gem");
+    auto* chime = layer->add<eng::AudioSource>();
+    chime->clip = "reward";
+    ui->rewardSound = chime;
     return ui;
 }
 

@@ -4,12 +4,15 @@
 // and gem bursts; the one-time announcement that the second restaurant can be bought. The
 // object carries UpdateUIManager, built with the given restaurant index (0 or 1) and the
 // loading-screen number of that restaurant's kitchen (2 or 6); the world map passes 0 and 2.
+// `wallInk` colours the reward line drawn straight on the screen's background.
 #include "engine/World.h"
+#include "scenes/SceneKit.h"
 
 class UpdateUIManager;
 
 namespace game {
 
-UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneLoadNumber);
+UpdateUIManager* buildCurrencyDisplay(eng::World& w, int tableNumber, int sceneLoadNumber,
+                                      eng::Color wallInk = kit::kInk);
 
 }  // namespace game

@@ -136,6 +136,9 @@ GameObject* buildPausePanel(eng::World& w, GameObject* panels, OtherUI* ui, HudG
                 [ref] {
                     if (OtherUI* o = ref.alive()) o->ResumeGame();
                 });
+    kit::backAnswers(panel, [ref] {
+        if (OtherUI* o = ref.alive()) o->ResumeGame();
+    });
     GameObject* bank = kit::object(w, "Bank", panel, {-0.6f, 0.3f, 0});
     kit::image(bank, "icon_coin", kIconSize, 2);
     kit::text(w, "BankText", bank, {1.3f, 0.02f, 0}, "0", 0.45f, kit::kInk, {2, 0.8f});
@@ -201,6 +204,7 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
     auto* leave = other->pausePannel->add<LeaveLevel>();
     leave->levelSelectScene = parts.levelSelectScene;
     leave->prompt = buildLeavePrompt(w, panels, leave);
+    kit::backAnswers(leave->prompt.get(), call(leave, &LeaveLevel::Stay));
     GameObject* levels = kit::button(w, "LevelSelectButton", other->pausePannel.get(),
                                      {-1.75f, -1.2f, 0}, "button_round", {0.9f, 0.9f}, "",
                                      call(leave, &LeaveLevel::Ask));

@@ -57,6 +57,15 @@ GameObject* roundButton(eng::World& w, GameObject* parent, const char* name, flo
     return b;
 }
 
+// A result opens over the kitchen while the player may still be serving: its first moment takes
+// no tap, and the back key goes to the level select, as the menu button does.
+void resultPanel(GameObject* panel, eng::Ref<LevelComplete> result) {
+    kit::holdOffTaps(panel);
+    kit::backAnswers(panel, [result] {
+        if (LevelComplete* c = result.alive()) c->Menu();
+    });
+}
+
 void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     GameObject* panel = kit::object(w, "LevelComplete", panels, {0, 0.2f, 0});
     kit::image(panel, "panel_complete", kResultPanelSize);
@@ -119,6 +128,7 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     kit::image(kit::object(w, "Icon", rate, {}), "icon_rate", {0.5f, 0.5f}, 6);
 
     sting(panel, "win");
+    resultPanel(panel, r);
     result->levelComplete = panel;
     result->LevelPassObj = pass;
     result->levelcompleteParts = parts;
@@ -149,6 +159,7 @@ void buildFailed(eng::World& w, GameObject* panels, LevelComplete* result) {
         if (LevelComplete* c = r.alive()) c->Menu();
     });
     sting(panel, "lose");
+    resultPanel(panel, r);
     result->levelFail = panel;
     result->levelFailObj = fail;
     panel->setActive(false);
@@ -163,6 +174,9 @@ LevelMessage* buildMessage(eng::World& w, GameObject* panels, const RestaurantLo
         kit::text(w, "Text", panel, {0, 0.35f, 0}, "", 0.3f, kit::kInk, {6, 1.6f});
     eng::Ref<LevelMessage> r(message);
     kit::button(w, "BackButton", panel, {0, -1.1f, 0}, "button_green", kButtonSize, "Back", [r] {
+        if (LevelMessage* m = r.alive()) m->Back();
+    });
+    kit::backAnswers(panel, [r] {
         if (LevelMessage* m = r.alive()) m->Back();
     });
     message->panel = panel;

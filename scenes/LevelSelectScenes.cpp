@@ -48,9 +48,11 @@ struct Restaurant {
     int kitchenScene;  // loading-screen number of the kitchen
     const char* background;
     const char* title;
+    eng::Color wallInk;  // texts drawn straight on the background: dark on the sky, light on a wall
 };
-constexpr Restaurant kFirst{0, 2, "bg_levels_t1", "Food Truck"};
-constexpr Restaurant kSecond{1, 6, "bg_levels_t2", "Steakhouse"};
+constexpr eng::Color kCream{1, 0.93f, 0.8f, 1};
+constexpr Restaurant kFirst{0, 2, "bg_levels_t1", "Food Truck", kit::kInk};
+constexpr Restaurant kSecond{1, 6, "bg_levels_t2", "Steakhouse", kCream};
 
 float buttonX(int i) {
     return kFirstButtonX + kButtonSpacing * static_cast<float>(i);
@@ -140,12 +142,13 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
 
     kit::sprite(w.create("Background"), where.background, {15, 10}, "Default", 0);
 
-    UpdateUIManager* ui = buildCurrencyDisplay(w, where.tableNumber, where.kitchenScene);
+    UpdateUIManager* ui =
+        buildCurrencyDisplay(w, where.tableNumber, where.kitchenScene, where.wallInk);
     buildAchievementsPanel(w, ui);
 
     GameObject* screen = w.create("LevelSelect");
     screen->add<eng::Canvas>()->order = 0;
-    kit::text(w, "Title", screen, {0, 2.75f, 0}, where.title, 0.65f, kit::kInk, {6, 0.9f});
+    kit::text(w, "Title", screen, {0, 2.75f, 0}, where.title, 0.65f, where.wallInk, {6, 0.9f});
 
     GameObject* list = kit::object(w, "LevelList", screen, {});
     list->add<eng::BoxCollider>()->size = kListArea;
@@ -172,7 +175,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
         roundButton(w, screen, "UpgradesButton", {6.2f, -3.4f, 0}, 1.2f, "icon_upgrade", [r] {
             if (UpdateUIManager* u = r.alive()) u->OpenUpgrades();
         });
-    kit::text(w, "Label", upgrades, {0, -0.9f, 0}, "Upgrades", 0.3f, kit::kInk, {2, 0.45f});
+    kit::text(w, "Label", upgrades, {0, -0.9f, 0}, "Upgrades", 0.3f, where.wallInk, {2, 0.45f});
 
     manager->LevelBtsParent = row;
     manager->CommingSoonBoard = board;

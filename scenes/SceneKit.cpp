@@ -3,7 +3,9 @@
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/TapGuard.h"
 #include "engine/Widgets.h"
+#include "screens/OpenPanel.h"
 
 namespace game::kit {
 
@@ -80,6 +82,12 @@ eng::Image* cover(eng::GameObject* obj, eng::Color shade) {
     obj->add<eng::BoxCollider>()->size = kBeyondTheView;
     return image;
 }
+
+void backAnswers(eng::GameObject* panel, std::function<void()> onBack) {
+    panel->add<OpenPanel>()->onBack = std::move(onBack);
+}
+
+void holdOffTaps(eng::GameObject* panel) { panel->add<eng::TapGuard>(); }
 
 eng::GameObject* rewardBurst(eng::World& w, const std::string& name, eng::GameObject* parent,
                              eng::Vec3 at, const std::string& picture) {

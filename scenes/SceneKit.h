@@ -37,6 +37,14 @@ eng::GameObject* button(eng::World& w, const std::string& name, eng::GameObject*
 // it: the back of a panel that blocks its screen.
 eng::Image* cover(eng::GameObject* obj, eng::Color shade = kCoverShade);
 
+// Makes a panel or prompt one of the screen's open panels while it is shown (screens/OpenPanel.h):
+// while it is the topmost, the back key does `onBack` (its close, "No", "Later") and nothing else.
+// Without onBack the key is spent on the panel.
+void backAnswers(eng::GameObject* panel, std::function<void()> onBack);
+// A panel that opens over the play area, unasked, ignores taps for its first moment
+// (eng::TapGuard): a tap meant for the kitchen must not press its buttons.
+void holdOffTaps(eng::GameObject* panel);
+
 // A burst of coins or gems flying out of a reward, switched off until its reward is paid.
 eng::GameObject* rewardBurst(eng::World& w, const std::string& name, eng::GameObject* parent,
                              eng::Vec3 at, const std::string& picture);

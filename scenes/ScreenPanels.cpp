@@ -81,6 +81,7 @@ void buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
                 "Privacy policy", call(s, &Setting::PrivacypolicyLink));
     roundButton(w, "CloseButton", panel, {3.05f, 2.55f, 0}, {0.8f, 0.8f}, "icon_close",
                 call(s, &Setting::CloseSettingsPanel));
+    kit::backAnswers(panel, call(s, &Setting::CloseSettingsPanel));
     s->settings_dialouge = panel;
     s->privacy_policy_link = screens::kPrivacyPolicyLink;
 }
@@ -103,6 +104,7 @@ void buildResetDialogue(eng::World& w, GameObject* root, Setting* s) {
                 call(s, &Setting::ResetGameData));
     kit::button(w, "NoButton", box, {1.4f, -1.3f, 0}, "button_green", kAnswerSize, "No",
                 call(s, &Setting::CloseReset_Dialogue));
+    kit::backAnswers(dialogue, call(s, &Setting::CloseReset_Dialogue));
     s->reset_dialogue = dialogue;
 }
 
@@ -151,6 +153,8 @@ PopUpScript* buildPopUpLayer(eng::World& w) {
            call(pop, &PopUpScript::rate_btn_fun));
     answer(w, "LaterButton", rate, 1.4f, "button_orange", "Later",
            call(pop, &PopUpScript::later_btn_fun));
+    kit::backAnswers(quit, call(pop, &PopUpScript::no_btn));
+    kit::backAnswers(rate, call(pop, &PopUpScript::later_btn_fun));
     pop->exit_game = quit;
     pop->rate_game = rate;
 

@@ -152,6 +152,8 @@ SpinWheel* buildSpinWheel(eng::World& w, GameObject* map, UpdateUIManager* displ
     buildWheel(w, layer, spin, time);
     buildPrize(w, layer, spin);
     spin->modalLayer = layer;
+    // Only when nothing is under way: a prize won is claimed first.
+    kit::backAnswers(layer, call(eng::Ref<SpinWheel>(spin), &SpinWheel::CloseWheel));
     layer->setActive(false);
 
     spin->CoinAnim = kit::rewardBurst(w, "CoinBurst", root, {0, 0.2f, 0}, "coin");

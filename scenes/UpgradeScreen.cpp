@@ -249,6 +249,7 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
     hint->gameObject()->setActive(false);
     manager->gemsHint = hint->gameObject();
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));
+    kit::backAnswers(offer, call(manager, &UpgradeManager::CloseShop));
     offer->setActive(false);
     return offer;
 }
@@ -284,6 +285,7 @@ UpgradeManager* buildUpgradeScreen(eng::World& w, UpdateUIManager* ui, int resta
     ui->showTab(true);
 
     ui->UpgradesPannel = panel;
+    kit::backAnswers(panel, call(ui, &UpdateUIManager::CloseUpgrades));
     panel->setActive(false);
     manager->shopPannel = offerPanel(w, root, manager);
     return manager;

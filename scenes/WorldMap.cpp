@@ -85,6 +85,7 @@ GameObject* unlockPanel(eng::World& w, GameObject* parent, eng::Ref<WorldMapScri
     GameObject* close = kit::button(w, "CloseButton", box, {3.55f, 2.55f, 0}, "button_round",
                                     {0.8f, 0.8f}, "", call(map, &WorldMapScript::closeT2Lock));
     kit::image(kit::object(w, "Icon", close, {}), "icon_close", {0.5f, 0.5f}, 6);
+    kit::backAnswers(layer, call(map, &WorldMapScript::closeT2Lock));
     layer->setActive(false);
     return layer;
 }

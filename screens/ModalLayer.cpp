@@ -1,11 +1,19 @@
 #include "screens/ModalLayer.h"
 
 #include "engine/Engine.h"
+#include "screens/OpenPanel.h"
 
 namespace screens {
 
 void showLayerOf(eng::GameObject* panel, bool on) {
-    if (eng::GameObject* layer = panel ? panel->parent() : nullptr) layer->setActive(on);
+    eng::GameObject* layer = panel ? panel->parent() : nullptr;
+    if (!layer) return;
+    layer->setActive(on);
+    if (OpenPanel* open = on ? panel->get<OpenPanel>() : nullptr) open->opened();
+}
+
+void closingPanel(eng::GameObject* panel) {
+    if (OpenPanel* open = panel ? panel->get<OpenPanel>() : nullptr) open->closing();
 }
 
 void popTo(eng::GameObject* obj, eng::Vec3 to, float seconds, bool bounce,

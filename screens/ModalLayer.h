@@ -10,7 +10,11 @@
 
 namespace screens {
 
+// Showing the layer puts its panel on top of the screen's open panels (screens/OpenPanel.h).
 void showLayerOf(eng::GameObject* panel, bool on);
+// The panel has begun to close: it leaves the open panels now, though it shrinks away a moment
+// longer, so the next back key is for what lies under it.
+void closingPanel(eng::GameObject* panel);
 
 // Scales obj to `to` on game time; the previous pop of obj is cut short first, so a quick
 // open-close-open never leaves two tweens fighting.

@@ -4,6 +4,7 @@
 #include "progress/Preferences.h"
 #include "screens/Links.h"
 #include "screens/ModalLayer.h"
+#include "screens/OpenPanel.h"
 #include "screens/SceneNames.h"
 
 void PopUpScript::fields(eng::FieldIO& io) {
@@ -23,7 +24,7 @@ void PopUpScript::Start() {
 }
 
 void PopUpScript::Update(float) {
-    if (!eng::engine().input().backPressedThisFrame()) return;
+    if (OpenPanel::backClosesTopmost() || !eng::engine().input().backPressedThisFrame()) return;
     const int position = eng::world().activeSceneIndex();
     if (position == game::kMainScenePosition)
         showPrompt(exit_game.alive());
@@ -82,17 +83,22 @@ void PopUpScript::exit_game_btn_fun() {
 
 void PopUpScript::no_btn() {
     click();
-    stop_animator();
-    if (eng::GameObject* p = popUp()) p->localScale = {0, 0, 1};
-    if (eng::GameObject* quit = exit_game.alive()) quit->setActive(false);
-    // The cover goes with the last prompt, so the screen takes touches again.
-    eng::GameObject* rate = rate_game.alive();
-    if (!rate || !rate->activeSelf()) screens::showLayerOf(popUp(), false);
+    closePrompt(exit_game.alive());
 }
 
+// Later leaves the player where the prompt found them.
 void PopUpScript::later_btn_fun() {
     click();
-    eng::world().loadScene(game::kMainScenePosition);
+    closePrompt(rate_game.alive());
+}
+
+void PopUpScript::closePrompt(eng::GameObject* prompt) {
+    stop_animator();
+    if (eng::GameObject* p = popUp()) p->localScale = {0, 0, 1};
+    if (prompt) prompt->setActive(false);
+    // The cover goes with the last prompt, so the screen takes touches again.
+    auto open = [](const eng::Ref<eng::GameObject>& r) { return r.get() && r.get()->activeSelf(); };
+    if (!open(exit_game) && !open(rate_game)) screens::showLayerOf(popUp(), false);
 }
 
 void PopUpScript::stop_animator() {

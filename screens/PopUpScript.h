@@ -1,7 +1,8 @@
 #pragma once
 // The pop-up layer of a screen. In the start scene it records the privacy consent and moves on
 // at once; elsewhere it answers the back key with the quit prompt (main screen) or the rate-us
-// prompt (the screens after it), and opens the store, maker and privacy links.
+// prompt (the screens after it) once no panel is open over the screen (screens/OpenPanel.h), and
+// opens the store, maker and privacy links. "No" and "Later" close their prompt and nothing else.
 //
 // Layout it relies on: both prompts are children of one pop-up object, which pops in when a
 // prompt opens, and that object sits in a blocking layer (screens/ModalLayer.h).
@@ -47,5 +48,6 @@ class PopUpScript : public eng::Component {
 
   private:
     void showPrompt(eng::GameObject* prompt);
+    void closePrompt(eng::GameObject* prompt);
     void click();
 };

@@ -132,6 +132,7 @@ void Setting::OpenSettingsPanel() {
 void Setting::CloseSettingsPanel() {
     eng::GameObject* panel = settings_dialouge.alive();
     if (!panel) return;
+    screens::closingPanel(panel);
     eng::Ref<eng::GameObject> ref(panel);
     screens::popTo(panel, {0, 0, 1}, kCloseSeconds, false, [ref] {
         if (eng::GameObject* p = ref.alive()) screens::showLayerOf(p, false);
@@ -152,6 +153,7 @@ void Setting::ShowReset_Dialogue() {
 void Setting::CloseReset_Dialogue() {
     eng::GameObject* dialogue = reset_dialogue.alive();
     eng::GameObject* box = dialogueBox(dialogue);
+    screens::closingPanel(dialogue);
     if (!box) {
         screens::showLayerOf(dialogue, false);
         return;

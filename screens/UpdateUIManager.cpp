@@ -60,7 +60,8 @@ void UpdateUIManager::fields(eng::FieldIO& io) {
         "ingredientPannel", ingredientPannel)("clicked", clicked)("unclicked", unclicked)(
         "UpgradesPannel", UpgradesPannel)("claimPannel", claimPannel)(
         "coinRewardTxt", coinRewardTxt)("gemRewardTxt", gemRewardTxt)("tableNumber", tableNumber)(
-        "sceneLoadNumber", sceneLoadNumber)("T2UnlockPopup", T2UnlockPopup)("subxpFill", subxpFill);
+        "sceneLoadNumber", sceneLoadNumber)("T2UnlockPopup", T2UnlockPopup)("subxpFill", subxpFill)(
+        "rewardSound", rewardSound);
 }
 
 void UpdateUIManager::Start() {
@@ -154,13 +155,7 @@ void UpdateUIManager::ClaimClick() {
     // Without the catalogue the reward could not be paid; it keeps waiting instead of being lost.
     Economy_Handler* economy = Economy_Handler::instance.alive();
     if (Preferences::ClaimPref() == 1 && economy) {
-        for (const auto* anim : {&CoinAnim, &GemAnim}) {
-            eng::GameObject* burst = anim->alive();
-            if (!burst) continue;
-            burst->setActive(true);
-            for (auto* p : burst->getInChildren<eng::ParticleBurst>()) p->play();
-            eng::after(burst, kBurstSeconds, [r = *anim] { setActive(r, false); });
-        }
+        celebrateReward(true, true);
         Preferences::set_ClaimPref(0);
         economy->TotalXpReward();
         if (eng::GameObject* box = claimBox()) {
@@ -174,6 +169,17 @@ void UpdateUIManager::ClaimClick() {
         showLevelCoinsGems();
     }
     XpNextReward();
+}
+
+void UpdateUIManager::celebrateReward(bool coins, bool gems) {
+    for (const auto* anim : {coins ? &CoinAnim : nullptr, gems ? &GemAnim : nullptr}) {
+        eng::GameObject* burst = anim ? anim->alive() : nullptr;
+        if (!burst) continue;
+        burst->setActive(true);
+        for (auto* p : burst->getInChildren<eng::ParticleBurst>()) p->play();
+        eng::after(burst, kBurstSeconds, [r = *anim] { setActive(r, false); });
+    }
+    if (eng::AudioSource* s = rewardSound.alive()) s->playOneShot(s->clip);
 }
 
 void UpdateUIManager::XpNextReward() {

@@ -7,13 +7,15 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/AudioSource.h"
 #include "engine/Graphics.h"
 
 class UpdateUIManager : public eng::Component {
     ENG_COMPONENT(UpdateUIManager, eng::Component)
   public:
-    // Burst animations shown while a reward is claimed.
+    // Burst animations shown while a reward is claimed, and its chime.
     eng::Ref<eng::GameObject> CoinAnim, GemAnim;
+    eng::Ref<eng::AudioSource> rewardSound;
     eng::Ref<eng::Text> coinText, gemText;
     eng::Ref<eng::Text> subxpText;   // "subXP/subXP2"
     eng::Ref<eng::Text> mainxpText;  // the experience level
@@ -46,6 +48,8 @@ class UpdateUIManager : public eng::Component {
     void SubXpShow();
     void ClaimOpening();
     void ClaimClick();
+    // What every reward claimed on this screen shows and sounds: coins and gems bursting out.
+    void celebrateReward(bool coins, bool gems);
     void XpNextReward();
     void T2UnlockAnnouncement();
     void T2UnlockPopupClose();

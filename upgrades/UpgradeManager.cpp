@@ -33,24 +33,6 @@ void UpgradeManager::Start() {
 void UpgradeManager::Update(float) {
     if (Preferences::totalCoins() != paintedCoins_ || Preferences::totalGems() != paintedGems_)
         paintPrices();
-    closeTopPanelOnBack();
-}
-
-// The back key closes the offer panel, then the upgrade screen, before the level select's own
-// prompt would answer it.
-void UpgradeManager::closeTopPanelOnBack() {
-    eng::Input& input = eng::engine().input();
-    if (!input.backPressedThisFrame()) return;
-    eng::GameObject* shop = shopPannel.get();
-    UpdateUIManager* ui = updateUIManager.get();
-    eng::GameObject* screen = ui ? ui->UpgradesPannel.get() : nullptr;
-    if (shop && shop->activeSelf()) {
-        input.takeBack();
-        CloseShop();
-    } else if (screen && screen->activeSelf()) {
-        input.takeBack();
-        ui->CloseUpgrades();
-    }
 }
 
 void UpgradeManager::paintPrices() {

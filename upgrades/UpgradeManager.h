@@ -44,7 +44,6 @@ public:
 private:
     void paintPrices();
     void sayWhatIsMissing(const Upgrade& row);
-    void closeTopPanelOnBack();
     std::string videoMessage_;  // the scene's message, for a purchase short of coins
     int paintedCoins_ = -1;
     int paintedGems_ = -1;

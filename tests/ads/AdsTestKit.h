@@ -60,6 +60,9 @@ class AdsRun {
         return o->add<AdsManager>();
     }
 
+    // For tests of the SDK's and the counters' own rules: the frequency cap lifted.
+    static constexpr InterstitialCap kUncapped{false, 0, 0};
+
     int interstitialLoads() const { return sdk.loadsStarted(eng::AdFormat::Interstitial); }
     bool interstitialReady() const {
         const AdsManager* m = AdsManager::instance.alive();

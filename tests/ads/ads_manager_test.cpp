@@ -50,7 +50,7 @@ TEST(AdsManager, TheFirstInterstitialIsAskedForFourSecondsAfterStartWithTheRatin
 
 TEST(AdsManager, AShowLoadsTheNextAndASecondShowBeforeItHasLoadedShowsNothing) {
     AdsRun run;
-    run.controller();
+    run.controller()->cap = AdsRun::kUncapped;
     run.until(4.6);
     ASSERT_TRUE(run.interstitialReady());
     BriskoAds::Show_Interstatial();
@@ -120,7 +120,7 @@ TEST(AdsManager, AFailedLoadIsRetriedEveryFifteenSecondsOnlyWhileOnline) {
 TEST(AdsManager, ALoadingScreenBeforeTheFirstInterstitialShowsNoneAndALaterOneHoldsTheGame) {
     AdsRun run;
     Preferences::set_t2lock(1);
-    run.controller();
+    run.controller()->cap = AdsRun::kUncapped;
     // Half way along its bar before the first interstitial has loaded, the screen offers one in
     // vain and goes on.
     Preferences::set_Ads_Play(1);

@@ -174,6 +174,32 @@ TEST(LevelResult, ButtonsLeaveTheKitchenWithTimeRunningAgain) {
     }
 }
 
+// A result opens over the kitchen while the player may still be tapping at it: for its first
+// 0.4 s its buttons take no tap, counted in frames, since a loss stops game time.
+TEST(LevelResult, ButtonsTakeNoTapInThePanelsFirstMoment) {
+    struct Case {
+        const char* home;
+        bool win;
+    } cases[] = {{"Panels/LevelComplete/HomeButton", true}, {"Panels/LevelFail/HomeButton", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home);
+        LevelRun run(winOptions({"FoodTruck", 5, 0, 0, 5}));
+        run.step(3.2);
+        if (c.win) run.table().GiveReward(run.table().TargetCoins, 0, false);
+        run.table().WinLoseDecision();
+        ASSERT_TRUE(run.result().shown());
+        run.tap(c.home);  // the frame it appears in
+        run.frames(static_cast<int>(0.3f / kFrame));
+        run.tap(c.home);
+        run.frames(2);
+        EXPECT_EQ(run.world().activeSceneName(), "FoodTruck") << "taps meant for the kitchen";
+        run.frames(static_cast<int>(0.1f / kFrame));
+        run.tap(c.home);
+        run.frames(2);
+        EXPECT_EQ(run.world().activeSceneName(), "LoadingScene") << "a settled panel answers";
+    }
+}
+
 TEST(LevelResult, NextPlaysTheFollowingLevelInTheSameKitchen) {
     LevelRun run(winOptions({"FoodTruck", 5, 0, 0, 5}));
     earnAndWin(run, 0);

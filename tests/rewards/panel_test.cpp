@@ -5,6 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Graphics.h"
+#include "engine/Widgets.h"
 #include "progress/Preferences.h"
 #include "screens/UpdateUIManager.h"
 #include "tests/rewards/RewardsTestKit.h"
@@ -119,6 +120,41 @@ TEST(AchievementsPanel, AnEntryShowsItsProgressInShortNumbersAndItsClaimOnceReac
         EXPECT_EQ(e->discription->text, "Reach level 12");
         EXPECT_EQ(run.place("Recognized Chef"), c.ready ? 0 : 2) << "ready entries lead their tab";
     }
+}
+
+// Goals waiting to be claimed show on the trophy from the screen's first frame; a claim bursts
+// and chimes as a level-up's reward does, and the badge counts down and goes.
+TEST(AchievementsPanel, TheTrophyCountsReadyGoalsAndAClaimCelebratesLikeALevelUp) {
+    PanelRun none(twelve({}));
+    EXPECT_FALSE(none.at("Achievements/TrophyButton/Badge")->activeSelf()) << "nothing ready";
+
+    PanelRun run(twelve({{"totalXP", 12}}));
+    AchievmentAndMissionManager& m = run.manager();
+    const int ready = m.readyToClaim();
+    ASSERT_GE(ready, 1);
+    eng::GameObject* badge = run.at("Achievements/TrophyButton/Badge");
+    EXPECT_TRUE(badge->activeInHierarchy()) << "before the panel was ever opened";
+    EXPECT_EQ(m.readyCount->text, std::to_string(ready));
+
+    run.openPanel();
+    auto& audio = dynamic_cast<eng::RecordingAudio&>(run.engine().audio());
+    audio.clear();
+    run.tap(run.entry("Recognized Chef")->claimButton.get());
+    auto heard = [&](const char* clip) {
+        int n = 0;
+        for (const auto& p : audio.played()) n += p.clip == clip;
+        return n;
+    };
+    EXPECT_EQ(heard("reward"), 1) << "the level-up's chime";
+    UpdateUIManager* ui = run.world().findFirst<UpdateUIManager>();
+    for (eng::GameObject* burst : {ui->CoinAnim.get(), ui->GemAnim.get()}) {
+        ASSERT_TRUE(burst->activeSelf()) << burst->name;
+        EXPECT_GT(burst->getInChildren<eng::ParticleBurst>().front()->liveParticles(), 0);
+    }
+    EXPECT_EQ(m.readyCount->text, std::to_string(ready - 1));
+    EXPECT_EQ(badge->activeSelf(), ready > 1);
+    run.seconds(UpdateUIManager::kBurstSeconds + 0.1);
+    EXPECT_FALSE(ui->CoinAnim->activeSelf()) << "the burst is over";
 }
 
 TEST(AchievementsPanel, AReadyEntryIsClaimedOncePaysItsRewardAndMovesToTheBottomForGood) {

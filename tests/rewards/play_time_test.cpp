@@ -44,7 +44,7 @@ TEST_F(PlayTimeRuns, FiftyMinutesStartAgainFromZeroAndAFinishedHourCarriesOver) 
         EXPECT_FLOAT_EQ(played(), 3000);
         run->openPanel();
         run->openTab("Missions");
-        EXPECT_EQ(run->status("Play for an hour"), "3000/3600");
+        EXPECT_EQ(run->status("Play for an hour"), "50/60 min");
         EXPECT_FALSE(run->claimShown("Play for an hour"));
     }
     {
@@ -62,7 +62,7 @@ TEST_F(PlayTimeRuns, FiftyMinutesStartAgainFromZeroAndAFinishedHourCarriesOver) 
         EXPECT_FLOAT_EQ(played(), 3600) << "at once, before any second of this run";
         run->openPanel();
         run->openTab("Missions");
-        EXPECT_EQ(run->status("Play for an hour"), "3600/3600");
+        EXPECT_EQ(run->status("Play for an hour"), "60/60 min");
         EXPECT_TRUE(run->claimShown("Play for an hour"));
         EXPECT_EQ(run->place("Play for an hour"), 0);
     }
@@ -74,17 +74,18 @@ TEST(PlayTime, FramesThatDoNotDivideASecondNeverStretchTheCount) {
     EXPECT_NEAR(played(), 300, 1);
 }
 
-TEST(PlayTime, ThePlayTimeEntryShowsTheSecondsWhenItComesIntoView) {
+// Counted in seconds, read in whole minutes: 975 s is 16 of 60 minutes, not "975/3600".
+TEST(PlayTime, ThePlayTimeEntryShowsTheMinutesWhenItComesIntoView) {
     PanelRun run;
-    run.seconds(75);
+    run.seconds(975, 0.25f);
     run.openPanel();
     run.openTab("Missions");
-    EXPECT_EQ(run.status("Play for an hour"), "75/3600");
+    EXPECT_EQ(run.status("Play for an hour"), "16/60 min");
     run.closePanel();
-    run.seconds(5);
+    run.seconds(45, 0.25f);
     run.openPanel();  // on the first tab: the mission entry is out of view
     run.openTab("Missions");
-    EXPECT_EQ(run.status("Play for an hour"), "80/3600");
+    EXPECT_EQ(run.status("Play for an hour"), "17/60 min");
 }
 
 TEST(PlayTime, TheCounterStandsStillWhileALevelIsPausedOrLost) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/AudioSource.h"
+#include "screens/LoadingScene.h"
 #include "tests/level/LevelTestKit.h"
 
 namespace leveltest {
@@ -33,30 +34,50 @@ TEST(KitchenBackKey, PausesAndResumesTheLevel) {
     EXPECT_TRUE(run.kitchenProbe().enabled());
 }
 
-TEST(KitchenBackKey, DoesNothingOnceTheLevelHasEnded) {
+TEST(KitchenBackKey, ClosesTheLeavePromptAndKeepsThePause) {
+    LevelRun run("FoodTruck", 2);
+    run.step(4);
+    back(run);
+    run.tap("Panels/PausePanel/LevelSelectButton");
+    ASSERT_TRUE(run.world().find("LeavePrompt"));
+    const double time = run.time();
+    back(run);
+    EXPECT_EQ(run.world().find("LeavePrompt"), nullptr) << "the question goes, as Stay would";
+    EXPECT_TRUE(paused(run)) << "the level stays paused under it";
+    run.frames(30);
+    EXPECT_EQ(run.time(), time);
+    back(run);
+    EXPECT_FALSE(paused(run));
+    EXPECT_EQ(run.world().activeSceneName(), "FoodTruck");
+}
+
+// A result opens over the kitchen unasked: the key is held off for its first moment, like taps,
+// then goes to the level select as the menu button does.
+TEST(KitchenBackKey, LeavesTheResultForTheLevelSelectOnceItHasSettled) {
     LevelOptions o;
     o.levelFile = oneLevel(2, 600, 50, R"([["T1_C1"]])");
     LevelRun run(std::move(o));
-    run.step(3 + 3 + 4 + 0.1);
-    ASSERT_TRUE(run.result().levelFail->activeSelf());
-    back(run);
+    ASSERT_TRUE(run.stepUntil([&] { return run.result().levelFail->activeSelf(); }));
     back(run);
     EXPECT_FALSE(run.otherUI().pausePannel->activeSelf());
-    EXPECT_TRUE(run.result().levelFail->activeSelf());
+    EXPECT_EQ(run.world().activeSceneName(), "FoodTruck") << "too soon: a key meant for the level";
+    run.frames(static_cast<int>(0.4f / kFrame));
+    back(run);
+    run.frames(2);
+    EXPECT_EQ(LoadingScene::SceneNumber, 1);
+    EXPECT_NE(run.world().activeSceneName(), "FoodTruck");
 }
 
-TEST(KitchenBackKey, DoesNothingUnderTheMessageOfAnUnreadableLevel) {
+TEST(KitchenBackKey, GoesBackFromTheMessageOfAnUnreadableLevel) {
     LevelOptions o;
     o.levelFile = std::optional<std::string>{"not a level file"};
     LevelRun run(std::move(o));
     run.step(1);
     ASSERT_TRUE(run.message().showing());
     back(run);
-    EXPECT_FALSE(run.otherUI().pausePannel->activeSelf());
-    EXPECT_EQ(run.engine().clock().timeScale, 1);
-    run.tap("Panels/LevelMessage/MessagePanel/BackButton");
     run.frames(2);
-    EXPECT_NE(run.world().activeSceneName(), "FoodTruck") << "the way back still works";
+    EXPECT_EQ(LoadingScene::SceneNumber, 1);
+    EXPECT_NE(run.world().activeSceneName(), "FoodTruck") << "as its Back button does";
 }
 
 TEST(KitchenSwitches, StoredSwitchesSilenceTheKitchen) {

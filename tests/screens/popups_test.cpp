@@ -79,7 +79,7 @@ TEST_F(Screens, QuitPromptQuitsOrGoesAwayLeavingTheScreenUsable) {
     EXPECT_TRUE(device().quitRequested);
 }
 
-TEST_F(Screens, RatePromptOpensTheStorePageOrReturnsToTheMainScreenLater) {
+TEST_F(Screens, RatePromptOpensTheStorePageOrGoesAwayLater) {
     open(game::kWorldScenePosition);
     back();
     step(PopUpScript::kPopSeconds);
@@ -87,7 +87,10 @@ TEST_F(Screens, RatePromptOpensTheStorePageOrReturnsToTheMainScreenLater) {
     EXPECT_EQ(device().opened, std::vector{eng::KnownAddress::StorePage});
     EXPECT_EQ(engine_->world().activeSceneIndex(), game::kWorldScenePosition);
     tap("PopUps/PromptLayer/PopUp/RatePrompt/LaterButton");
-    EXPECT_EQ(engine_->world().activeSceneIndex(), game::kMainScenePosition);
+    EXPECT_EQ(engine_->world().activeSceneIndex(), game::kWorldScenePosition) << "where it was";
+    EXPECT_FALSE(popUps()->rate_game->activeSelf());
+    tap("Screen/ScreenButton");
+    EXPECT_EQ(screenClicks(), 1) << "the screen takes taps again";
 }
 
 TEST_F(Screens, LinksOpenOnlyTheirFixedAddresses) {

@@ -15,7 +15,8 @@ namespace bot {
 
 using nlohmann::json;
 
-GameLink::GameLink(const LinkOptions& options) : dt_(options.dt), dataDir_(options.dataDir) {
+GameLink::GameLink(const LinkOptions& options)
+    : dt_(options.dt), dataDir_(options.dataDir), tallyFile_(options.tallyFile) {
     app::Options o;
     o.headless = true;
     o.memoryStore = options.storeFile.empty();
@@ -56,7 +57,9 @@ void GameLink::finishRecording() {
     record_.reset();
 }
 
-GameLink::~GameLink() = default;
+GameLink::~GameLink() {
+    if (!tallyFile_.empty()) std::ofstream(tallyFile_) << tally_.summary().dump(2) << "\n";
+}
 
 namespace {
 
@@ -108,11 +111,20 @@ double GameLink::step(double seconds) {
     if (seconds <= 0) return time_;
     // Whole frames, so that a replay counts them exactly.
     const long long frames = std::max(1LL, std::llround(seconds / dt_));
-    time_ = must({{"cmd", "step"}, {"frames", frames}})["time"];
+    if (tallyFile_.empty()) {
+        time_ = must({{"cmd", "step"}, {"frames", frames}})["time"];
+        return time_;
+    }
+    // Tallied frame by frame: the same frames, so the campaign plays as it would untallied.
+    for (long long i = 0; i < frames; ++i) {
+        time_ = must({{"cmd", "step"}, {"frames", 1}})["time"];
+        tally_.frame(*engine_, dt_);
+    }
     return time_;
 }
 
 void GameLink::tapAt(double x, double y) {
+    if (!tallyFile_.empty()) tally_.press(*engine_, x, y);
     must({{"cmd", "press"}, {"x", x}, {"y", y}});
     must({{"cmd", "release"}, {"x", x}, {"y", y}});
 }

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tools/bot/HourTally.h"
+
 namespace eng {
 class Engine;
 }
@@ -24,6 +26,7 @@ struct LinkOptions {
     uint64_t seed = 1;
     float dt = 1.0f / 30.0f;
     std::string recordFile;  // non-empty: every input goes to this replay file
+    std::string tallyFile;   // non-empty: the first hour's tally (HourTally) is written here
 };
 
 class GameLink {
@@ -65,6 +68,8 @@ class GameLink {
     std::string dataDir_;
     std::unique_ptr<std::ofstream> record_;
     uint64_t commands_ = 0;
+    std::string tallyFile_;
+    HourTally tally_;
 };
 
 }  // namespace bot

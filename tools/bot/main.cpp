@@ -29,7 +29,8 @@ int usage() {
                  "       counter-rush-bot speed [--skill new|tidy]\n"
                  "       counter-rush-bot replay --file FILE\n"
                  "       counter-rush-bot balance [--levels N] [--seeds N]\n"
-                 "campaign takes --record FILE; report keeps every campaign's replay in --replays DIR\n"
+                 "campaign takes --record FILE and --tally FILE (its first hour: adverts, loading bars,\n"
+                 "  panels, stray taps); report keeps every campaign's replay in --replays DIR\n"
                  "  (default build/replays: new-1.replay, tidy-1.replay, ...)\n"
                  "options everywhere: [--seed N] [--data DIR] (report and balance play seeds 1 to --seeds, default 5)\n"
                  "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     link.dataDir = opt["--data"];
     link.seed = std::strtoull(opt["--seed"].c_str(), nullptr, 10);
     if (opt.count("--record")) link.recordFile = opt["--record"];
+    if (opt.count("--tally")) link.tallyFile = opt["--tally"];
     try {
         if (command == "level") {
             bot::GameLink game(link);
