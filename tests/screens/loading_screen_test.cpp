@@ -2,6 +2,7 @@
 // to, and when it offers an interstitial advert on the way.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "engine/Engine.h"
@@ -63,6 +64,20 @@ TEST_F(LoadingScreen, EachNumberLeadsToItsSceneAfterAboutThreeSeconds) {
         runToEnd();
         EXPECT_EQ(scene(), c.scene) << c.number;
         EXPECT_NEAR(e.clock().time - start, 1 / 0.3f, 0.1f) << c.number;
+    }
+}
+
+// The lessons teach taps, and a tap is all the kitchen needs: a tip must not send a new player
+// looking for a gesture the game never taught.
+TEST_F(LoadingScreen, ItsTipsSpeakOnlyOfTheControlsTheLessonsTeach) {
+    open(0);
+    const auto& tips = screen()->tipsList;
+    ASSERT_GT(tips.size(), 1u) << "the shipped tips, not the stand-in";
+    for (const std::string& tip : tips) {
+        std::string lower = tip;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* gesture : {"drag", "drop", "swipe", "hold", "slide"})
+            EXPECT_EQ(lower.find(gesture), std::string::npos) << '"' << tip << "\" speaks of " << gesture;
     }
 }
 
