@@ -59,6 +59,7 @@ void Engine::frame(float dt) {
 
     input_.dispatch(world_, camera_);
     startAndUpdate(clock_.deltaTime);
+    scenesUpdated_ = world_.scenesLoaded();
     scheduler_.step(clock_.time);
     tweens_.step(clock_.deltaTime);
     overlaps();
@@ -196,6 +197,7 @@ void Engine::overlaps() {
 }
 
 const DrawList& Engine::drawList() {
+    if (world_.scenesLoaded() != scenesUpdated_) return drawList_;
     buildDrawList(world_, drawList_);
     return drawList_;
 }

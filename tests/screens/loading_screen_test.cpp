@@ -67,6 +67,25 @@ TEST_F(LoadingScreen, EachNumberLeadsToItsSceneAfterAboutThreeSeconds) {
     }
 }
 
+// The kitchen's builder leaves its HUD at stand-ins ("0:0") and every station open until the
+// level's first frame reads the store: no frame may show that kitchen.
+TEST_F(LoadingScreen, NoFrameShowsTheKitchenBeforeItIsSetUp) {
+    open(2);
+    auto shows = [&](const std::string& text) {
+        for (const eng::DrawItem& item : e.drawList().items)
+            if (item.kind == eng::DrawKind::Text && item.text == text) return true;
+        return false;
+    };
+    for (int i = 0; i < 400 && scene() == "LoadingScene"; ++i) {
+        e.frame(kFrame);
+        EXPECT_FALSE(shows("0:0")) << "frame " << i << " of " << scene();
+    }
+    ASSERT_EQ(scene(), "FoodTruck");
+    e.frame(kFrame);
+    EXPECT_FALSE(shows("0:0"));
+    EXPECT_TRUE(shows("Level 1")) << "the kitchen itself shows once it has started";
+}
+
 // The lessons teach taps, and a tap is all the kitchen needs: a tip must not send a new player
 // looking for a gesture the game never taught.
 TEST_F(LoadingScreen, ItsTipsSpeakOnlyOfTheControlsTheLessonsTeach) {
