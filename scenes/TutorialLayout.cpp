@@ -20,8 +20,9 @@ constexpr int kTutorialCanvasOrder = 5;
 // fingertip, and the panel's text area right of its badge.
 constexpr eng::Vec2 kHandSize{1.0f, 1.2f};
 constexpr eng::Vec2 kFingertip{0.24f, 0.10f};  // from the picture's left and top edges
-constexpr eng::Vec2 kPanelSize{6.0f, 1.6f};
-constexpr float kPanelTextLeft = 1.45f, kPanelTextRight = 5.8f;
+// Wide enough that the longest lesson keeps to two lines on the smallest screen.
+constexpr eng::Vec2 kPanelSize{6.8f, 1.6f};
+constexpr float kPanelTextLeft = 1.45f, kPanelTextRight = 6.6f;
 // The visible panel floats above the item it describes, its lower edge this far over the top
 // of the hand pointing at the item, so it covers neither.
 constexpr float kPanelGapOverHand = 0.2f;

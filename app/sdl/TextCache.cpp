@@ -69,6 +69,24 @@ std::string brokenLines(TTF_Font* font, const std::string& text, int wrapPx) {
     return out;
 }
 
+// How far a line's glyphs reach above and below its baseline, in pixels (below is negative).
+void reachOf(TTF_Font* font, const std::string& line, int* above, int* below) {
+    *above = 0, *below = 0;
+    for (size_t i = 0; i < line.size();) {
+        // UTF-8: the lead byte says how many bytes follow.
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        Uint32 code = more == 0 ? lead : lead & (0x3F >> more);
+        for (int k = 1; k <= more && i + k < line.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        i += 1 + more;
+        int minx, maxx, miny, maxy, advance;
+        if (TTF_GlyphMetrics32(font, code, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        *above = std::max(*above, maxy);
+        *below = std::min(*below, miny);
+    }
+}
+
 }  // namespace
 
 std::string TextCache::findFont(const std::string& dataDir) {
@@ -173,10 +191,16 @@ const TextImage* TextCache::get(const std::string& text, int capHeight, eng::Tex
     const int ascent = TTF_FontAscent(f->fill.get());
     image.lines = 1 + int(std::count(lines.begin(), lines.end(), '\n'));
     image.middleY = f->outlineWidth + ascent + ((image.lines - 1) * skip - f->capHeight) / 2.0f;
-    // Round letters rise a little over the capitals, and their edges blend into the row above.
-    image.inkTop = std::max(0, ascent - f->capHeight - f->capHeight / 20 - 1);
-    image.inkBottom = 2 * f->outlineWidth + (image.lines - 1) * skip + ascent -
-                      TTF_FontDescent(f->fill.get());
+    // From the tallest glyph of the first line to the deepest of the last, with their outline
+    // and a pixel each way where the edges blend.
+    const size_t firstEnd = lines.find('\n'), lastStart = lines.rfind('\n');
+    int above = 0, below = 0, unused = 0;
+    reachOf(f->fill.get(), lines.substr(0, firstEnd), &above, &unused);
+    reachOf(f->fill.get(), lastStart == std::string::npos ? lines : lines.substr(lastStart + 1),
+            &unused, &below);
+    image.inkTop = std::max(0, ascent - above - 1);
+    image.inkBottom = std::min(canvas->h, 2 * f->outlineWidth + (image.lines - 1) * skip + ascent -
+                                              below + 1);
     const std::size_t bytes = std::size_t(canvas->w) * canvas->h * 4;
     return &images_.insert(key, std::move(image), bytes);
 }
