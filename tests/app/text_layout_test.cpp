@@ -20,6 +20,12 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/ScrollView.h"
+#include "engine/SimulatedAds.h"
+#include "kitchen/Coffee.h"
+#include "kitchen/CookingItem.h"
+#include "level/Customer.h"
+#include "level/CustomerPosition.h"
+#include "level/LeaveLevel.h"
 #include "level/OtherUI.h"
 #include "level/TableUIManager.h"
 #include "level/Table_Manager.h"
@@ -302,6 +308,85 @@ TEST_P(KitchenTextLayout, TheHudThePanelsAndEveryLesson) {
     other->PauseGame();
     step(0.5f);
     check(scene + " paused");
+    other->pausePannel->get<LeaveLevel>()->Ask();
+    step(0.5f);
+    check(scene + " asking to leave");
+}
+
+// What pops up in a busy first kitchen: "Perfect!" over a guest who tips, "Ready!" over every
+// stove, the dustbin's penalty; then the level's result either way.
+TEST_F(TextLayout, TheKitchensPopsAndResults) {
+    // A level with guests enough that it goes on while the test seats its own.
+    open("FoodTruck", 20, [] {
+        kitchentest::finishTutorials();
+        kitchentest::unlockUpTo(1, 40);
+    });
+    pastTargetPanel();
+    for (const char* stove : {"BurgerPatty", "BurgerPatty", "BurgerPatty", "HotPatty", "HotPatty"})
+        tap(std::string("Kitchen/") + stove);
+    step(7.05f);
+    for (int i = 0; i < 6; ++i) {
+        check("the first kitchen with items done");
+        step(0.15f);
+    }
+    table()->tableUIManager->GiveReward(50, 0, true);
+    step(10);  // burnt
+    for (CookingItem* item : world().findAll<CookingItem>())
+        if (item->isBurned) tap(item->gameObject());
+    step(0.4f);
+    check("the first kitchen binning burnt food");
+
+    // A guest who tips at every seat in turn: the other seats read as taken while it sits down.
+    const std::vector<CustomerPosition*> seats = world().findAll<CustomerPosition>();
+    ASSERT_EQ(seats.size(), 4u);
+    for (CustomerPosition* free : seats) {
+        for (CustomerPosition* other : seats) other->IsBusy = other != free;
+        Customer* guest = seat({"T1_C1"});
+        ASSERT_NE(guest, nullptr);
+        EXPECT_EQ(guest->gameObject()->position().x, free->gameObject()->position().x);
+        for (CustomerPosition* other : seats) other->IsBusy = other == free;
+        for (int i = 0; i < 40; ++i) {
+            for (Coffee* cup : world().findAll<Coffee>())
+                if (cup->IsClickAble) tap(cup->gameObject());
+            step(0.1f);
+            check("the first kitchen serving a guest who tips");
+        }
+    }
+    ASSERT_NE(table(), nullptr) << world().activeSceneName();
+    table()->tableUIManager->WinLevel();
+    step(3);
+    check("a won level");
+    open("FoodTruck", 2, [] { kitchentest::finishTutorials(); });
+    pastTargetPanel();
+    table()->tableUIManager->LoseLevel();
+    step(3);
+    check("a lost level");
+}
+
+// The simulated network's adverts, as every screen shows them.
+TEST_F(TextLayout, TheAdverts) {
+    load("AdvertsSample");
+    step(5);
+    eng::SimulatedAds& ads = dynamic_cast<eng::SimulatedAds&>(engine_->ads());
+    ads.completeLoads();
+    step(0.2f);
+    press("Canvas/InterstitialButton");
+    check("an interstitial");
+    step(4);
+    check("an interstitial that can be closed");
+    ads.closeAdvert();
+    step(0.5f);
+    press("Canvas/OfferButton");
+    check("the video offer");
+    ads.completeLoads();
+    press("Offer/OfferPanel/VideoOffer/WatchVideo1");
+    check("a rewarded video");
+    ads.closeAdvert();
+    step(0.5f);
+    press("Canvas/BannerButton");
+    ads.completeLoads();
+    step(0.5f);
+    check("a banner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenTextLayout, ::testing::Values("FoodTruck", "Table2New"));
