@@ -254,16 +254,19 @@ TEST_F(TextLayout, TheMenusAndTheirPanelsAndPrompts) {
     for (const char* scene : {"LevelScene", "T2LevelScene New"}) {
         load(scene);
         check(scene);
-        UpdateUIManager* ui = world().findFirst<UpdateUIManager>();
-        ASSERT_NE(ui, nullptr);
-        ui->T2UnlockAnnouncement();
-        step(1);
-        check(std::string(scene) + " with the Steakhouse's news");
+        // A player who has just reached the experience level that opens the Steakhouse.
+        Preferences::set_totalXP(5);
+        Preferences::set_t2lockpopUp(0);
+        Preferences::set_t2lock(0);
         load(scene);
-        ui = world().findFirst<UpdateUIManager>();
-        ui->ClaimOpening();
-        step(1);
+        ASSERT_TRUE(world().findFirst<UpdateUIManager>()->T2UnlockPopup->activeSelf());
+        check(std::string(scene) + " with the Steakhouse's news");
+        Preferences::set_t2lock(1);
+        Preferences::set_ClaimPref(1);
+        load(scene);
+        ASSERT_TRUE(world().findFirst<UpdateUIManager>()->claimPannel->activeSelf());
         check(std::string(scene) + " with a level's reward");
+        Preferences::set_ClaimPref(0);
         load(scene);
         press("Achievements/TrophyButton");
         check(std::string(scene) + " achievements");
