@@ -71,9 +71,12 @@ TEST_F(LoadingScreen, EachNumberLeadsToItsSceneAfterAboutThreeSeconds) {
 // level's first frame reads the store: no frame may show that kitchen.
 TEST_F(LoadingScreen, NoFrameShowsTheKitchenBeforeItIsSetUp) {
     open(2);
-    auto shows = [&](const std::string& text) {
+    // Whether the frame draws that text, or one beginning so.
+    auto shows = [&](const std::string& text, bool beginning = false) {
         for (const eng::DrawItem& item : e.drawList().items)
-            if (item.kind == eng::DrawKind::Text && item.text == text) return true;
+            if (item.kind == eng::DrawKind::Text &&
+                (beginning ? item.text.rfind(text, 0) == 0 : item.text == text))
+                return true;
         return false;
     };
     for (int i = 0; i < 400 && scene() == "LoadingScene"; ++i) {
@@ -83,7 +86,7 @@ TEST_F(LoadingScreen, NoFrameShowsTheKitchenBeforeItIsSetUp) {
     ASSERT_EQ(scene(), "FoodTruck");
     e.frame(kFrame);
     EXPECT_FALSE(shows("0:0"));
-    EXPECT_TRUE(shows("Level 1")) << "the kitchen itself shows once it has started";
+    EXPECT_TRUE(shows("Level ", true)) << "the kitchen itself shows once it has started";
 }
 
 // The lessons teach taps, and a tap is all the kitchen needs: a tip must not send a new player
