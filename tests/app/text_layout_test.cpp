@@ -37,6 +37,7 @@
 #include "screens/Tutorial.h"
 #include "screens/TutorialSteps.h"
 #include "screens/UpdateUIManager.h"
+#include "upgrades/UpgradeManager.h"
 #include "tests/kitchen/KitchenSteps.h"
 
 namespace {
@@ -250,6 +251,12 @@ TEST_F(TextLayout, TheMenusAndTheirPanelsAndPrompts) {
     load("WorldScene");
     press("Canvas/SpinWheelButton");
     check("the prize wheel");
+    Preferences::set_t2lock(0);
+    load("WorldScene");
+    press("Canvas/TableButtons/Table2Button");
+    ASSERT_TRUE(world().findPath("WorldPanels/T2LockPannel")->activeInHierarchy());
+    check("the Steakhouse's requirements");
+    Preferences::set_t2lock(1);
 
     for (const char* scene : {"LevelScene", "T2LevelScene New"}) {
         load(scene);
@@ -277,6 +284,11 @@ TEST_F(TextLayout, TheMenusAndTheirPanelsAndPrompts) {
         check(std::string(scene) + " kitchen upgrades");
         press("UpgradeScreen/UpgradesPannel/Board/IngredientTab");
         check(std::string(scene) + " ingredient upgrades");
+        // What a purchase the player cannot pay for opens.
+        world().findFirst<UpgradeManager>()->OpenShop();
+        step(1);
+        ASSERT_TRUE(world().findPath("UpgradeScreen/OfferPanel")->activeInHierarchy());
+        check(std::string(scene) + " offering a video");
     }
 }
 
