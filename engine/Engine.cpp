@@ -63,6 +63,7 @@ void Engine::frame(float dt) {
         input_.takeBack();  // the game under the advert never hears it
     }
     startAndUpdate(clock_.deltaTime);
+    scenesUpdated_ = world_.scenesLoaded();
     scheduler_.step(clock_.time);
     tweens_.step(clock_.deltaTime);
     overlaps();
@@ -200,6 +201,7 @@ void Engine::overlaps() {
 }
 
 const DrawList& Engine::drawList() {
+    if (world_.scenesLoaded() != scenesUpdated_) return drawList_;
     buildDrawList(world_, drawList_);
     return drawList_;
 }

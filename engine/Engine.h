@@ -47,6 +47,9 @@ public:
     // due delayed calls and routine steps, tweens and their completions, overlap enter/exit,
     // deferred destroys and scene loads, then the store commits the frame's writes.
     void frame(float dt);
+    // What the frame shows. A scene built at the end of a frame has not yet started: its
+    // objects read nothing of the store, its counters show their stand-ins. Until its first
+    // Start and Update have run, the last picture of the scene before stays on screen.
     const DrawList& drawList();
     // Frontends report the app going to the background and back, and the game closing; every
     // active component hears it at once, and what it stores is committed before returning.
@@ -94,6 +97,7 @@ private:
     std::function<void(const std::string&)> onSaveTrouble_;
     bool saveTroubleTold_ = false;  // the current spell of failing saves was reported
     DrawList drawList_;
+    uint64_t scenesUpdated_ = 0;  // World::scenesLoaded() as of the last Start and Update
     std::vector<std::pair<Ref<Component>, Ref<Component>>> touching_;
     // Per-frame scratch lists, kept to reuse their storage.
     std::vector<Component*> frameComponents_;

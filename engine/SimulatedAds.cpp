@@ -239,7 +239,7 @@ void SimulatedAds::openCard(AdId id) {
         GameObject* body = w.create("Card", card);
         picture(body, "ad_rewarded", kVideoCardSize, kVideoTint, 1);
         // The card's art puts an AD badge top left and a bottle bottom right: text keeps clear.
-        label(body, "Title", {0.6f, 2.35f, 0}, "Sample video advert", 0.5f, kLight, {7, 0.9f});
+        label(body, "Title", {0.6f, 2.35f, 0}, "Sample video advert", 0.46f, kLight, {7, 0.9f});
         label(body, "Note", {0, 1.25f, 0}, "A stand-in for a rewarded video from the advert network",
               0.3f, kSoft, {8, 0.9f});
         countdown_ = label(body, "Countdown", {-0.8f, -0.1f, 0}, "", 0.5f, kLight, {6, 0.8f});

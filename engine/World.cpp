@@ -212,6 +212,7 @@ void World::performLoad(const std::string& name) {
     }
     for (GameObject* o : leaving) detach(o);
     activeScene_ = name;
+    ++scenesLoaded_;
     ++buildDepth_;
     builders_[name](*this);
     --buildDepth_;

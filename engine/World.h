@@ -1,5 +1,6 @@
 #pragma once
 // The live scene graph: objects, scenes, lifetime, lookups.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     int activeSceneIndex() const;
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Scenes built so far; tells a new scene from the one whose frames ran.
+    uint64_t scenesLoaded() const { return scenesLoaded_; }
 
     // --- lookups ---
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
@@ -102,6 +105,7 @@ private:
     std::vector<std::string> sceneList_;
     std::string activeScene_;
     std::string pendingScene_;
+    uint64_t scenesLoaded_ = 0;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     std::vector<Ref<Component>> sleepers_;

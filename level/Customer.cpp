@@ -352,8 +352,8 @@ void Customer::tipAdd(CollectReward* coins) {
             if (goals->GOOD_DAY() <= 0) goals->set_GOOD_DAY(1);
     }
     if (coins) coins->tipgot = tip;
-    // Above the guest's head, under the bubble, on the effects layer over the counter.
-    if (tip > 0) feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 1.1f, 0},
+    // On the guest, rising towards the head: any higher and it runs into the HUD's captions.
+    if (tip > 0) feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 0.3f, 0},
                                "Perfect!", feedback::kPerfect);
     TotalPriceGot = 0;
     TotalXpGot = 0;

@@ -14,6 +14,7 @@ inline constexpr eng::Color kPerfect{1.0f, 0.78f, 0.1f, 1};
 inline constexpr eng::Color kReady{0.3f, 0.8f, 0.3f, 1};
 
 // Under parent (null: the scene root) at a local spot; returns the pop, which removes itself.
+// At the root the pop's box keeps inside the view: a stove at the edge still shows its word.
 eng::GameObject* pop(eng::GameObject* parent, eng::Vec3 at, const std::string& word,
                      eng::Color color, float fontSize = 0.36f);
 

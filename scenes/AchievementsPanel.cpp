@@ -42,6 +42,8 @@ constexpr Vec2 kRowSize{12, 1.5f};
 constexpr float kRowPitch = 1.6f;
 constexpr Vec2 kBarSize{3.2f, 0.36f};
 constexpr float kTextLeft = -4.7f;  // left edge of the name, description and bar
+// Three lines in a row: the name's descenders and the description's capitals keep apart.
+constexpr float kNameY = 0.5f, kDescriptionY = -0.03f, kProgressY = -0.5f;
 constexpr float kRewardIconX = 2.45f;
 constexpr Vec2 kClaimSize{2.0f, 0.75f};
 constexpr float kClaimX = 4.8f;
@@ -94,18 +96,18 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     const int tab = static_cast<int>(spec.tab);
     kit::image(kit::object(w, "Icon", row, {-5.3f, 0, 0}), kTabIcons[tab], {0.75f, 0.75f}, 2);
     entry->nameOfAcievmentOrMission =
-        leftText(w, "Name", row, kTextLeft, 0.38f, spec.name, 0.3f, kit::kInk, 6.6f);
+        leftText(w, "Name", row, kTextLeft, kNameY, spec.name, 0.3f, kit::kInk, 6.6f);
     entry->discription =
-        leftText(w, "Description", row, kTextLeft, 0.0f, spec.description, 0.24f, kDetailInk, 6.8f);
+        leftText(w, "Description", row, kTextLeft, kDescriptionY, spec.description, 0.24f, kDetailInk, 6.8f);
 
-    GameObject* bar = kit::object(w, "Progress", row, {kTextLeft + kBarSize.x / 2, -0.42f, 0});
+    GameObject* bar = kit::object(w, "Progress", row, {kTextLeft + kBarSize.x / 2, kProgressY, 0});
     kit::image(bar, "progress_back", kBarSize, 2);
     eng::Image* fill = kit::image(kit::object(w, "Fill", bar, {}), "progress_fill", kBarSize, 3);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillAmount = 0;
     if (fill->sprite.empty()) fill->color = kDoneGreen;
     entry->filler = fill;
-    entry->statusText = leftText(w, "Status", row, kTextLeft + kBarSize.x + 0.2f, -0.42f, "0/0",
+    entry->statusText = leftText(w, "Status", row, kTextLeft + kBarSize.x + 0.2f, kProgressY, "0/0",
                                  0.24f, kit::kInk, 2.4f);
 
     kit::image(kit::object(w, "CoinIcon", row, {kRewardIconX, 0.27f, 0}), "coin", {0.42f, 0.42f},

@@ -48,16 +48,17 @@ void build(eng::World& w) {
     };
     auto cycle = std::make_shared<Cycle>();
     GameObject* banner = kit::button(w, "BannerButton", root, {0, kRowY, 0}, "button_green", kButton,
-                                     std::string("Banner: ") + kPlaceNames[0], [cycle] {
+                                     std::string("Banner\n") + kPlaceNames[0], [cycle] {
                                          BriskoAds::ShowBanner(
                                              static_cast<BriskoAds::BannerPosition>(cycle->place));
                                          cycle->place = (cycle->place + 1) % kBannerPlaces;
                                          if (eng::Text* t = cycle->caption.alive())
-                                             t->text = std::string("Banner: ") +
+                                             t->text = std::string("Banner\n") +
                                                        kPlaceNames[cycle->place];
                                      });
     cycle->caption = banner->childNamed("Label")->get<eng::Text>();
-    cycle->caption->fontSize = 0.28f;  // the longest place names fit the button
+    // Two lines, so that the longest place names fit the button.
+    cycle->caption->fontSize = 0.26f;
     kit::button(w, "HideBannerButton", root, {4.6f, kRowY, 0}, "button_red", kButton, "Hide banner",
                 [] { BriskoAds::Hide_Banner(); });
 

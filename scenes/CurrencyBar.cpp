@@ -114,9 +114,10 @@ void buildAnnouncement(eng::World& w, GameObject* layer, UpdateUIManager* ui) {
     GameObject* note = panel(w, layer, "T2UnlockPopup", "panel_announce", {7, 4.4f});
     // The title on the ribbon, the message in the inset box under it.
     kit::text(w, "Title", note, {0, 1.74f, 0}, "Good news!", 0.38f, kit::kWhite, {4.6f, 0.6f});
-    eng::Text* t = kit::text(w, "Message", note, {0, 0.05f, 0},
-                             "The Steakhouse can now be unlocked on the world map!", 0.34f,
-                             kit::kInk, {5.4f, 1.3f});
+    // Inside the inset box, clear of its frame above and of the button below.
+    eng::Text* t = kit::text(w, "Message", note, {0, -0.15f, 0},
+                             "The Steakhouse can now be unlocked on the world map!", 0.28f,
+                             kit::kInk, {5.6f, 1.3f});
     t->wrap = true;
     eng::Ref<UpdateUIManager> r(ui);
     kit::button(w, "OkButton", note, {0, -1.5f, 0}, "button_green", {2.2f, 0.8f}, "OK", [r] {

@@ -15,7 +15,9 @@
 #include "kitchen/Steamer_Manager.h"
 #include "kitchen/Stove.h"
 #include "kitchen/Stove_Manager.h"
+#include "level/TableUIManager.h"
 #include "level/Table_Manager.h"
+#include "level/Target.h"
 #include "scenes/SceneKit.h"
 
 #include <algorithm>
@@ -28,6 +30,8 @@ constexpr eng::Vec3 kRingAt{0.5f, 0.32f, 0};
 constexpr eng::Vec2 kFallbackSize{1, 1};
 // A steamer watches a spot of about a lying item's size.
 constexpr eng::Vec2 kSteamerWatch{0.9f, 0.5f};
+// The dustbin's penalty pops just over the bin's lid.
+constexpr float kPenaltyLift = 0.9f;
 
 eng::Vec2 sizeOf(const std::string& sprite) {
     return kitchenPicture::sizeOf(sprite).value_or(kFallbackSize);
@@ -114,6 +118,12 @@ void buildDustBin(eng::World& w, KitchenRefs& refs, eng::Vec3 at) {
     refs.dustBin = o->add<DustBin>();
     refs.dustBin->table_Manager = refs.table;
     if (refs.table) refs.table->dustBin = refs.dustBin;
+    // The coins a binned item costs pop where it went, not by a guest who had nothing to do
+    // with it.
+    TableUIManager* hud = refs.table ? refs.table->tableUIManager.get() : nullptr;
+    Target* target = hud ? hud->target.get() : nullptr;
+    if (eng::Text* penalty = target ? target->dustBinText.get() : nullptr)
+        penalty->gameObject()->setPosition(at + eng::Vec3{0, kPenaltyLift, 0});
 }
 
 void setUpPlate(eng::World& w, KitchenRefs& refs, Plate& plate, const PlateSpec& spec) {

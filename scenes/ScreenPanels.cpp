@@ -25,7 +25,8 @@ constexpr Vec2 kIconSize{0.55f, 0.55f};
 constexpr Vec2 kSettingsPanelSize{7, 6};
 constexpr Vec2 kPromptSize{7, 4.4f};
 constexpr Vec2 kSwitchSize{2.0f, 0.9f};
-constexpr Vec2 kWideButtonSize{3.4f, 0.8f};
+// Wide enough for "Reset progress" and "Privacy policy" with room for the pill's round ends.
+constexpr Vec2 kWideButtonSize{4.3f, 0.8f};
 constexpr Vec2 kAnswerSize{2.2f, 0.85f};
 constexpr Vec2 kPromptTextBox{5.6f, 0.9f};
 constexpr float kSwitchX = 1.2f;

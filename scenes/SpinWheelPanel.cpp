@@ -82,7 +82,7 @@ void buildWheel(eng::World& w, GameObject* layer, SpinWheel* spin, TimeHandler* 
                "wheel_pointer", {0.9f, 1.2f}, 7);
 
     kit::text(w, "Title", wheel, {kSideX, 2.4f, 0}, "Daily Spin", 0.6f, kit::kWhite, {5, 0.8f});
-    eng::Text* note = kit::text(w, "Note", wheel, {kSideX, 1.45f, 0},
+    eng::Text* note = kit::text(w, "Note", wheel, {kSideX, 1.3f, 0},
                                 "A free prize of coins or gems, once a day!", 0.3f, kit::kWhite,
                                 {4.6f, 0.9f});
     note->wrap = true;

@@ -20,11 +20,9 @@ constexpr int kTutorialCanvasOrder = 5;
 // fingertip, and the panel's text area right of its badge.
 constexpr eng::Vec2 kHandSize{1.0f, 1.2f};
 constexpr eng::Vec2 kFingertip{0.24f, 0.10f};  // from the picture's left and top edges
-constexpr eng::Vec2 kPanelSize{6.0f, 1.6f};
-constexpr float kPanelTextLeft = 1.45f, kPanelTextRight = 5.8f;
-// The visible panel floats above the item it describes, its lower edge this far over the top
-// of the hand pointing at the item, so it covers neither.
-constexpr float kPanelGapOverHand = 0.2f;
+// Wide enough that the longest lesson keeps to two lines on the smallest screen.
+constexpr eng::Vec2 kPanelSize{6.8f, 1.6f};
+constexpr float kPanelTextLeft = 1.45f, kPanelTextRight = 6.6f;
 
 void addPicture(GameObject* obj, const std::string& picture, eng::Vec2 size, eng::Color standIn) {
     auto* image = obj->add<eng::Image>();
@@ -49,12 +47,11 @@ HandPointer* buildPointer(eng::World& w, GameObject* root) {
     return pointer;
 }
 
-GameObject* buildPanel(eng::World& w, GameObject* root, eng::Ref<eng::Text>& textOut,
-                       float handLift) {
+// The visible card is a child of the panel: the tutorial places it beside what each step
+// speaks of.
+GameObject* buildPanel(eng::World& w, GameObject* root, eng::Ref<eng::Text>& textOut) {
     GameObject* anchor = w.create("TutorialPanel", root);
     GameObject* panel = w.create("Panel", anchor);
-    const float handTop = handLift + kFingertip.y;
-    panel->localPosition = {0, handTop + kPanelGapOverHand + kPanelSize.y / 2, 0};
     addPicture(panel, "panel_tutorial", kPanelSize, {1, 1, 1, 0.92f});
     GameObject* label = w.create("Text", panel);
     label->localPosition = {(kPanelTextLeft + kPanelTextRight) / 2 - kPanelSize.x / 2, 0, 0};
@@ -105,12 +102,16 @@ std::vector<GameObject*> collect(eng::World& w, const std::vector<ItemSpec>& spe
 
 }  // namespace
 
-Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items, float handLift) {
+Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items) {
     GameObject* root = w.create("Tutorial");
     root->add<eng::Canvas>()->order = kTutorialCanvasOrder;
     auto* tutorial = root->add<Tutorial>();
     tutorial->pointer = buildPointer(w, root);
-    tutorial->textTutObj = buildPanel(w, root, tutorial->textShow, handLift);
+    tutorial->textTutObj = buildPanel(w, root, tutorial->textShow);
+    // The guests stand behind the counter's front: the card keeps below its top edge.
+    if (GameObject* counter = w.find("CounterFront"))
+        if (auto* front = counter->get<eng::SpriteRenderer>())
+            tutorial->cardCeiling = counter->position().y + front->size.y * counter->lossyScale().y / 2;
     // One panel serves both: the notices differ by fading in and closing themselves.
     tutorial->textTutPng = {"panel_tutorial", "panel_tutorial"};
     for (GameObject* item : items) tutorial->tutorialItems.emplace_back(item);
@@ -155,8 +156,8 @@ Tutorial* buildTable2Tutorial(eng::World& w) {
                                            {"T2FishMaker", nullptr},           // 9
                                            {"T2IceCream", nullptr},            // 10
                                            {"T2Juice", nullptr},               // 11
-                                       }),
-                         Tutorial::kTapLiftTable2);
+                                           {"T2BBQPlate", "platenumber"},      // 12
+                                       }));
 }
 
 }  // namespace game

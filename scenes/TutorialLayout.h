@@ -13,9 +13,7 @@ class Tutorial;
 namespace game {
 
 // Pointer, panel and the Tutorial component, pointing at `items` by step index.
-// handLift: how far above an item the hand points in this kitchen.
-Tutorial* buildTutorial(eng::World& w, const std::vector<eng::GameObject*>& items,
-                        float handLift = 0.5f);
+Tutorial* buildTutorial(eng::World& w, const std::vector<eng::GameObject*>& items);
 
 // The same, with the items of each kitchen found among its built stations:
 // "FoodTruck": 0 burger bread, 1 burger patty, 2 first burger stove, 3 first burger plate,
@@ -24,7 +22,7 @@ Tutorial* buildTutorial(eng::World& w, const std::vector<eng::GameObject*>& item
 //   14 mustard, 15 salad, 16 cheese, 17 dustbin.
 // "Table2New": 0 steak, 1 first steak stove, 2 first steak plate, 3 tikka, 4 first tikka stove,
 //   5 steak sauce, 6 steak salad, 7 tikka sauce, 8 tikka salad, 9 fish maker, 10 first ice-cream
-//   cup, 11 first juice cup.
+//   cup, 11 first juice cup, 12 first tikka plate.
 Tutorial* buildFoodTruckTutorial(eng::World& w);
 Tutorial* buildTable2Tutorial(eng::World& w);
 

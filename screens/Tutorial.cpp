@@ -1,6 +1,8 @@
 #include "screens/Tutorial.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -35,7 +37,7 @@ void Tutorial::PlayTutOfIds(const std::string& Id) {
         const TutorialSteps::Step& step = steps[next];
         Preferences::setInt(step.flag, 1);
         pointAt(step.item);
-        textAt(step.item);
+        textAt(step.item, TutorialSteps::itemsInView(*entry, next));
         InstantTextShow(step.text);
         if (step.opens) openItem(step.item);
         return;
@@ -46,10 +48,10 @@ void Tutorial::PlayTutOfIds(const std::string& Id) {
     Preferences::setInt(step.flag, 1);
     if (entry->kind == TutorialSteps::Kind::Hint) {
         pointAt(step.item);
-        textAt(step.item);
+        textAt(step.item, TutorialSteps::itemsInView(*entry, 0));
         InstantTextShow(step.text);
     } else {
-        textAt(step.item);
+        textAt(step.item, TutorialSteps::itemsInView(*entry, 0));
         InstantTextShowOff(step.text);
     }
 }
@@ -129,29 +131,92 @@ void Tutorial::pointAt(int index) {
     if (eng::GameObject* target = item(index)) ShowTap(target);
 }
 
-void Tutorial::textAt(int index) {
+void Tutorial::textAt(int index, const std::vector<int>& keepClear) {
     eng::GameObject* target = item(index);
     eng::GameObject* panel = textTutObj.alive();
     if (!target || !panel) return;
     eng::Vec3 at = target->position();
     panel->setPosition({at.x, at.y, 0});
-    keepPanelInView();
+    placeCard(*target, keepClear);
 }
 
-// Items stand near the edges of the kitchen; the panel's picture slides sideways within its
-// anchor so that the whole text stays readable.
-void Tutorial::keepPanelInView() {
+namespace {
+
+// Where a picture lies in the world: the first one on the object or, failing that, under it.
+std::optional<eng::Box> pictureBox(const eng::GameObject& o) {
+    const eng::Graphic* g = o.get<eng::Graphic>();
+    if (!g) {
+        auto images = o.getInChildren<eng::Image>(false);
+        if (!images.empty()) g = images.front();
+    }
+    if (!g) return std::nullopt;
+    const eng::Vec3 p = g->gameObject()->position(), s = g->gameObject()->lossyScale();
+    const float hw = g->size.x * std::fabs(s.x) / 2, hh = g->size.y * std::fabs(s.y) / 2;
+    return eng::Box{p.x - hw, p.y - hh, p.x + hw, p.y + hh};
+}
+
+// v kept between lo and hi; the middle where there is no room between them.
+float within(float lo, float hi, float v) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); }
+
+float overlapArea(const eng::Box& a, const eng::Box& b) {
+    const float w = std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX);
+    const float h = std::min(a.maxY, b.maxY) - std::max(a.minY, b.minY);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+// The card goes beside everything the step speaks of and the hand, nearest the item pointed
+// at: over them, right, left or under, inside the view and below the guests' counter. Where no
+// side is wholly clear it takes the one that covers least.
+void Tutorial::placeCard(const eng::GameObject& target, const std::vector<int>& keepClear) {
     eng::GameObject* panel = textTutObj.alive();
     if (!panel) return;
     auto images = panel->getInChildren<eng::Image>(true);
     if (images.empty() || images.front()->gameObject() == panel) return;
     eng::GameObject* picture = images.front()->gameObject();
-    picture->localPosition.x = 0;
-    float half = images.front()->size.x * picture->lossyScale().x / 2;
-    float edge = eng::kViewWidth / 2 - kPanelMargin;
-    float x = picture->position().x;
-    float fitted = half >= edge ? 0.0f : std::clamp(x, -edge + half, edge - half);
-    picture->localPosition.x = fitted - x;
+    const eng::Vec3 scale = picture->lossyScale();
+    const float halfW = images.front()->size.x * std::fabs(scale.x) / 2;
+    const float halfH = images.front()->size.y * std::fabs(scale.y) / 2;
+
+    std::vector<eng::Box> clear;
+    for (int index : keepClear)
+        if (eng::GameObject* o = item(index))
+            if (auto box = pictureBox(*o)) clear.push_back(*box);
+    if (HandPointer* hand = pointer.alive(); hand && hand->gameObject()->activeInHierarchy())
+        if (auto box = pictureBox(*hand->gameObject())) clear.push_back(*box);
+    const eng::Vec3 at = target.position();
+    eng::Box all{at.x, at.y, at.x, at.y};
+    for (const eng::Box& b : clear)
+        all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+               std::max(all.maxY, b.maxY)};
+
+    const float left = -eng::kViewWidth / 2 + kPanelMargin + halfW;
+    const float right = eng::kViewWidth / 2 - kPanelMargin - halfW;
+    const float bottom = -eng::kViewHeight / 2 + kPanelMargin + halfH;
+    const float top = std::min(eng::kViewHeight / 2, cardCeiling) - kPanelMargin - halfH;
+    auto fit = [&](float x, float y) {
+        return eng::Vec3{within(left, right, x), within(bottom, top, y), 0};
+    };
+    const eng::Vec3 sides[] = {
+        fit(at.x, all.maxY + kCardGap + halfH),
+        fit(all.maxX + kCardGap + halfW, at.y),
+        fit(all.minX - kCardGap - halfW, at.y),
+        fit(at.x, all.minY - kCardGap - halfH),
+    };
+    eng::Vec3 best = sides[0];
+    float bestCover = -1, bestDistance = 0;
+    for (const eng::Vec3& c : sides) {
+        const eng::Box card{c.x - halfW, c.y - halfH, c.x + halfW, c.y + halfH};
+        float cover = 0;
+        for (const eng::Box& b : clear) cover += overlapArea(card, b);
+        const float distance = std::hypot(c.x - at.x, c.y - at.y);
+        if (bestCover < 0 || cover < bestCover - 1e-4f ||
+            (cover <= bestCover + 1e-4f && distance < bestDistance)) {
+            best = c, bestCover = cover, bestDistance = distance;
+        }
+    }
+    picture->setPosition(best);
 }
 
 void Tutorial::openItem(int index) {

@@ -21,14 +21,16 @@ public:
     // The instruction text; a child of the panel.
     eng::Ref<eng::Text> textShow;
     // The panel behind the text. The object itself is what moves to an item; its picture is
-    // the first Image in its subtree, so the scene can lift the visible panel clear of the item
-    // (and the tutorial slides a child picture sideways to keep it inside the view).
+    // the first Image in its subtree, a child the tutorial places beside what the step speaks
+    // of, inside the view.
     eng::Ref<eng::GameObject> textTutObj;
     // [0] panel picture for guided steps and pointed hints, [1] for notices.
     std::vector<std::string> textTutPng;
     eng::Ref<HandPointer> pointer;
     // What the steps point at, by index; set up by each kitchen scene.
     std::vector<eng::Ref<eng::GameObject>> tutorialItems;
+    // The card stays below this height: under the counter, off the guests it speaks of.
+    float cardCeiling = eng::kViewHeight / 2;
 
     // The tutorial of the kitchen scene now running; set when the object is created.
     static eng::Ref<Tutorial> instance;
@@ -53,22 +55,25 @@ public:
     static constexpr float kTapLift = 0.5f;
     static constexpr float kTapLiftTable2 = 1.1f;
     static constexpr float kDragSeconds = 1.0f;
-    // Least gap between the panel's picture and the side edges of the view.
+    // Least gap between the panel's picture and the edges of the view.
     static constexpr float kPanelMargin = 0.1f;
+    // Between the card and what it keeps clear of.
+    static constexpr float kCardGap = 0.15f;
 
     void Awake() override;
     void OnDestroy() override;
     void fields(eng::FieldIO& io) override {
         io("textShow", textShow)("textTutObj", textTutObj)("textTutPng", textTutPng)(
-            "pointer", pointer)("tutorialItems", tutorialItems);
+            "pointer", pointer)("tutorialItems", tutorialItems)("cardCeiling", cardCeiling);
     }
 
 private:
     eng::GameObject* item(int index) const;
     void pointAt(int index);
-    void textAt(int index);
+    // Moves the panel to the item, and its card beside everything the step speaks of.
+    void textAt(int index, const std::vector<int>& keepClear);
+    void placeCard(const eng::GameObject& target, const std::vector<int>& keepClear);
     void openItem(int index);
     void showText(const std::string& text, size_t picture, bool closesItself);
-    void keepPanelInView();
     void stopPointer();
 };

@@ -16,6 +16,9 @@ public:
         int item;  // index into Tutorial::tutorialItems
         const char* text;
         bool opens = false;  // switches the item's touch area on
+        // Further items its text speaks of (where a patty goes, what a sauce goes on): the
+        // card keeps clear of them too.
+        std::vector<int> names = {};
     };
     struct Entry {
         const char* id;
@@ -23,6 +26,9 @@ public:
         std::vector<Step> steps;
     };
 
+    // Every item the step at that position speaks of, with the next step's: the player reads
+    // the card while looking from one to the other.
+    static std::vector<int> itemsInView(const Entry& entry, size_t step);
     // nullptr for an identifier without tutorial steps.
     static const Entry* find(std::string_view id);
     static const std::vector<Entry>& all();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -252,20 +253,36 @@ void SdlRenderer::drawRect(const eng::DrawItem& item, const ViewMapping& view) {
             toSdl(item.color), record_);
 }
 
-void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
+const TextImage* SdlRenderer::placeText(const eng::DrawItem& item, const ViewMapping& view,
+                                        SDL_FRect* dst) {
     const int capHeight = int(std::lround(item.fontSize * view.pixelsPerUnitY()));
     const float halfBox = std::abs(item.width) * view.pixelsPerUnitX() / 2;
     const int wrapPx = item.wrap ? int(2 * halfBox) : 0;
     const TextImage* image = texts_->get(item.text, capHeight, item.align, wrapPx);
-    if (!image) return;
+    if (!image) return nullptr;
     const SDL_FPoint at = view.toPixels(item.x, item.y);
     float left = at.x - image->width / 2.0f;
     if (item.align == eng::TextAlign::Left) left = at.x - halfBox - image->padding;
     if (item.align == eng::TextAlign::Right) left = at.x + halfBox - image->width + image->padding;
-    left = std::round(left);
-    const float top = std::round(at.y - image->middleY);
-    const SDL_FRect dst{left, top, float(image->width), float(image->height)};
-    const SDL_FPoint pivot{at.x - left, at.y - top};
+    *dst = SDL_FRect{std::round(left), std::round(at.y - image->middleY), float(image->width),
+                     float(image->height)};
+    return image;
+}
+
+std::optional<SDL_FRect> SdlRenderer::textInk(const eng::DrawItem& item, SDL_Rect viewport) {
+    if (!texts_ || item.kind != eng::DrawKind::Text) return std::nullopt;
+    SDL_FRect dst;
+    const TextImage* image = placeText(item, ViewMapping(viewport), &dst);
+    if (!image) return std::nullopt;
+    return SDL_FRect{dst.x, dst.y + image->inkTop, dst.w, float(image->inkBottom - image->inkTop)};
+}
+
+void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
+    SDL_FRect dst;
+    const TextImage* image = placeText(item, view, &dst);
+    if (!image) return;
+    const SDL_FPoint at = view.toPixels(item.x, item.y);
+    const SDL_FPoint pivot{at.x - dst.x, at.y - dst.y};
 
     modulate(image->texture.get(), toSdl(item.color));
     copy(renderer_, image->texture.get(), nullptr, dst, -item.rotation, pivot, SDL_FLIP_NONE,

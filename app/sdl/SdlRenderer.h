@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ class SdlRenderer {
 
     // For tests and diagnostics.
     const PictureCache* pictures() const { return pictures_.get(); }
+    // Where the last draw put a text item's lettering, in output pixels: the rows from its
+    // capitals' top to its descenders' foot, outline included, across its whole drawn width
+    // (rotation left out). Nothing before the first draw or for an item that draws no text.
+    std::optional<SDL_FRect> textInk(const eng::DrawItem& item, SDL_Rect viewport);
 
     // What one draw handed to SDL, so a benchmark can replay the same textures and rectangles
     // with nothing of ours in between. A copy when vertices is empty, else geometry.
@@ -54,6 +59,8 @@ class SdlRenderer {
     void drawPicture(const eng::DrawItem& item, const ViewMapping& view);
     void drawRect(const eng::DrawItem& item, const ViewMapping& view);
     void drawText(const eng::DrawItem& item, const ViewMapping& view);
+    // The text's image and where it goes, unturned.
+    const TextImage* placeText(const eng::DrawItem& item, const ViewMapping& view, SDL_FRect* dst);
 
     std::string dataDir_;
     std::string artCacheFolder_;

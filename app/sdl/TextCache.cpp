@@ -34,6 +34,59 @@ int wrappedAlign(eng::TextAlign align) {
     }
 }
 
+int widthOf(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// The text with a '\n' wherever it breaks at wrapPx, measured with the fill font. The outline
+// and the fill are both drawn from these lines: the outline font is wider by its outline, and
+// left to wrap by itself it breaks elsewhere, drawing its lines apart from the fill's.
+std::string brokenLines(TTF_Font* font, const std::string& text, int wrapPx) {
+    if (wrapPx <= 0) return text;
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        size_t word = start;
+        while (word < end) {
+            size_t space = std::min(text.find(' ', word), end);
+            const std::string next = text.substr(word, space - word);
+            if (line.empty() || widthOf(font, line + ' ' + next) <= wrapPx) {
+                line += line.empty() ? next : ' ' + next;
+            } else {
+                out += line + '\n';
+                line = next;
+            }
+            word = space + 1;
+        }
+        out += line;
+        if (end >= text.size()) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+// How far a line's glyphs reach above and below its baseline, in pixels (below is negative).
+void reachOf(TTF_Font* font, const std::string& line, int* above, int* below) {
+    *above = 0, *below = 0;
+    for (size_t i = 0; i < line.size();) {
+        // UTF-8: the lead byte says how many bytes follow.
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        Uint32 code = more == 0 ? lead : lead & (0x3F >> more);
+        for (int k = 1; k <= more && i + k < line.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        i += 1 + more;
+        int minx, maxx, miny, maxy, advance;
+        if (TTF_GlyphMetrics32(font, code, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        *above = std::max(*above, maxy);
+        *below = std::min(*below, miny);
+    }
+}
+
 }  // namespace
 
 std::string TextCache::findFont(const std::string& dataDir) {
@@ -111,9 +164,10 @@ const TextImage* TextCache::get(const std::string& text, int capHeight, eng::Tex
     TTF_SetFontWrappedAlign(f->fill.get(), wrappedAlign(align));
     TTF_SetFontWrappedAlign(f->outline.get(), wrappedAlign(align));
     // Wrap length 0: lines break only at '\n'.
+    const std::string lines = brokenLines(f->fill.get(), text, wrapPx);
     SurfacePtr outline(
-        TTF_RenderUTF8_Blended_Wrapped(f->outline.get(), text.c_str(), kOutline, wrapPx));
-    SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(f->fill.get(), text.c_str(), kFill, wrapPx));
+        TTF_RenderUTF8_Blended_Wrapped(f->outline.get(), lines.c_str(), kOutline, 0));
+    SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(f->fill.get(), lines.c_str(), kFill, 0));
     if (!outline || !fill) return nullptr;
 
     SurfacePtr canvas(
@@ -134,10 +188,19 @@ const TextImage* TextCache::get(const std::string& text, int capHeight, eng::Tex
     image.height = canvas->h;
     image.padding = f->outlineWidth;
     const int skip = TTF_FontLineSkip(f->fill.get());
-    // Wrapping decides the line count, so read it off the rendered height.
-    const int lines = std::max(1, (fill->h + skip / 2) / std::max(skip, 1));
-    image.middleY = f->outlineWidth + TTF_FontAscent(f->fill.get()) +
-                    ((lines - 1) * skip - f->capHeight) / 2.0f;
+    const int ascent = TTF_FontAscent(f->fill.get());
+    image.lines = 1 + int(std::count(lines.begin(), lines.end(), '\n'));
+    image.middleY = f->outlineWidth + ascent + ((image.lines - 1) * skip - f->capHeight) / 2.0f;
+    // From the tallest glyph of the first line to the deepest of the last, with their outline
+    // and a pixel each way where the edges blend.
+    const size_t firstEnd = lines.find('\n'), lastStart = lines.rfind('\n');
+    int above = 0, below = 0, unused = 0;
+    reachOf(f->fill.get(), lines.substr(0, firstEnd), &above, &unused);
+    reachOf(f->fill.get(), lastStart == std::string::npos ? lines : lines.substr(lastStart + 1),
+            &unused, &below);
+    image.inkTop = std::max(0, ascent - above - 1);
+    image.inkBottom = std::min(canvas->h, 2 * f->outlineWidth + (image.lines - 1) * skip + ascent -
+                                              below + 1);
     const std::size_t bytes = std::size_t(canvas->w) * canvas->h * 4;
     return &images_.insert(key, std::move(image), bytes);
 }

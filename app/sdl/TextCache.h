@@ -18,6 +18,10 @@ struct TextImage {
     int width = 0, height = 0;
     int padding = 0;    // outline width around the glyphs
     float middleY = 0;  // pixels from the top to the middle of the capitals (of all lines)
+    int lines = 1;
+    // Rows the lettering covers, from the top of the first line's capitals to the foot of the
+    // last line's descenders, outline included.
+    int inkTop = 0, inkBottom = 0;
 };
 
 class TextCache {
@@ -32,7 +36,8 @@ class TextCache {
 
     // Lines split at '\n'. Capital letters are capHeight pixels tall. nullptr for empty text
     // or when there is no font (reported once on stderr).
-    // wrapPx > 0 also breaks lines at that width in pixels.
+    // wrapPx > 0 also breaks lines between words at that width in pixels (a longer word keeps
+    // a line of its own).
     const TextImage* get(const std::string& text, int capHeight, eng::TextAlign align,
                          int wrapPx = 0);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -360,5 +361,62 @@ TEST_F(SdlRenderTest, ABackgroundHidesTheClearColourOnlyWhereItTrulyCovers) {
         if (c.tint == eng::Color{1, 1, 1, 1} && c.width >= 15) {
             EXPECT_TRUE(near(pixel(shot.get(), 200, 100), {255, 128, 128}));  // blended on top
         }
+    }
+}
+
+// The outline font is wider than the fill by its outline: left to wrap by itself it broke a
+// title that just fits onto two lines under a fill of one, a dark ghost line under the text.
+// Every line is drawn once, and the lettering lies where textInk says, for the layout checks.
+TEST_F(SdlRenderTest, AWrappedTextDrawsEachOfItsLinesOnceWhereTextInkSays) {
+    struct Case {
+        const char* text;
+        float fontSize, width;
+        int w, h;
+        int lines;
+    } cases[] = {
+        {"Sample video advert", 0.5f, 7, 1200, 800, 1},
+        {"A stand-in for a full-screen advert from the advert network", 0.32f, 7, 2400, 1600, 2},
+        {"Three\nlines, one\nbroken by hand", 0.4f, 12, 1200, 800, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        eng::DrawList list;
+        list.clear = kClear;
+        eng::DrawItem text;
+        text.kind = eng::DrawKind::Text;
+        text.text = c.text;
+        text.fontSize = c.fontSize;
+        text.width = c.width;
+        text.wrap = true;
+        list.items.push_back(text);
+
+        app::SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        app::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(surface && renderer);
+        app::SdlRenderer drawer(data());
+        const SDL_Rect view = app::ViewMapping::letterbox(c.w, c.h);
+        drawer.draw(list, renderer.get(), view);
+        SDL_RenderFlush(renderer.get());
+        const std::optional<SDL_FRect> ink = drawer.textInk(list.items[0], view);
+        ASSERT_TRUE(ink);
+
+        int top = c.h, bottom = -1, left = c.w, right = -1;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (!near(pixel(surface.get(), x, y), kClearRgb))
+                    top = std::min(top, y), bottom = std::max(bottom, y),
+                    left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GE(bottom, 0) << "the text shows";
+        const float cap = c.fontSize * float(c.h) / eng::kViewHeight;
+        const float lineSkip = 1.78f * cap;  // the font's line height, about
+        EXPECT_LT(bottom - top, (c.lines - 1) * lineSkip + 1.7f * cap) << "no ghost line";
+        EXPECT_GT(bottom - top, (c.lines - 1) * lineSkip + 0.9f * cap) << "every line shows";
+        EXPECT_LE(ink->y, top + 1.0f);
+        EXPECT_GE(ink->y + ink->h, bottom - 1.0f);
+        EXPECT_LE(ink->x, left + 1.0f);
+        EXPECT_GE(ink->x + ink->w, right - 1.0f);
+        EXPECT_LE(ink->w, c.width * float(c.w) / eng::kViewWidth + 2 * 0.09f * cap + 2)
+            << "no wider than its box and outline";
     }
 }

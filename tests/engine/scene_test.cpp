@@ -1,7 +1,11 @@
 // Scenes: building, replacing, survivors, and when a load happens.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/Graphics.h"
 #include "tests/engine/EngineTestKit.h"
 
 using namespace enginetest;
@@ -151,6 +155,46 @@ TEST(Scene, AnImmediateLoadDuringAFrameWaitsForTheFrameToEnd) {
     e.frame(kFrame);
     EXPECT_EQ(eng::world().activeSceneName(), "Kitchen");
     EXPECT_EQ(eng::world().roots().size(), 1u);
+}
+
+// A scene's builder leaves stand-ins that its components replace when they start (a counter
+// reading the store, a station its lock). No frame may show the scene before that.
+class SetsUpOnStart : public eng::Component {
+    ENG_COMPONENT(SetsUpOnStart, eng::Component)
+  public:
+    void Start() override { gameObject()->get<eng::Text>()->text = "set up"; }
+};
+
+std::vector<std::string> textsShown(eng::Engine& e) {
+    std::vector<std::string> texts;
+    for (const eng::DrawItem& item : e.drawList().items) texts.push_back(item.text);
+    return texts;
+}
+
+TEST(Scene, NoFrameShowsANewSceneBeforeItsFirstUpdate) {
+    eng::Engine e;
+    eng::World& w = eng::world();
+    w.registerScene("Old", [](eng::World& w) {
+        w.create("Caption")->add<eng::Text>()->text = "old";
+        w.create("Loader")->add<Loader>();
+    });
+    w.registerScene("New", [](eng::World& w) {
+        eng::GameObject* caption = w.create("Caption");
+        caption->add<eng::Text>()->text = "as built";
+        caption->add<SetsUpOnStart>();
+    });
+    EXPECT_TRUE(textsShown(e).empty()) << "nothing before the first scene's first frame";
+    w.loadSceneNow("Old");
+    EXPECT_TRUE(textsShown(e).empty());
+    e.frame(kFrame);
+    EXPECT_EQ(textsShown(e), std::vector<std::string>{"old"});
+
+    w.find("Loader")->get<Loader>()->scene = "New";
+    e.frame(kFrame);  // the load ends this frame
+    ASSERT_EQ(w.activeSceneName(), "New");
+    EXPECT_EQ(textsShown(e), std::vector<std::string>{"old"}) << "the last picture stays";
+    e.frame(kFrame);
+    EXPECT_EQ(textsShown(e), std::vector<std::string>{"set up"});
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Cooking, burning, the dustbin and the steamer in the first kitchen.
 #include <string>
 
+#include "engine/Graphics.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/DustBin.h"
 #include "kitchen/Plate.h"
 #include "kitchen/Steamer.h"
 #include "kitchen/Stove.h"
+#include "level/TableUIManager.h"
+#include "level/Table_Manager.h"
+#include "level/Target.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "tests/kitchen/FirstKitchen.h"
 
@@ -46,6 +50,14 @@ TEST_F(Cooking, APattyBurnsAtSixteenSecondsAndCostsItsPriceInTheDustbin) {
     step(0.3f);  // the hop into the bin
     EXPECT_EQ(coins(), 11 - 5);
     EXPECT_EQ(comp<DustBin>("Kitchen/DustBin")->PriceOfItem, 5);
+    // The penalty pops at the bin that took the patty, clear of the guests at the counter.
+    eng::Text* penalty = table()->tableUIManager->target->dustBinText.get();
+    ASSERT_TRUE(penalty->gameObject()->activeInHierarchy());
+    EXPECT_EQ(penalty->text, "-5");
+    const eng::Vec3 bin = at("Kitchen/DustBin")->position(), pop = penalty->gameObject()->position();
+    EXPECT_NEAR(pop.x, bin.x, 0.01f);
+    EXPECT_GT(pop.y, bin.y);
+    EXPECT_LT(pop.y, bin.y + 1.5f);
     EXPECT_FALSE(stove("BurgerStove1")->Stove_is_Busy);
     EXPECT_EQ(onStove("BurgerStove1"), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -65,6 +66,42 @@ TEST_F(LoadingScreen, EachNumberLeadsToItsSceneAfterAboutThreeSeconds) {
         runToEnd();
         EXPECT_EQ(scene(), c.scene) << c.number;
         EXPECT_NEAR(e.clock().time - start, 1 / 0.3f, 0.1f) << c.number;
+    }
+}
+
+// The kitchen's builder leaves its HUD at stand-ins ("0:0") and every station open until the
+// level's first frame reads the store: no frame may show that kitchen.
+TEST_F(LoadingScreen, NoFrameShowsTheKitchenBeforeItIsSetUp) {
+    open(2);
+    // Whether the frame draws that text, or one beginning so.
+    auto shows = [&](const std::string& text, bool beginning = false) {
+        for (const eng::DrawItem& item : e.drawList().items)
+            if (item.kind == eng::DrawKind::Text &&
+                (beginning ? item.text.rfind(text, 0) == 0 : item.text == text))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 400 && scene() == "LoadingScene"; ++i) {
+        e.frame(kFrame);
+        EXPECT_FALSE(shows("0:0")) << "frame " << i << " of " << scene();
+    }
+    ASSERT_EQ(scene(), "FoodTruck");
+    e.frame(kFrame);
+    EXPECT_FALSE(shows("0:0"));
+    EXPECT_TRUE(shows("Level ", true)) << "the kitchen itself shows once it has started";
+}
+
+// The lessons teach taps, and a tap is all the kitchen needs: a tip must not send a new player
+// looking for a gesture the game never taught.
+TEST_F(LoadingScreen, ItsTipsSpeakOnlyOfTheControlsTheLessonsTeach) {
+    open(0);
+    const auto& tips = screen()->tipsList;
+    ASSERT_GT(tips.size(), 1u) << "the shipped tips, not the stand-in";
+    for (const std::string& tip : tips) {
+        std::string lower = tip;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* gesture : {"drag", "drop", "swipe", "hold", "slide"})
+            EXPECT_EQ(lower.find(gesture), std::string::npos) << '"' << tip << "\" speaks of " << gesture;
     }
 }
 

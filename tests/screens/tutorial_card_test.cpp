@@ -1,4 +1,5 @@
-// The tutorial's card never covers what its hand asks the player to tap: every step of both
+// The tutorial's card never covers what it speaks of: not the item its hand asks the player to
+// tap, nor where that item goes, nor what the next step points at; every step of both
 // kitchens, guided, hinted or noticed, with every station open where the steps point.
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ bool belongsTo(const std::string& scene, const std::string& id) {
 
 class TutorialCard : public KitchenPlay, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(TutorialCard, NeverCoversTheItemOfItsStep) {
+TEST_P(TutorialCard, NeverCoversWhatItsStepAndTheNextSpeakOf) {
     const std::string scene = GetParam();
     open(scene, 2, [] {
         unlockUpTo(1, 40);
@@ -54,16 +55,18 @@ TEST_P(TutorialCard, NeverCoversTheItemOfItsStep) {
             for (size_t k = 0; k <= n; ++k) tutorial->PlayTutOfIds(entry.id);
             this->step(0.1f);
 
-            eng::GameObject* target = tutorial->tutorialItems.at(static_cast<size_t>(step.item)).get();
-            ASSERT_NE(target, nullptr);
-            auto* picture = target->get<eng::SpriteRenderer>();
-            ASSERT_NE(picture, nullptr) << target->name;
             auto cards = tutorial->textTutObj->getInChildren<eng::Image>(false);
             ASSERT_FALSE(cards.empty()) << "the card shows";
             const eng::Box card = boxOf(*cards.front()->gameObject(), *cards.front());
-            const eng::Box item = boxOf(*target, *picture);
-            EXPECT_FALSE(card.overlaps(item))
-                << "card " << describe(card) << " over " << target->name << " " << describe(item);
+            for (int index : TutorialSteps::itemsInView(entry, n)) {
+                eng::GameObject* named = tutorial->tutorialItems.at(static_cast<size_t>(index)).get();
+                ASSERT_NE(named, nullptr) << index;
+                auto* picture = named->get<eng::SpriteRenderer>();
+                ASSERT_NE(picture, nullptr) << named->name;
+                const eng::Box item = boxOf(*named, *picture);
+                EXPECT_FALSE(card.overlaps(item))
+                    << "card " << describe(card) << " over " << named->name << " " << describe(item);
+            }
             if (tutorial->pointer->gameObject()->activeInHierarchy()) {
                 auto hands = tutorial->pointer->gameObject()->getInChildren<eng::Image>(false);
                 ASSERT_FALSE(hands.empty());
@@ -73,7 +76,9 @@ TEST_P(TutorialCard, NeverCoversTheItemOfItsStep) {
             }
             EXPECT_GE(card.minX, -7.5f);
             EXPECT_LE(card.maxX, 7.5f);
-            EXPECT_LE(card.maxY, 5.0f) << "the card stays in view";
+            EXPECT_GE(card.minY, -5.0f);
+            EXPECT_LE(card.maxY, tutorial->cardCeiling + 1e-4f) << "the card keeps off the guests";
+            EXPECT_LT(tutorial->cardCeiling, 2.0f) << "under the counter's top";
             ++checked;
         }
     }
