@@ -254,7 +254,7 @@ json Driver::targets(const CommandArgs&) {
         const auto span = eng::Input::span(engine_.world(), engine_.camera(), *o, box->worldBox());
         if (span)
             out.push_back({{"path", o->path()}, {"across", span->across}, {"down", span->down},
-                           {"crowded", span->crowdedAcross || span->crowdedDown}});
+                           {"crowdedAcross", span->crowdedAcross}, {"crowdedDown", span->crowdedDown}});
     }
     return {{"targets", out}};
 }
