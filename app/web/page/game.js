@@ -232,7 +232,6 @@
 
   async function start() {
     if (await startNewestVersion()) return;
-    audio.synthesise(kSoundsVersion);
     game = await createCounterRush({
       page,
       print: (text) => console.log(text),
@@ -260,6 +259,9 @@
     turn.hidden = !portrait;
     guardHistory();
     requestAnimationFrame(tick);
+    // The sound generator's download and work wait for the first frame: on a slow line they
+    // would hold it back, and the clips are needed only from the first touch.
+    audio.synthesise(kSoundsVersion);
     keepForOffline();
   }
 

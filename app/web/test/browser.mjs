@@ -46,9 +46,10 @@ export async function phonePage(browser, viewport = kPhone) {
   page.on('pageerror', (e) => errors.push(String(e)));
   const transfer = new Map();  // address -> bytes as sent (compressed)
   // What came over the network, the sound worker's too; the pictures' blob: addresses are
-  // made in the page and send nothing.
+  // made in the page and send nothing, and the service worker's answers come from the phone.
   context.on('response', (r) => {
-    if (r.url().startsWith('http')) transfer.set(r.url(), Number(r.headers()['content-length'] || 0));
+    if (r.url().startsWith('http') && !r.fromServiceWorker())
+      transfer.set(r.url(), Number(r.headers()['content-length'] || 0));
   });
   return { page, context, errors, transfer };
 }
