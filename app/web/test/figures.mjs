@@ -5,9 +5,9 @@
 //   slow4g     five cold starts at 1.6 Mbit/s, 150 ms round trip and 4x slower CPU: the first
 //              frame and the main screen ready for a tap, in ms since navigation
 //   memory     the tab's renderer process (resident, MB) after each screen of a walk to level 1
-// SERVE_SCRIPT serves the site (serve.mjs by default), so an older server can be measured too.
+// SERVE_SCRIPT serves the site (serve.mjs by default), so an older server can be measured too;
+// FIGURES=memory,... measures only those.
 import { spawn, execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { launch, phonePage, Player } from './browser.mjs';
 
@@ -22,6 +22,7 @@ const server = await new Promise((resolve, reject) => {
   });
 });
 const browser = await launch();
+const wanted = (figure) => !process.env.FIGURES || process.env.FIGURES.split(',').includes(figure);
 const print = (o) => console.log(JSON.stringify(o));
 const sum = (transfer) => [...transfer.values()].reduce((a, b) => a + b, 0);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -38,7 +39,7 @@ async function mainScreenReady(page) {
 }
 
 try {
-  {
+  if (wanted('transfer')) {
     const { page, context, transfer } = await phonePage(browser);
     await page.goto(server.url);
     await mainScreenReady(page);
@@ -54,7 +55,7 @@ try {
       repeatAnswers: transfer.size } });
     await context.close();
   }
-  {
+  if (wanted('slow4g')) {
     const runs = [];
     for (let i = 0; i < 5; i++) {
       const { page, context } = await phonePage(browser);
@@ -73,13 +74,19 @@ try {
     print({ slow4g: { firstFrameMs: { median: median(f), min: Math.min(...f), max: Math.max(...f) },
       mainScreenMs: { median: median(u), min: Math.min(...u), max: Math.max(...u) }, runs } });
   }
-  {
-    // The renderer of the only page open: the chromium child process of type renderer with
-    // the most memory.
+  if (wanted('memory')) {
+    // The renderer of the only page open: of this script's own chromium's processes, the
+    // renderer with the most memory.
     const rendererMB = () => {
-      const lines = execFileSync('ps', ['-eo', 'rss,args'], { encoding: 'utf8' }).split('\n');
-      const rss = lines.filter((l) => /chrom.*--type=renderer/.test(l) && !/--extension-process/.test(l))
-        .map((l) => Number(l.trim().split(/\s+/)[0]));
+      const rows = execFileSync('ps', ['-eo', 'pid=,ppid=,rss=,args='], { encoding: 'utf8' }).trim().split('\n')
+        .map((l) => { const [pid, ppid, rss, ...args] = l.trim().split(/\s+/); return { pid, ppid, rss: +rss, args: args.join(' ') }; });
+      const ours = new Set([String(process.pid)]);
+      for (let grew = true; grew;) {
+        grew = false;
+        for (const r of rows) if (ours.has(r.ppid) && !ours.has(r.pid)) { ours.add(r.pid); grew = true; }
+      }
+      const rss = rows.filter((r) => ours.has(r.pid) && /--type=renderer/.test(r.args) && !/--extension-process/.test(r.args))
+        .map((r) => r.rss);
       return Math.round(Math.max(...rss) / 1024);
     };
     const { page } = await phonePage(browser);
