@@ -316,3 +316,20 @@ test('a new version served while the game is open is used at the next start, pro
     own.stop();
   }
 });
+
+test('the main screen\'s links open the site\'s own pages, which load', async () => {
+  const { page, context, errors } = await phonePage(browser);
+  const player = new Player(page);
+  await player.open(`${server.url}?args=--memory-store`);
+  await player.arriveAt('MainScene');
+  await page.waitForTimeout(500);
+  for (const [button, address, heading] of [['Canvas/PrivacyButton', '/privacy.html', 'Privacy'],
+    ['Canvas/RateButton', '/about.html', 'Counter Rush'], ['Canvas/MoreGamesButton', '/about.html', 'Counter Rush']]) {
+    const [opened] = await Promise.all([context.waitForEvent('page'), player.touch(button)]);
+    await opened.waitForLoadState();
+    assert.equal(new URL(opened.url()).pathname, address, button);
+    assert.equal(await opened.textContent('h1'), heading);
+    await opened.close();
+  }
+  assert.deepEqual(errors, []);
+});
