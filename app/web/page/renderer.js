@@ -22,6 +22,18 @@ function letterbox(width, height) {
   return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
 }
 
+// Whether an item centred at (px, py), w x h pixels, is the view's own size and place, or
+// covers all of the view.
+function fits(px, py, w, h, view) {
+  return Math.abs(Math.abs(w) - view.w) < 1 && Math.abs(Math.abs(h) - view.h) < 1 &&
+    Math.abs(px - view.x - view.w / 2) < 1 && Math.abs(py - view.y - view.h / 2) < 1;
+}
+function covers(px, py, w, h, view) {
+  const hw = Math.abs(w) / 2, hh = Math.abs(h) / 2;
+  return px - hw <= view.x + 1 && px + hw >= view.x + view.w - 1 &&
+    py - hh <= view.y + 1 && py + hh >= view.y + view.h - 1;
+}
+
 // Where a ray from the centre, `degrees` clockwise from straight up, leaves the unit square.
 function edgePoint(degrees) {
   const a = degrees * Math.PI / 180;
@@ -94,9 +106,8 @@ class Renderer {
       const flags = data[o + 10];
       const text = this.stringOf(data[o + 15]);
       ctx.globalAlpha = Math.min(1, alpha);
-      if (kind !== Kind.Text && !rotation && data[o + 11] === Fill.None && Math.abs(Math.abs(w) - view.w) < 1 &&
-          Math.abs(Math.abs(h) - view.h) < 1 && Math.abs(px - view.x - view.w / 2) < 1 &&
-          Math.abs(py - view.y - view.h / 2) < 1)
+      if (kind !== Kind.Text && !rotation && data[o + 11] === Fill.None &&
+          (kind === Kind.Rect ? covers(px, py, w, h, view) : fits(px, py, w, h, view)))
         this.fillBars(view, kind, text, r, g, b);
       ctx.setTransform(1, 0, 0, 1, px, py);
       if (rotation) ctx.rotate(-rotation * Math.PI / 180);
@@ -121,10 +132,10 @@ class Renderer {
     ctx.clip();
   }
 
-  // A picture or a plain box the size of the whole view (a background, a panel's shade) goes
-  // on into the bars beside the 3:2 view, so that a wide phone shows the game from edge to
-  // edge while everything else keeps to the view: a picture mirrored at the view's edges, as
-  // a backdrop continues.
+  // A picture the size of the whole view (a background), or a plain box over all of it (a
+  // panel's shade), goes on into the bars beside the 3:2 view, so that a wide phone shows the
+  // game from edge to edge while everything else keeps to the view: a picture mirrored at the
+  // view's edges, as a backdrop continues.
   fillBars(view, kind, name, r, g, b) {
     const ctx = this.ctx;
     const left = view.x, right = this.canvas.width - view.x - view.w;
@@ -152,6 +163,7 @@ class Renderer {
     ctx.restore();
     ctx.save();
     this.clipTo(view);
+    ctx.globalAlpha = alpha;  // for the item itself, drawn next
   }
 
   fanPath(w, h, fan) {

@@ -16,7 +16,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { Fingers, launch, phonePage, Player, serve } from './browser.mjs';
-import { desktopShot, difference, notBlank } from './pictures.mjs';
+import { desktopShot, difference, notBlank, seamAtViewEdges } from './pictures.mjs';
 import { playLevel } from './kitchen.mjs';
 
 const site = process.env.COUNTER_RUSH_SITE;
@@ -153,7 +153,14 @@ test('the page is a game screen: back key and gesture, portrait notice, hidden t
   await player.nextFrames();
   assert.ok(await player.shown(pause), 'Escape pauses the level');
   await page.waitForTimeout(500);  // grown in
-  keep('pause-panel', await page.screenshot());
+  const paused = await page.screenshot();
+  keep('pause-panel', paused);
+  // The wide screen's bars carry on the kitchen and the panel's shade over it.
+  const view = await page.evaluate(() => window.counterRush.view());
+  assert.ok(view.x > 50, 'the phone is wider than the view');
+  const seam = await seamAtViewEdges(page, paused, view);
+  console.log(`the bars meet the paused kitchen within ${seam.toFixed(1)} of 255`);
+  assert.ok(seam < 12, `the bars differ from the view's edges by ${seam}`);
   assert.deepEqual(await player.smallTargets(), [], 'targets smaller than a fingertip on the pause panel');
   await page.goBack();
   await player.until(async () => !(await player.shown(pause)), 3, 'the back gesture to resume');
