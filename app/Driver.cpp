@@ -36,6 +36,11 @@ int functionKeyNumber(const std::string& name) {
     return n >= 1 && n <= eng::Input::kFunctionKeys ? n : 0;
 }
 
+// Which finger: a second one presses, drags and lets go on its own, as a second thumb does.
+int pointerOf(const CommandArgs& args) {
+    return static_cast<int>(args.optionalInteger("pointer", 0, 9).value_or(0));
+}
+
 }  // namespace
 
 Driver::Driver(eng::Engine& engine, DriverConfig config)
@@ -51,6 +56,7 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"move", &Driver::move},
         {"release", &Driver::release},
         {"wheel", &Driver::wheel},
+        {"targets", &Driver::targets},
         {"key", &Driver::key},
         {"find", &Driver::find},
         {"tree", &Driver::tree},
@@ -210,21 +216,21 @@ json Driver::tap(const CommandArgs& args) {
 json Driver::press(const CommandArgs& args) {
     eng::Vec2 p = point(args);
     json hit = hitAt(p);
-    engine_.input().press(p.x, p.y);
+    engine_.input().press(p.x, p.y, pointerOf(args));
     settle();
     return {{"x", p.x}, {"y", p.y}, {"hit", hit}};
 }
 
 json Driver::move(const CommandArgs& args) {
     eng::Vec2 p = point(args);
-    engine_.input().move(p.x, p.y);
+    engine_.input().move(p.x, p.y, pointerOf(args));
     settle();
     return {{"x", p.x}, {"y", p.y}};
 }
 
 json Driver::release(const CommandArgs& args) {
     eng::Vec2 p = point(args);
-    engine_.input().release(p.x, p.y);
+    engine_.input().release(p.x, p.y, pointerOf(args));
     settle();
     return {{"x", p.x}, {"y", p.y}};
 }
@@ -237,6 +243,20 @@ json Driver::wheel(const CommandArgs& args) {
     engine_.input().wheel(p.x, p.y, static_cast<float>(notches));
     settle();
     return {{"x", p.x}, {"y", p.y}, {"hit", hit}};
+}
+
+// Every touch area a finger can reach now, with how far presses reach it through its middle.
+json Driver::targets(const CommandArgs&) {
+    json out = json::array();
+    for (eng::BoxCollider* box : engine_.world().findAll<eng::BoxCollider>(false)) {
+        const eng::GameObject* o = box->gameObject();
+        if (box->overlapArea || !box->enabled() || !o->activeInHierarchy()) continue;
+        const auto span = eng::Input::span(engine_.world(), engine_.camera(), *o, box->worldBox());
+        if (span)
+            out.push_back({{"path", o->path()}, {"across", span->across}, {"down", span->down},
+                           {"crowdedAcross", span->crowdedAcross}, {"crowdedDown", span->crowdedDown}});
+    }
+    return {{"targets", out}};
 }
 
 json Driver::key(const CommandArgs& args) {

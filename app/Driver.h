@@ -48,6 +48,7 @@ class Driver {
     nlohmann::json move(const CommandArgs&);
     nlohmann::json release(const CommandArgs&);
     nlohmann::json wheel(const CommandArgs&);
+    nlohmann::json targets(const CommandArgs&);
     nlohmann::json key(const CommandArgs&);
     nlohmann::json find(const CommandArgs&);
     nlohmann::json tree(const CommandArgs&);

@@ -2,12 +2,18 @@
 // Pointer and back-key input. Events are queued by a frontend (or the driver) and delivered at
 // the start of the next frame: a press goes to the topmost enabled touch area under the pointer,
 // drag and release go to the object that was pressed, wherever the pointer is then; a press on a
-// panel whose TapGuard still holds lands nowhere. A mouse wheel turn goes to the list (ScrollView)
-// the pointer is over: the one whose own touch area is the topmost under the pointer, or the
-// nearest one above that topmost area's object.
+// panel whose TapGuard still holds lands nowhere. Each finger is a pointer of its own, told apart
+// by its id: two thumbs press, drag and release two objects at once, and an object held by one
+// finger ignores the others. A touch area smaller than a fingertip (kLeastTouchPx) answers a
+// little around itself too; where such margins meet, the area nearest the finger wins, and no
+// margin reaches through an area the finger is on. A mouse wheel turn goes to the list
+// (ScrollView) the pointer is over: the one whose own touch area is the topmost under the
+// pointer, or the nearest one above that topmost area's object.
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -19,9 +25,20 @@ class GameObject;
 
 class Input {
 public:
-    void press(float sx, float sy) { queue_.push_back({Type::Press, sx, sy}); }
-    void move(float sx, float sy) { queue_.push_back({Type::Move, sx, sy}); }
-    void release(float sx, float sy) { queue_.push_back({Type::Release, sx, sy}); }
+    // The smallest touch area, in screen pixels a side: a fingertip on a phone, whose page
+    // gives the game CSS pixels.
+    static constexpr float kLeastTouchPx = 44;
+
+    // pointer: which finger (a mouse is pointer 0).
+    void press(float sx, float sy, int pointer = 0) {
+        queue_.push_back({Type::Press, sx, sy, 0, pointer});
+    }
+    void move(float sx, float sy, int pointer = 0) {
+        queue_.push_back({Type::Move, sx, sy, 0, pointer});
+    }
+    void release(float sx, float sy, int pointer = 0) {
+        queue_.push_back({Type::Release, sx, sy, 0, pointer});
+    }
     // Positive notches are the wheel turned towards the user ("down"); fractions are fine.
     void wheel(float sx, float sy, float notches) {
         queue_.push_back({Type::Wheel, sx, sy, notches});
@@ -42,12 +59,23 @@ public:
         return n >= 1 && n <= kFunctionKeys && functionKeysThisFrame_[n - 1];
     }
     static constexpr int kFunctionKeys = 12;
-    bool pointerHeld() const { return held_; }
+    bool pointerHeld() const { return !held_.empty(); }
     Vec2 pointerScreen() const { return pointer_; }
-    GameObject* pressedObject() const { return pressed_.get(); }
+    // What the fingers down now are holding, in the order they pressed.
+    std::vector<GameObject*> pressedObjects() const;
 
-    // The topmost enabled touch area's object at a screen point (UI first), or nullptr.
+    // The object whose touch area takes a press at a screen point (UI first), or nullptr.
     static GameObject* hitTest(const World& world, const Camera& camera, float sx, float sy);
+    // How far across and down, in screen pixels through the area's middle, presses reach the
+    // object; nothing when a press on its middle does not (it lies under something else). An
+    // axis is crowded when a neighbour's area takes over less than half a fingertip from the
+    // middle: where areas meet, the nearer one wins.
+    struct Span {
+        float across, down;
+        bool crowdedAcross, crowdedDown;
+    };
+    static std::optional<Span> span(const World& world, const Camera& camera, const GameObject& object,
+                                    const Box& area);
 
 private:
     enum class Type { Press, Move, Release, Wheel, Back, FunctionKey };
@@ -55,12 +83,18 @@ private:
         Type type;
         float x, y;
         float notches = 0;
-        int key = 0;
+        int key = 0;  // a function key's number, or a pointer's id
     };
+    struct Held {
+        int pointer;
+        Ref<GameObject> object;  // empty when the press found nothing, or something held
+    };
+    Held* heldBy(int pointer);
+    bool holding(const GameObject* o) const;
+
     std::vector<Event> queue_;
-    Ref<GameObject> pressed_;
+    std::vector<Held> held_;
     Vec2 pointer_;
-    bool held_ = false;
     bool backThisFrame_ = false;
     bool functionKeysThisFrame_[kFunctionKeys] = {};
 };

@@ -1,5 +1,8 @@
 #include "engine/ListWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,8 +26,8 @@ void ListWindow::cull() {
     GameObject* content = scroll ? scroll->content.get() : nullptr;
     if (!area || !content) return;
     const Box box = area->worldBox();
-    // The item under a held finger stays: hiding it would cut off the drag it is handing on.
-    GameObject* held = engine().input().pressedObject();
+    // An item under a held finger stays: hiding it would cut off the drag it is handing on.
+    const std::vector<GameObject*> held = engine().input().pressedObjects();
     for (size_t i = 0; i < content->childCount(); ++i) {
         GameObject* item = content->child(i);
         const Vec3 at = item->position();
@@ -33,7 +36,9 @@ void ListWindow::cull() {
         const float halfH = itemSize.y * scale.y / 2 - kSlack;
         const bool inside = at.x - halfW >= box.minX && at.x + halfW <= box.maxX &&
                             at.y - halfH >= box.minY && at.y + halfH <= box.maxY;
-        if (!inside && within(held, item)) continue;
+        if (!inside && std::any_of(held.begin(), held.end(),
+                                   [&](GameObject* h) { return within(h, item); }))
+            continue;
         if (item->activeSelf() != inside) item->setActive(inside);
     }
 }

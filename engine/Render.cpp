@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -182,28 +183,60 @@ void buildDrawList(const World& world, DrawList& out) {
 
 GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, float sy) {
     Vec3 w = camera.screenToWorld(sx, sy);
+    // A pixel over, so that an area counted on the screen's pixel grid is never short of it.
+    const float least = kLeastTouchPx + 1;
+    const Vec3 corner = camera.screenToWorld(0, 0), reach = camera.screenToWorld(least, least);
+    const float leastW = reach.x - corner.x, leastH = corner.y - reach.y;
     const GameObject::HeldStill still;
-    GameObject* best = nullptr;
-    SortKey bestKey;
+    struct Candidate {
+        SortKey key;
+        GameObject* object;
+        float distance;  // from the finger to the area itself, 0 on it
+        bool small;      // narrower or lower than a fingertip, so it answers around itself too
+    };
+    std::vector<Candidate> candidates;
     walk(world, [&](GameObject* o, bool ui, int canvas, int traversal) {
         if (o->destroying()) return;
+        Candidate found{{}, o, 0, false};
         bool inside = false;
         for (auto& c : o->components()) {
             if (c->role() != ComponentRole::Collider || !c->enabled()) continue;
             // An overlap area watches for objects, not fingers: a tap there is meant for
             // whatever is drawn under it.
             const auto* box = static_cast<const BoxCollider*>(c.get());
-            if (!box->overlapArea && box->worldBox().contains(w.x, w.y)) inside = true;
+            if (box->overlapArea) continue;
+            const Box b = box->worldBox();
+            const float growX = std::max(0.0f, leastW - (b.maxX - b.minX)) / 2;
+            const float growY = std::max(0.0f, leastH - (b.maxY - b.minY)) / 2;
+            if (!Box{b.minX - growX, b.minY - growY, b.maxX + growX, b.maxY + growY}.contains(w.x, w.y))
+                continue;
+            const float dx = std::max({b.minX - w.x, 0.0f, w.x - b.maxX});
+            const float dy = std::max({b.minY - w.y, 0.0f, w.y - b.maxY});
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            if (!inside || distance < found.distance)
+                found.distance = distance, found.small = growX > 0 || growY > 0;
+            inside = true;
         }
         if (!inside) return;
-        SortKey key{ui, canvas, 0, 0, traversal};
+        found.key = {ui, canvas, 0, 0, traversal};
         // A touch area sorts with its object's own picture, or its first child's.
         const Graphic* g = firstGraphic(o);
         for (size_t i = 0; i < o->childCount() && !g; ++i) g = firstGraphic(o->child(i));
-        if (g) key.layer = world.sortingLayerIndex(g->sortingLayer), key.order = g->sortingOrder;
-        if (!best || bestKey < key) best = o, bestKey = key;
+        if (g) found.key.layer = world.sortingLayerIndex(g->sortingLayer), found.key.order = g->sortingOrder;
+        candidates.push_back(found);
     });
-    return best;
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return b.key < a.key; });
+    // From the top down, to the first area the finger is squarely on (nothing under that
+    // takes the press): the small area nearest the finger wins, a large one only when no small
+    // one answers above it.
+    const Candidate* nearest = nullptr;
+    for (const Candidate& c : candidates) {
+        if (!c.small) return nearest ? nearest->object : c.object;
+        if (!nearest || c.distance < nearest->distance) nearest = &c;
+        if (c.distance == 0) break;
+    }
+    return nearest ? nearest->object : nullptr;
 }
 
 Box BoxCollider::worldBox() const {

@@ -18,6 +18,8 @@
 #include "app/web/WebPlatform.h"
 #include "bench/BusyKitchen.h"
 #include "engine/Engine.h"
+#include "engine/NoAdNetwork.h"
+#include "scenes/Game.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
                                                           &config.storeNotice);
     config.audio = std::make_unique<app::WebAudio>();
     config.device = std::make_unique<app::WebDevice>();
+    // The page has no advert network: no advert shows and no video is offered.
+    config.ads = std::make_unique<eng::NoAdNetwork>();
     // A player gets a fresh game each time, as on the desktop.
     config.seed = options.seed ? *options.seed : std::random_device{}();
     running = std::make_unique<eng::Engine>(std::move(config));
@@ -81,12 +85,20 @@ EMSCRIPTEN_KEEPALIVE const float* cr_frame(float dt, float width, float height) 
     return packer.data();
 }
 
+// 1 while a kitchen level is on: the page keeps the screen awake then.
+EMSCRIPTEN_KEEPALIVE int cr_in_level() {
+    return game::isKitchen(running->world().activeSceneName()) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int cr_string_count() { return packer.stringCount(); }
 EMSCRIPTEN_KEEPALIVE const char* cr_string(int id) { return packer.string(id).c_str(); }
 
-EMSCRIPTEN_KEEPALIVE void cr_press(float x, float y) { running->input().press(x, y); }
-EMSCRIPTEN_KEEPALIVE void cr_move(float x, float y) { running->input().move(x, y); }
-EMSCRIPTEN_KEEPALIVE void cr_release(float x, float y) { running->input().release(x, y); }
+// pointer: the page's pointer id, one per finger.
+EMSCRIPTEN_KEEPALIVE void cr_press(float x, float y, int pointer) { running->input().press(x, y, pointer); }
+EMSCRIPTEN_KEEPALIVE void cr_move(float x, float y, int pointer) { running->input().move(x, y, pointer); }
+EMSCRIPTEN_KEEPALIVE void cr_release(float x, float y, int pointer) {
+    running->input().release(x, y, pointer);
+}
 EMSCRIPTEN_KEEPALIVE void cr_wheel(float x, float y, float notches) {
     running->input().wheel(x, y, notches);
 }

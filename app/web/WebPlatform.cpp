@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/KnownAddress.h"
-
 // The page's side of each call lives in game.js under Module.page.
 EM_JS(int, page_audio_play, (const char* clip, int loop, float volume), {
     return Module.page.audio.play(UTF8ToString(clip), !!loop, volume);
@@ -39,8 +37,14 @@ int WebAudio::play(const std::string& clip, bool loop, float volume) {
 void WebAudio::stop(int voice) { page_audio_stop(voice); }
 bool WebAudio::isPlaying(int voice) const { return page_audio_playing(voice) != 0; }
 
+// The site carries its own pages: the store's listing and the maker's page belong to the app
+// stores' builds, so on the web both open the game's own page.
 void WebDevice::open(eng::KnownAddress where) {
-    if (const char* address = knownAddress(where)) page_open(address);
+    switch (where) {
+        case eng::KnownAddress::StorePage:
+        case eng::KnownAddress::MakerPage: page_open("about.html"); return;
+        case eng::KnownAddress::PrivacyPolicy: page_open("privacy.html"); return;
+    }
 }
 void WebDevice::quit() { page_quit(); }
 bool WebDevice::reachable() const { return page_online() != 0; }

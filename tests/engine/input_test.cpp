@@ -1,4 +1,5 @@
-// Pointer input: who gets a press, and that drag and release follow the pressed object.
+// Pointer input: who gets a press, and that drag and release follow the pressed object, one
+// finger at a time or two at once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,7 +35,7 @@ TEST(Input, PressDragAndReleaseReachThePressedObjectWhereverTheReleaseIs) {
     e.input().press(a.x, a.y);
     e.frame(kFrame);
     EXPECT_TRUE(e.input().pointerHeld());
-    EXPECT_EQ(e.input().pressedObject(), eng::world().find("A"));
+    EXPECT_EQ(e.input().pressedObjects(), std::vector<eng::GameObject*>{eng::world().find("A")});
     e.input().move(0, 0);  // over nothing
     e.input().move(b.x, b.y);
     e.frame(kFrame);
@@ -205,6 +206,86 @@ TEST(Input, ScreenAndWorldPointsConvertBothWays) {
         EXPECT_NEAR(s.x, c.screen.x, 1e-3);
         EXPECT_NEAR(s.y, c.screen.y, 1e-3);
     }
+}
+
+// Two thumbs: each finger presses, drags and lets go of its own object, in any interleaving.
+TEST(Input, TwoFingersHoldAndTapTwoObjectsAtOnce) {
+    eng::Engine e;
+    std::vector<std::string> log;
+    addProbe(touchArea("Bread", {-4, 0, 0}), log);
+    addProbe(touchArea("Patty", {4, 0, 0}), log);
+    eng::Vec2 bread = screenOf(e, {-4, 0, 0}), patty = screenOf(e, {4, 0, 0});
+    e.input().press(bread.x, bread.y, 1);
+    e.frame(kFrame);
+    e.input().press(patty.x, patty.y, 2);
+    e.frame(kFrame);
+    EXPECT_EQ(e.input().pressedObjects(),
+              (std::vector<eng::GameObject*>{eng::world().find("Bread"), eng::world().find("Patty")}));
+    e.input().release(patty.x, patty.y, 2);
+    e.input().move(bread.x + 30, bread.y, 1);
+    e.frame(kFrame);
+    EXPECT_TRUE(e.input().pointerHeld());
+    e.input().release(bread.x + 30, bread.y, 1);
+    e.frame(kFrame);
+    EXPECT_FALSE(e.input().pointerHeld());
+    EXPECT_EQ(only(log, {"Down", "Drag", "Up"}),
+              (std::vector<std::string>{"Bread:Down", "Patty:Down", "Patty:Up", "Bread:Drag", "Bread:Up"}));
+
+    // A second finger on an object the first one holds gets nothing, and takes nothing away.
+    log.clear();
+    e.input().press(bread.x, bread.y, 1);
+    e.input().press(bread.x, bread.y, 2);
+    e.input().move(bread.x, bread.y + 20, 2);
+    e.input().release(bread.x, bread.y + 20, 2);
+    e.frame(kFrame);
+    EXPECT_EQ(e.input().pressedObjects(), std::vector<eng::GameObject*>{eng::world().find("Bread")});
+    e.input().release(bread.x, bread.y, 1);
+    e.frame(kFrame);
+    EXPECT_EQ(only(log, {"Down", "Drag", "Up"}), (std::vector<std::string>{"Bread:Down", "Bread:Up"}));
+}
+
+// On a phone's view (585 x 390 CSS pixels: 39 a world unit) an area smaller than a fingertip
+// answers within kLeastTouchPx around its middle; the nearest area wins where such margins meet,
+// and none reaches through an area the finger is squarely on.
+TEST(Input, ASmallAreaAnswersAFingertipAroundItselfAndTheNearestWins) {
+    eng::Engine e;
+    e.camera().setScreenSize(585, 390);
+    const float px = 1.0f / 39;
+    eng::GameObject* dot = touchArea("Dot", {-5, 3, 0}, nullptr, {0.4f, 0.4f});
+    touchArea("Big", {-5, -2, 0}, nullptr, {2, 2});
+    eng::GameObject* left = touchArea("Left", {-0.5f, 3, 0}, nullptr, {0.6f, 0.6f});
+    eng::GameObject* right = touchArea("Right", {0.5f, 3, 0}, nullptr, {0.6f, 0.6f});
+    eng::GameObject* canvas = eng::world().create("Canvas");
+    canvas->add<eng::Canvas>();
+    eng::GameObject* panel = touchArea("Panel", {4, 0, 0}, canvas, {6, 6});
+    eng::GameObject* close = touchArea("Close", {6, 2, 0}, canvas, {0.5f, 0.5f});
+    touchArea("UnderPanel", {3, 0, 0}, nullptr, {0.4f, 0.4f});
+    struct Case {
+        const char* what;
+        eng::Vec3 at;
+        eng::GameObject* expected;
+    };
+    const Case cases[] = {
+        {"a dot, 21 px right of its middle", {-5 + 21 * px, 3, 0}, dot},
+        {"a dot, 21 px below its middle", {-5, 3 - 21 * px, 0}, dot},
+        {"a dot, 23 px right of its middle", {-5 + 23 * px, 3, 0}, nullptr},
+        {"a large area keeps its own edge", {-5 + 1 + 3 * px, -2, 0}, nullptr},
+        {"between two neighbours, nearer the left one", {-0.05f, 3, 0}, left},
+        {"between two neighbours, nearer the right one", {0.05f, 3, 0}, right},
+        {"beside a small close button on its panel", {6 + 0.5f, 2, 0}, close},
+        {"further out on the panel", {6 - 1, 2 - 1, 0}, panel},
+        {"a small world area under the panel", {3, 0, 0}, panel},
+    };
+    for (const Case& c : cases) {
+        eng::Vec2 s = screenOf(e, c.at);
+        EXPECT_EQ(eng::Input::hitTest(eng::world(), e.camera(), s.x, s.y), c.expected) << c.what;
+    }
+
+    // A press in the margin reaches the object, as a press on it does.
+    std::vector<std::string> log;
+    addProbe(dot, log);
+    tapWorld(e, {-5 + 20 * px, 3 + 20 * px, 0});
+    EXPECT_EQ(only(log, {"Down", "Up"}), (std::vector<std::string>{"Dot:Down", "Dot:Up"}));
 }
 
 }  // namespace

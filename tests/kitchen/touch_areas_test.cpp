@@ -172,6 +172,26 @@ TEST_P(TouchAreas, WatchingAreasTakeNoTaps) {
     EXPECT_GE(watching, std::string(GetParam()) == "FoodTruck" ? 4 : 1);
 }
 
+// On a phone held sideways (844 x 390 CSS pixels, the view 585 x 390) every target a finger can
+// reach answers across a fingertip, measured from its middle outwards as a finger meets it,
+// but where it is packed closer than that to a neighbour, which then takes the nearer presses.
+TEST_P(TouchAreas, EveryTargetTakesAFingertipOnAPhone) {
+    openUnlocked();
+    engine_->camera().setScreenSize(585, 390);
+    int measured = 0;
+    for (eng::BoxCollider* box : engine_->world().findAll<eng::BoxCollider>(false)) {
+        eng::GameObject* o = box->gameObject();
+        if (box->overlapArea || !box->enabled() || !o->activeInHierarchy()) continue;
+        const auto span = eng::Input::span(engine_->world(), engine_->camera(), *o, box->worldBox());
+        if (!span) continue;  // under another target, out of a finger's reach
+        ++measured;
+        const std::string size = std::to_string(span->across) + " x " + std::to_string(span->down) + " px";
+        EXPECT_TRUE(span->across >= eng::Input::kLeastTouchPx || span->crowdedAcross) << path(o) << ": " << size;
+        EXPECT_TRUE(span->down >= eng::Input::kLeastTouchPx || span->crowdedDown) << path(o) << ": " << size;
+    }
+    EXPECT_GT(measured, 15);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, TouchAreas, ::testing::Values("FoodTruck", "Table2New"));
 
 }  // namespace

@@ -1,8 +1,9 @@
 'use strict';
 // Sound through Web Audio. The clips are made by the game's own sound generator in a worker
-// (sound-worker.js), so the page never downloads them; browsers start sound only from a
-// touch, so the audio context is made on the first one. Until a clip is ready a one-shot is
-// skipped, and a loop waits and starts as soon as it can, unless it was stopped meanwhile.
+// (sound-worker.js), so the page never downloads them, and kept in the page's cache for the
+// next visit. Browsers start sound only from a touch, so the audio context is made on the
+// first one. Until a clip is ready a one-shot is skipped, and a loop waits and starts as soon
+// as it can, unless it was stopped meanwhile.
 class GameAudio {
   constructor() {
     this.context = null;
@@ -13,23 +14,70 @@ class GameAudio {
     this.paused = false;
     this.worker = null;
     this.started = 0;  // voices made heard, for the page's tests
+    this.madeBy = '';  // where the clips came from: 'generator' or 'cache'
   }
 
-  // Starts making the clips in the background.
-  synthesise() {
+  // Starts making the clips in the background, or takes them from the page's cache when this
+  // version's generator made them on an earlier visit. `version` names the generator.
+  async synthesise(version) {
+    const store = await this.openStore(version);
+    if (store && await this.fromStore(store)) return;
     if (typeof Worker === 'undefined') return;
+    const made = [];
+    this.madeBy = 'generator';
     this.worker = new Worker('sound-worker.js');
     this.worker.onmessage = (e) => {
       if (e.data.clip) {
+        if (store) made.push([e.data.clip, e.data.bytes.slice()]);
         this.raw.set(e.data.clip, e.data.bytes);
         this.decodeWaiting();
       } else if (e.data.done) {
         this.worker.terminate();
         this.worker = null;
+        if (store) this.keep(store, made);
       } else if (e.data.error) {
         console.warn('counter-rush: no sound: ' + e.data.error);
       }
     };
+  }
+
+  async openStore(version) {
+    try {
+      return version && self.caches ? await caches.open('counter-rush-sounds-' + version) : null;
+    } catch (e) {
+      return null;  // no cache here (a private window may have none): the clips are made each time
+    }
+  }
+
+  // True when every clip of the list came from the store.
+  async fromStore(store) {
+    try {
+      const list = await store.match('clips.json');
+      if (!list) return false;
+      const names = await list.json();
+      const clips = await Promise.all(names.map(async (name) => {
+        const hit = await store.match('clips/' + name);
+        return hit ? [name, new Uint8Array(await hit.arrayBuffer())] : null;
+      }));
+      if (clips.some((c) => !c)) return false;
+      for (const [name, bytes] of clips) this.raw.set(name, bytes);
+      this.madeBy = 'cache';
+      this.decodeWaiting();
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // The list goes in last, so a visit cut short leaves no list of clips that are not there.
+  async keep(store, made) {
+    try {
+      for (const [name, bytes] of made)
+        await store.put('clips/' + name, new Response(bytes, { headers: { 'Content-Type': 'audio/wav' } }));
+      await store.put('clips.json', new Response(JSON.stringify(made.map(([name]) => name))));
+    } catch (e) {
+      console.warn('counter-rush: the sounds cannot be kept for the next visit: ' + e.message);
+    }
   }
 
   // Called from a touch: the one moment the browser lets sound begin.

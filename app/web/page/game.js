@@ -44,7 +44,7 @@
 
   // Figures for the page's tests and benchmarks.
   const stats = {
-    firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0, fullScreen: '',
+    firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0, fullScreen: '', awake: false,
   };
 
   let game = null, renderer = null, pictures = null;
@@ -53,7 +53,7 @@
   let dpr = 1;
   let hidden = document.hidden, portrait = false;
   let lastTime = 0;
-  let activePointer = null;
+  const fingers = new Set();  // the pointers down on the game
   let touchedOnce = false;
   let leaving = false;
 
@@ -114,11 +114,29 @@
     const running = !hidden && !portrait;
     let dt = lastTime ? Math.min(kMaxFrameSeconds, Math.max(0, (now - lastTime) / 1000)) : 0;
     lastTime = running ? now : 0;
+    keepAwake(running && game._cr_in_level() !== 0);
     if (!running) return;
     frame(dt);
   }
 
-  // --- input: one pointer at a time, in the letterbox's CSS pixels ---
+  // The screen stays on through a level, as a phone game's does; the browser lets go of the
+  // lock by itself when the tab is hidden, and it is asked for again on the way back.
+  // A refusal is not asked again until the tab has been hidden and shown.
+  let wakeLock = null, askingWake = false, wakeRefused = false;
+  function keepAwake(wanted) {
+    if (wakeLock && wakeLock.released) wakeLock = null;
+    stats.awake = !!wakeLock;
+    if (wanted && !wakeLock && !askingWake && !wakeRefused && navigator.wakeLock) {
+      askingWake = true;
+      navigator.wakeLock.request('screen').then((lock) => { wakeLock = lock; })
+        .catch(() => { wakeRefused = true; }).finally(() => { askingWake = false; });
+    } else if (!wanted && wakeLock) {
+      wakeLock.release().catch(() => {});
+      wakeLock = null;
+    }
+  }
+
+  // --- input: every finger its own pointer, in the letterbox's CSS pixels ---
   function at(e) { return [e.clientX - view.x, e.clientY - view.y]; }
 
   function firstTouch() {
@@ -140,21 +158,19 @@
     e.preventDefault();
     if (!game) return;
     firstTouch();
-    if (activePointer !== null) return;
-    activePointer = e.pointerId;
+    fingers.add(e.pointerId);
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already gone */ }
-    game._cr_press(...at(e));
+    game._cr_press(...at(e), e.pointerId);
   });
   canvas.addEventListener('pointermove', (e) => {
-    if (e.pointerId !== activePointer) return;
+    if (!fingers.has(e.pointerId)) return;
     e.preventDefault();
-    game._cr_move(...at(e));
+    game._cr_move(...at(e), e.pointerId);
   });
   const release = (e) => {
-    if (e.pointerId !== activePointer) return;
+    if (!fingers.delete(e.pointerId)) return;
     e.preventDefault();
-    activePointer = null;
-    game._cr_release(...at(e));
+    game._cr_release(...at(e), e.pointerId);
   };
   // A mouse wheel scrolls the game's lists as on the desktop: a notch is about 100 pixels.
   canvas.addEventListener('wheel', (e) => {
@@ -183,13 +199,39 @@
 
   document.addEventListener('visibilitychange', () => {
     hidden = document.hidden;
+    wakeRefused = false;
     audio.setPaused(hidden);
     lastTime = 0;
   });
   window.addEventListener('resize', () => { if (game) { layout(); frame(0); } });
 
+  // A newer version the service worker fetched while an older one ran starts now, before any of
+  // the game runs (true: the page reloads with it). Other pages still running the old one keep
+  // it, and this one starts with the old one too.
+  async function startNewestVersion() {
+    if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return false;
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration || !registration.waiting) return false;
+    const changed = new Promise((done) => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => done(true), { once: true });
+      setTimeout(() => done(false), 3000);
+    });
+    registration.waiting.postMessage('start-new-version');
+    if (!(await changed)) return false;
+    location.reload();
+    return true;
+  }
+
+  // Once the game is on screen, so its own files go first: from then on it starts from the
+  // phone, and plays offline.
+  function keepForOffline() {
+    if (!navigator.serviceWorker || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch((e) =>
+      console.warn('counter-rush: the game cannot be kept for offline play: ' + e.message));
+  }
+
   async function start() {
-    audio.synthesise();
+    if (await startNewestVersion()) return;
     game = await createCounterRush({
       page,
       print: (text) => console.log(text),
@@ -217,7 +259,10 @@
     turn.hidden = !portrait;
     guardHistory();
     requestAnimationFrame(tick);
-    setTimeout(() => pictures.warmAll(), 500);
+    // The sound generator's download and work wait for the first frame: on a slow line they
+    // would hold it back, and the clips are needed only from the first touch.
+    audio.synthesise(kSoundsVersion);
+    keepForOffline();
   }
 
   // The cost of `frames` frames of the benchmark's busy kitchen, in milliseconds per frame:
@@ -257,8 +302,9 @@
     // How far sound has come: clips ready to play, the audio context's state, voices started.
     sound() {
       return { clips: audio.buffers.size, state: audio.context ? audio.context.state : 'none',
-        started: audio.started };
+        started: audio.started, madeBy: audio.madeBy };
     },
+    version: kSiteVersion,
     // The view's box on the page, in CSS pixels.
     view() { return { x: view.x, y: view.y, w: view.w, h: view.h }; },
     ready: start().catch((e) => {

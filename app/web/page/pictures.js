@@ -1,6 +1,7 @@
 'use strict';
-// The shipped SVG art, drawn by the browser. Each picture is decoded once from the module's
-// files, then rasterised at the size it is drawn (so it stays crisp at any pixel ratio) and,
+// The shipped SVG art, drawn by the browser. Each picture is decoded from the module's files
+// the first time a frame draws it (all of them at once would hold more memory than a phone
+// tab should), then rasterised at the size it is drawn (so it stays crisp at any pixel ratio) and,
 // when tinted, coloured once; those bitmaps are kept within a bound, never dropping one that
 // the current frame uses.
 const kRasterLimit = 700;
@@ -109,21 +110,5 @@ class Pictures {
       this.rasters.delete(key);
       this.pixels -= entry.canvas.width * entry.canvas.height;
     }
-  }
-
-  // Every picture the module holds, decoded in the background after the first frame.
-  warmAll() {
-    let names = [];
-    try {
-      names = this.fs.readdir('/data/art').filter((f) => /\.(svg|png)$/.test(f))
-        .map((f) => f.replace(/\.(svg|png)$/, ''));
-    } catch (e) { return; }
-    const next = () => {
-      const name = names.shift();
-      if (name === undefined) return;
-      this.request(name);
-      this.images.get(name).promise.then(() => setTimeout(next, 0));
-    };
-    next();
   }
 }

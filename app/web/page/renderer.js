@@ -1,7 +1,8 @@
 'use strict';
-// Draws the engine's draw list on a 2D canvas the way the desktop draws it: the 3:2 view
-// letterboxed into the screen, pictures tinted and cut by their fill, texts in the rounded
-// font, white with a soft dark outline, tinted by their colour.
+// Draws the engine's draw list on a 2D canvas the way the desktop draws it: the 3:2 view in
+// the middle of the screen, its backgrounds going on to the screen's edges, pictures tinted and
+// cut by their fill, texts in the rounded font, white with a soft dark outline, tinted by their
+// colour.
 const kViewWidth = 15, kViewHeight = 10;
 const kHeader = 5, kStride = 16;
 const Kind = { Picture: 0, Text: 1, Rect: 2 };
@@ -19,6 +20,18 @@ function letterbox(width, height) {
   let w = width, h = Math.round(w / aspect);
   if (h > height) { h = height; w = Math.round(h * aspect); }
   return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
+}
+
+// Whether an item centred at (px, py), w x h pixels, is the view's own size and place, or
+// covers all of the view.
+function fits(px, py, w, h, view) {
+  return Math.abs(Math.abs(w) - view.w) < 1 && Math.abs(Math.abs(h) - view.h) < 1 &&
+    Math.abs(px - view.x - view.w / 2) < 1 && Math.abs(py - view.y - view.h / 2) < 1;
+}
+function covers(px, py, w, h, view) {
+  const hw = Math.abs(w) / 2, hh = Math.abs(h) / 2;
+  return px - hw <= view.x + 1 && px + hw >= view.x + view.w - 1 &&
+    py - hh <= view.y + 1 && py + hh >= view.y + view.h - 1;
 }
 
 // Where a ray from the centre, `degrees` clockwise from straight up, leaves the unit square.
@@ -73,15 +86,11 @@ class Renderer {
     this.pictures.newFrame();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.fillStyle = '#000';
+    ctx.fillStyle = 'rgb(' + toByte(data[0]) + ',' + toByte(data[1]) + ',' + toByte(data[2]) + ')';
     ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     if (view.w <= 0 || view.h <= 0) return;
-    ctx.fillStyle = 'rgb(' + toByte(data[0]) + ',' + toByte(data[1]) + ',' + toByte(data[2]) + ')';
-    ctx.fillRect(view.x, view.y, view.w, view.h);
     ctx.save();
-    ctx.beginPath();
-    ctx.rect(view.x, view.y, view.w, view.h);
-    ctx.clip();
+    this.clipTo(view);
     const sx = view.w / kViewWidth, sy = view.h / kViewHeight;
     const count = data[4];
     for (let i = 0; i < count; i++) {
@@ -97,6 +106,9 @@ class Renderer {
       const flags = data[o + 10];
       const text = this.stringOf(data[o + 15]);
       ctx.globalAlpha = Math.min(1, alpha);
+      if (kind !== Kind.Text && !rotation && data[o + 11] === Fill.None &&
+          (kind === Kind.Rect ? covers(px, py, w, h, view) : fits(px, py, w, h, view)))
+        this.fillBars(view, kind, text, r, g, b);
       ctx.setTransform(1, 0, 0, 1, px, py);
       if (rotation) ctx.rotate(-rotation * Math.PI / 180);
       if (kind === Kind.Text) {
@@ -111,6 +123,47 @@ class Renderer {
     }
     ctx.restore();
     ctx.globalAlpha = 1;
+  }
+
+  clipTo(view) {
+    const ctx = this.ctx;
+    ctx.beginPath();
+    ctx.rect(view.x, view.y, view.w, view.h);
+    ctx.clip();
+  }
+
+  // A picture the size of the whole view (a background), or a plain box over all of it (a
+  // panel's shade), goes on into the bars beside the 3:2 view, so that a wide phone shows the
+  // game from edge to edge while everything else keeps to the view: a picture mirrored at the
+  // view's edges, as a backdrop continues.
+  fillBars(view, kind, name, r, g, b) {
+    const ctx = this.ctx;
+    const left = view.x, right = this.canvas.width - view.x - view.w;
+    if (left <= 0 && right <= 0) return;
+    const bitmap = kind === Kind.Picture ? this.pictures.raster(name, view.w, view.h, r, g, b) : null;
+    if (kind === Kind.Picture && !bitmap) return;
+    const alpha = ctx.globalAlpha;
+    ctx.restore();  // out of the view's clip for the bars
+    ctx.save();
+    ctx.globalAlpha = alpha;
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    for (const [width, at, edge] of [[left, 0, view.x], [right, view.x + view.w, view.x + view.w]]) {
+      if (width <= 0) continue;
+      if (!bitmap) {
+        ctx.fillRect(at, view.y, width, view.h);
+        continue;
+      }
+      // The strip of the view next to the bar, mirrored into it.
+      const k = bitmap.width / view.w;
+      const strip = Math.min(width, view.w);
+      const from = edge === view.x ? 0 : bitmap.width - strip * k;
+      ctx.setTransform(-1, 0, 0, 1, 2 * edge, 0);
+      ctx.drawImage(bitmap, from, 0, strip * k, bitmap.height, edge === view.x ? edge : edge - strip, view.y, strip, view.h);
+    }
+    ctx.restore();
+    ctx.save();
+    this.clipTo(view);
+    ctx.globalAlpha = alpha;  // for the item itself, drawn next
   }
 
   fanPath(w, h, fan) {

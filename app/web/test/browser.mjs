@@ -2,21 +2,26 @@
 // viewport, touch and pixel ratio. The game is read through the automation driver's commands
 // (window.counterRush.ask) and played only by touches on the page.
 import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
 
 export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3 };
 
-// Serves the site on a free port; resolves to {url, stop}.
+// Serves the site on a free port; resolves to {url, stop, requests}: requests holds what the
+// server answered, in order, as {path, status, bytes} (bytes as sent, compressed).
 export function serve(siteDir) {
   const server = spawn(process.execPath,
-    [new URL('../serve.mjs', import.meta.url).pathname, siteDir, '0', '--with-parent'],
+    [new URL('../serve.mjs', import.meta.url).pathname, siteDir, '0', '--log', '--with-parent'],
     { stdio: ['pipe', 'pipe', 'inherit'] });
+  const requests = [];
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error('the server stopped with code ' + code)));
-    server.stdout.on('data', (d) => {
-      const m = /http:\/\/\S+/.exec(String(d));
-      if (m) resolve({ url: m[0], stop: () => server.kill() });
+    createInterface({ input: server.stdout }).on('line', (line) => {
+      const m = /http:\/\/\S+/.exec(line);
+      if (m) resolve({ url: m[0], stop: () => server.kill(), requests });
+      const r = /^GET (\S+) (\d+) (\d+)$/.exec(line);
+      if (r) requests.push({ path: new URL(r[1], 'http://x').pathname, status: Number(r[2]), bytes: Number(r[3]) });
     });
   });
 }
@@ -41,9 +46,10 @@ export async function phonePage(browser, viewport = kPhone) {
   page.on('pageerror', (e) => errors.push(String(e)));
   const transfer = new Map();  // address -> bytes as sent (compressed)
   // What came over the network, the sound worker's too; the pictures' blob: addresses are
-  // made in the page and send nothing.
+  // made in the page and send nothing, and the service worker's answers come from the phone.
   context.on('response', (r) => {
-    if (r.url().startsWith('http')) transfer.set(r.url(), Number(r.headers()['content-length'] || 0));
+    if (r.url().startsWith('http') && !r.fromServiceWorker())
+      transfer.set(r.url(), Number(r.headers()['content-length'] || 0));
   });
   return { page, context, errors, transfer };
 }
@@ -71,11 +77,22 @@ export class Player {
   }
   async pref(key) { return (await this.ask({ cmd: 'pref_get', key, type: 'int' })).value; }
   async position(path) { return (await this.ask({ cmd: 'tree', path })).tree.position; }
+  // The targets on screen narrower or lower than a fingertip (44 CSS pixels) where no
+  // neighbour crowds them, as "path: across x down".
+  async smallTargets() {
+    return (await this.ask({ cmd: 'targets' })).targets
+      .filter((t) => (t.across < 44 && !t.crowdedAcross) || (t.down < 44 && !t.crowdedDown))
+      .map((t) => `${t.path}: ${t.across} x ${t.down}`);
+  }
 
-  // A finger on the page at a world point, through the letterboxed view.
-  async touchWorld(x, y) {
+  // A world point on the page, in CSS pixels, through the letterboxed view.
+  async pagePoint(x, y) {
     const v = await this.page.evaluate(() => window.counterRush.view());
-    await this.page.touchscreen.tap(v.x + (x / 15 + 0.5) * v.w, v.y + (0.5 - y / 10) * v.h);
+    return [v.x + (x / 15 + 0.5) * v.w, v.y + (0.5 - y / 10) * v.h];
+  }
+  // A finger on the page at a world point.
+  async touchWorld(x, y) {
+    await this.page.touchscreen.tap(...(await this.pagePoint(x, y)));
     await this.nextFrames();
   }
   // Waits until the game has run a frame since now: input reaches it at the start of one.
@@ -97,13 +114,37 @@ export class Player {
       await this.page.waitForTimeout(40);
     }
   }
-  // Through the loading screen; an advert on the way is closed as a player closes it, by its
-  // close button once that shows.
+  // Through the loading screen. The page has no advert network: no advert ever shows on the way.
   async arriveAt(scene) {
     await this.until(async () => {
-      if (await this.shown('SimulatedAdvert/Close')) await this.touch('SimulatedAdvert/Close');
+      const adverts = (await this.ask({ cmd: 'find', name: 'SimulatedAdvert' })).paths;
+      if (adverts.length) throw new Error('an advert shows on the way to ' + scene);
       return (await this.scene()) === scene;
     }, 20, scene + ' (in ' + await this.scene() + ')');
     await this.page.waitForTimeout(150);
+  }
+}
+
+// Several fingers on the touch screen at once, each down and up on its own, as the browser's
+// own touch input (each a pointer of its own to the page).
+export class Fingers {
+  constructor(page) {
+    this.page = page;
+    this.down = new Map();  // id -> {x, y}
+    this.session = null;
+  }
+  async send(type, points) {
+    if (!this.session) this.session = await this.page.context().newCDPSession(this.page);
+    const touchPoints = [...points].map(([id, p]) => ({ x: p.x, y: p.y, id }));
+    await this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+  async press(id, x, y) {
+    this.down.set(id, { x, y });
+    await this.send('touchStart', this.down);
+  }
+  async release(id) {
+    const gone = new Map([[id, this.down.get(id)]]);
+    this.down.delete(id);
+    await this.send('touchEnd', gone);
   }
 }

@@ -1,22 +1,27 @@
 // The game in a phone's browser: it loads without a console error, a new player walks from the
 // main screen to level 1 and wins it through its lesson by touch, a reload keeps the stars and
 // the next level, the kitchen looks as it does on the desktop, and the page stays within its
-// size and start-up budget.
+// size and start-up budget. Every target on the way takes a fingertip, two thumbs play at
+// once, and the phone keeps the game: a repeat visit fetches nothing, it plays offline, and a
+// new version comes in the background for the next start.
 //   COUNTER_RUSH_SITE    the built page (build/web/site)
 //   COUNTER_RUSH_BINARY  the desktop game, for its headless screenshot of the same kitchen
 //   COUNTER_RUSH_DATA    its data folder
 //   COUNTER_RUSH_SHOTS   where the screenshots are kept (optional)
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launch, phonePage, Player, serve } from './browser.mjs';
-import { desktopShot, difference, notBlank } from './pictures.mjs';
+import { Fingers, launch, phonePage, Player, serve } from './browser.mjs';
+import { desktopShot, difference, notBlank, seamAtViewEdges } from './pictures.mjs';
 import { playLevel } from './kitchen.mjs';
 
 const site = process.env.COUNTER_RUSH_SITE;
 const shots = process.env.COUNTER_RUSH_SHOTS || '';
-const kBudgetBytes = 3 * 1024 * 1024;
+const kBudgetBytes = 600 * 1024;
 const kFirstFrameMs = 2000;
 // Game time runs this many times faster than real time in the walk.
 const kSpeed = 4;
@@ -39,34 +44,58 @@ function keep(name, png) {
   writeFileSync(`${shots}/${name}.png`, png);
 }
 
+// What the server sent since `from`, in bytes as sent.
+const sent = (from) => server.requests.slice(from).reduce((a, r) => a + r.bytes, 0);
+
+// The service worker holds this version and runs the page, and the sounds are kept.
+async function keptForOffline(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+    const sounds = await caches.open('counter-rush-sounds-' + kSoundsVersion);
+    while (!(await sounds.match('clips.json'))) await new Promise((r) => setTimeout(r, 100));
+  });
+}
+
 test('a new player wins level 1 by touch, and a reload keeps its stars and the next level', async () => {
-  const { page, errors, transfer } = await phonePage(browser);
+  const { page, errors } = await phonePage(browser);
   const player = new Player(page);
+  const from = server.requests.length;
   await player.open(`${server.url}?speed=${kSpeed}`);
   const stats = await page.evaluate(() => window.counterRush.stats);
-  await page.waitForTimeout(3000);  // the sound worker's generator too
-  const bytes = [...transfer.values()].reduce((a, b) => a + b, 0);
+  await keptForOffline(page);  // the sound worker's generator too
+  const bytes = sent(from);
   console.log(`transfer ${(bytes / 1024).toFixed(0)} KiB compressed, first frame ${stats.firstFrame.toFixed(0)} ms`);
   assert.ok(bytes <= kBudgetBytes, `the page sends ${bytes} bytes`);
   assert.ok(stats.firstFrame <= kFirstFrameMs, `first frame after ${stats.firstFrame} ms`);
 
+  // Each stop of the walk: every target takes a fingertip.
+  const stop = async (name) => {
+    keep(name, await page.screenshot());
+    assert.deepEqual(await player.smallTargets(), [], 'targets smaller than a fingertip on ' + name);
+  };
   await player.arriveAt('MainScene');
-  keep('main-screen', await page.screenshot());
+  await stop('main-screen');
   await player.touch('Canvas/PlayButton');
   await player.arriveAt('WorldScene');
-  keep('world-map', await page.screenshot());
+  await stop('world-map');
   await player.touch('Canvas/TableButtons/Table1Button');
   await player.arriveAt('LevelScene');
-  keep('level-select', await page.screenshot());
+  await stop('level-select');
   await player.touch(kButtons + 'Level1');
   await player.arriveAt('FoodTruck');
   assert.equal((await player.fields('Table_Manager', 'Table_Manager')).Current_Level, 1);
 
-  let kitchen = null;
-  await playLevel(player, { onLesson: async () => { kitchen = await page.screenshot(); } });
+  let kitchen = null, lessonSmall = null;
+  await playLevel(player, { onLesson: async () => {
+    kitchen = await page.screenshot();
+    lessonSmall = await player.smallTargets();
+  } });
+  assert.deepEqual(lessonSmall, [], 'targets smaller than a fingertip in the kitchen');
+  assert.equal((await page.evaluate(() => window.counterRush.stats)).awake, true, 'the screen stays on in a level');
   assert.ok(await player.shown('Panels/LevelComplete'), 'the level was lost');
   await page.waitForTimeout(500);
-  keep('level-won', await page.screenshot());
+  await stop('level-won');
   keep('kitchen', kitchen);
   const sound = await page.evaluate(() => window.counterRush.sound());
   console.log('sound: ' + JSON.stringify(sound));
@@ -123,6 +152,16 @@ test('the page is a game screen: back key and gesture, portrait notice, hidden t
   await page.keyboard.press('Escape');
   await player.nextFrames();
   assert.ok(await player.shown(pause), 'Escape pauses the level');
+  await page.waitForTimeout(500);  // grown in
+  const paused = await page.screenshot();
+  keep('pause-panel', paused);
+  // The wide screen's bars carry on the kitchen and the panel's shade over it.
+  const view = await page.evaluate(() => window.counterRush.view());
+  assert.ok(view.x > 50, 'the phone is wider than the view');
+  const seam = await seamAtViewEdges(page, paused, view);
+  console.log(`the bars meet the paused kitchen within ${seam.toFixed(1)} of 255`);
+  assert.ok(seam < 12, `the bars differ from the view's edges by ${seam}`);
+  assert.deepEqual(await player.smallTargets(), [], 'targets smaller than a fingertip on the pause panel');
   await page.goBack();
   await player.until(async () => !(await player.shown(pause)), 3, 'the back gesture to resume');
   assert.equal(new URL(page.url()).origin, new URL(server.url).origin, 'the back gesture stays on the page');
@@ -184,5 +223,120 @@ test('quitting from the main screen leaves for the page before the game', async 
   await page.waitForTimeout(500);  // grown in
   const [quit] = (await player.ask({ cmd: 'find', name: 'QuitButton' })).paths;
   await Promise.all([page.waitForURL('about:blank'), player.touch(quit).catch(() => {})]);
+  assert.deepEqual(errors, []);
+});
+
+test('a repeat visit fetches nothing but the worker\'s check, and offline the game plays with two thumbs', async () => {
+  const { page, context, errors } = await phonePage(browser);
+  await new Player(page).open(`${server.url}?args=--memory-store`);
+  await keptForOffline(page);
+  const manifest = await page.evaluate(() =>
+    fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json()));
+  assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ['192x192', '512x512', '512x512']);
+  assert.ok(manifest.theme_color && manifest.display && manifest.start_url);
+  await page.close();
+
+  const again = await context.newPage();
+  again.on('pageerror', (e) => errors.push(String(e)));
+  again.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const player = new Player(again);
+  const from = server.requests.length;
+  await player.open(`${server.url}?args=--memory-store`);
+  await player.arriveAt('MainScene');
+  await player.until(async () => (await again.evaluate(() => window.counterRush.sound())).madeBy === 'cache',
+    10, 'the sounds kept from the first visit');
+  const fetched = server.requests.slice(from).map((r) => r.path);
+  console.log('a repeat visit fetched: ' + JSON.stringify(fetched));
+  assert.ok(fetched.every((p) => p === '/sw.js'), fetched.join(' '));
+
+  // Offline, a reload starts the game and level 1 plays: the bread held by one thumb while the
+  // other taps the patty onto the stove.
+  await context.setOffline(true);
+  await again.reload();
+  await again.evaluate(() => window.counterRush.ready);
+  for (const key of ['bBreadtut', 'bPattytutTap', 'bPattytutDrag', 'orderServeTut'])
+    await player.ask({ cmd: 'pref_set', key, type: 'int', value: 2 });
+  await player.ask({ cmd: 'load', scene: 'FoodTruck', level: 1 });
+  await player.arriveAt('FoodTruck');
+  await again.waitForTimeout(3000);  // the level's goal shown and gone
+  keep('kitchen-offline', await again.screenshot());
+  const fingers = new Fingers(again);
+  const bread = await player.pagePoint(...(await player.position('Kitchen/BurgerBread')));
+  const patty = await player.pagePoint(...(await player.position('Kitchen/BurgerPatty')));
+  await fingers.press(1, ...bread);
+  await player.nextFrames();
+  await fingers.press(2, ...patty);
+  await player.nextFrames();
+  await fingers.release(2);
+  await player.nextFrames();
+  const cooking = async () => {
+    for (const path of await player.find('BurgerPatty'))
+      if ((await player.fields(path, 'BurgerPatty')).isCooking) return true;
+    return false;
+  };
+  assert.ok(await cooking(), 'the patty tapped while the bread is held goes on the stove');
+  await fingers.release(1);
+  await player.nextFrames();
+  let plated = false;
+  for (const path of await player.find('BurgerPlate'))
+    if ((await player.fields(path, 'BurgerPlate')).Plate_is_Busy) plated = true;
+  assert.ok(plated, 'the bread let go goes on a plate');
+  assert.deepEqual(errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
+});
+
+test('a new version served while the game is open is used at the next start, progress kept', async () => {
+  const copy = mkdtempSync(join(tmpdir(), 'counter-rush-site-'));
+  cpSync(site, copy, { recursive: true });
+  const own = await serve(copy);
+  try {
+    const { page, context, errors } = await phonePage(browser);
+    const player = new Player(page);
+    await player.open(own.url);
+    await keptForOffline(page);
+    await player.ask({ cmd: 'pref_set', key: 'totalCoins', type: 'int', value: 4321 });
+    await player.nextFrames();
+    const first = await page.evaluate(() => window.counterRush.version);
+
+    // A new build lands on the server while the game runs: it is fetched in the background,
+    // and the running game still gets only its own version's files.
+    appendFileSync(join(copy, 'game.js'), '\n// a new build\n');
+    execFileSync(process.execPath, [new URL('../stamp-site.mjs', import.meta.url).pathname, copy]);
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      while (!registration.waiting) await new Promise((r) => setTimeout(r, 50));
+    });
+    assert.equal(await page.evaluate(() => window.counterRush.version), first);
+    assert.match(await page.evaluate(() => fetch('version.js').then((r) => r.text())), new RegExp(first));
+    await page.close();
+
+    const next = await context.newPage();
+    next.on('pageerror', (e) => errors.push(String(e)));
+    const later = new Player(next);
+    await later.open(own.url);
+    const second = await next.evaluate(() => window.counterRush.version);
+    assert.notEqual(second, first, 'the next start runs the new version');
+    assert.match(await next.evaluate(() => fetch('version.js').then((r) => r.text())), new RegExp(second));
+    assert.equal(await later.pref('totalCoins'), 4321, 'the progress is kept');
+    assert.deepEqual(errors, []);
+  } finally {
+    own.stop();
+  }
+});
+
+test('the main screen\'s links open the site\'s own pages, which load', async () => {
+  const { page, context, errors } = await phonePage(browser);
+  const player = new Player(page);
+  await player.open(`${server.url}?args=--memory-store`);
+  await player.arriveAt('MainScene');
+  await page.waitForTimeout(500);
+  for (const [button, address, heading] of [['Canvas/PrivacyButton', '/privacy.html', 'Privacy'],
+    ['Canvas/RateButton', '/about.html', 'Counter Rush'], ['Canvas/MoreGamesButton', '/about.html', 'Counter Rush']]) {
+    const [opened] = await Promise.all([context.waitForEvent('page'), player.touch(button)]);
+    await opened.waitForLoadState();
+    assert.equal(new URL(opened.url()).pathname, address, button);
+    assert.equal(await opened.textContent('h1'), heading);
+    await opened.close();
+  }
   assert.deepEqual(errors, []);
 });

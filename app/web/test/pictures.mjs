@@ -87,3 +87,34 @@ export async function desktopShot() {
     game.kill();
   }
 }
+
+// How far the screen beside the view differs from the view's own edge, 0 to 255: the mean
+// colour difference of strips a few pixels wide on either side of the view's left and right
+// edges. A backdrop going on into the bars (mirrored) meets its edge seamlessly; a black bar
+// or a shade left out of the bars does not.
+export async function seamAtViewEdges(page, png, view) {
+  return page.evaluate(async ({ a, view }) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + a;
+    await image.decode();
+    const scale = image.width / window.innerWidth;
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [image.width, image.height];
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const strip = Math.round(4 * scale), top = Math.round(view.y * scale), height = Math.round(view.h * scale);
+    const mean = (x) => {
+      const d = ctx.getImageData(x, top, strip, height).data;
+      const sum = [0, 0, 0];
+      for (let i = 0; i < d.length; i += 4) for (let c = 0; c < 3; c++) sum[c] += d[i + c];
+      return sum.map((s) => s / (d.length / 4));
+    };
+    let off = 0;
+    for (const edge of [Math.round(view.x * scale), Math.round((view.x + view.w) * scale)]) {
+      const inside = mean(edge === Math.round(view.x * scale) ? edge : edge - strip);
+      const outside = mean(edge === Math.round(view.x * scale) ? edge - strip : edge);
+      off += inside.reduce((s, v, c) => s + Math.abs(v - outside[c]), 0) / 3 / 2;
+    }
+    return off;
+  }, { a: png.toString('base64'), view });
+}
