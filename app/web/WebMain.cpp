@@ -54,6 +54,7 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
     else
         config.store = std::make_unique<app::BrowserStore>(app::makeLocalStorageSlot(),
                                                           &config.storeNotice);
+    config.onSaveTrouble = app::showStoreNotice;
     config.audio = std::make_unique<app::WebAudio>();
     config.device = std::make_unique<app::WebDevice>();
     // A player gets a fresh game each time, as on the desktop.
