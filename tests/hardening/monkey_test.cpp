@@ -1,16 +1,26 @@
 // The monkey: random presses, drags, releases and back keys across every scene, seeded and so
-// repeatable, with the game's rules checked after every event. CI runs a short spell; the long
-// run is scripts/monkey EVENTS [SEED].
+// repeatable, with the game's rules checked after every event. The progress lives in a store
+// file that another process holds locked through the middle third of the run; afterwards the
+// file holds what the game holds. CI runs a short spell; the long run is scripts/monkey EVENTS
+// [SEED], which also holds every frame under the lock to a limit of time.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/Store.h"
 #include "kitchen/Plate.h"
 #include "level/Customer.h"
 #include "level/CustomerPosition.h"
@@ -59,6 +69,45 @@ std::string brokenRule(eng::Engine& e, double& lastTime) {
     return why.str();
 }
 
+// Another process holding the store file's write lock from construction until release().
+class LockingProcess {
+  public:
+    explicit LockingProcess(const std::string& file) {
+        int held[2], done[2];
+        if (pipe(held) != 0 || pipe(done) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(held[0]);
+            close(done[1]);  // else the read below never sees the parent let go
+            sqlite3* db = nullptr;
+            char c = 0;
+            const bool locked = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (write(held[1], locked ? "1" : "0", 1) != 1 || read(done[0], &c, 1) < 0) _exit(1);
+            _exit(0);  // the lock goes with the process
+        }
+        close(held[1]);
+        close(done[0]);
+        char c = '0';
+        locked_ = read(held[0], &c, 1) == 1 && c == '1';
+        close(held[0]);
+        release_ = done[1];
+    }
+    ~LockingProcess() { release(); }
+    bool locked() const { return locked_; }
+    void release() {
+        if (pid_ <= 0) return;
+        close(release_);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
 // A point to touch: mostly somewhere the scene listens, now and then anywhere.
 eng::Vec2 somewhere(eng::Engine& e, std::mt19937_64& random) {
     std::vector<eng::BoxCollider*> targets;
@@ -79,11 +128,21 @@ eng::Vec2 somewhere(eng::Engine& e, std::mt19937_64& random) {
 TEST(Monkey, RandomTouchesAcrossEverySceneKeepTheGamesRules) {
     const long long events = fromEnvironment("COUNTER_RUSH_MONKEY_EVENTS", 20000);
     const auto seed = static_cast<uint64_t>(fromEnvironment("COUNTER_RUSH_MONKEY_SEED", 1));
+    // Whole milliseconds a frame may take while the file is locked; 0: no limit (the long run
+    // sets one; a test's own timing would fail on a busy machine).
+    const long long frameLimitMs = fromEnvironment("COUNTER_RUSH_MONKEY_FRAME_LIMIT_MS", 0);
     std::mt19937_64 random(seed);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("monkey_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "progress.db").string();
     eng::EngineConfig config;
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     config.seed = seed;
+    config.store = eng::openSqliteStore(file, nullptr);
     eng::Engine e(std::move(config));
+    std::unique_ptr<LockingProcess> locker;
+    double slowestLockedFrameMs = 0;
     game::registerScenes(e.world());
     e.world().loadSceneNow(game::defaultStart().scene);
     constexpr float kFrame = 1.0f / 60;
@@ -91,6 +150,11 @@ TEST(Monkey, RandomTouchesAcrossEverySceneKeepTheGamesRules) {
     bool pressed = false;
     std::set<std::string> visited;
     for (long long n = 0; n < events; ++n) {
+        if (n == events / 3) {
+            locker = std::make_unique<LockingProcess>(file);
+            ASSERT_TRUE(locker->locked()) << "another process holds the store";
+        }
+        if (n == 2 * events / 3) locker.reset();
         const unsigned pick = random() % 100;
         if (pick < 1) {
             // Now and then straight to any scene, as the driver's load does.
@@ -117,7 +181,14 @@ TEST(Monkey, RandomTouchesAcrossEverySceneKeepTheGamesRules) {
         }
         // Mostly a frame, sometimes a few seconds of play.
         const int frames = random() % 10 == 0 ? 1 + static_cast<int>(random() % 300) : 1;
-        for (int f = 0; f < frames; ++f) e.frame(kFrame);
+        for (int f = 0; f < frames; ++f) {
+            const auto began = std::chrono::steady_clock::now();
+            e.frame(kFrame);
+            if (locker)
+                slowestLockedFrameMs = std::max(
+                    slowestLockedFrameMs,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        }
         if (auto* device = dynamic_cast<eng::FakeDevice*>(&e.device())) device->quitRequested = false;
         visited.insert(e.world().activeSceneName());
         const std::string broken = brokenRule(e, lastTime);
@@ -126,6 +197,18 @@ TEST(Monkey, RandomTouchesAcrossEverySceneKeepTheGamesRules) {
     if (events >= 10000) {
         EXPECT_EQ(visited.size(), std::size(game::kSceneList)) << "every scene had its turn";
     }
+    RecordProperty("slowest_locked_frame_ms", std::to_string(slowestLockedFrameMs));
+    std::cout << "slowest frame under the lock: " << slowestLockedFrameMs << " ms\n";
+    if (frameLimitMs > 0) {
+        EXPECT_LT(slowestLockedFrameMs, double(frameLimitMs)) << "a frame under the lock";
+    }
+    // Everything written under the lock reached the file once it was free.
+    locker.reset();
+    Preferences::set_totalCoins(Preferences::totalCoins());
+    e.frame(kFrame);
+    EXPECT_EQ(e.store().saveTrouble(), "");
+    EXPECT_EQ(eng::openSqliteStore(file, nullptr)->getInt("totalCoins", -1), Preferences::totalCoins());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
