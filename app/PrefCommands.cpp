@@ -40,7 +40,7 @@ const char* nameOf(PrefType t) {
 // Between frames nobody else commits: make the write as durable as a game write, and say so
 // when it could not be (the value still holds in memory, and later commits keep trying).
 void commitOrFail(eng::KeyValueStore& store) {
-    store.commit();
+    store.flush();
     if (std::string_view trouble = store.saveTrouble(); !trouble.empty())
         throw CommandError("not saved (kept in memory only): " + std::string(trouble));
 }

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,6 +29,7 @@ class BenchStore {
         fs::remove_all(dir_, ec);
     }
     eng::KeyValueStore& operator*() { return *store_; }
+    std::string file() const { return (dir_ / "prefs.db").string(); }
 
   private:
     fs::path dir_;
@@ -60,6 +62,25 @@ void BM_StoreTwentyWritesCommit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreTwentyWritesCommit);
+
+// Another program holds the file's write lock: the frame's commit must give up at once, not
+// wait out the lock (one frame of 60 a second is 16.7 ms).
+void BM_StoreCommitUnderHeldLock(benchmark::State& state) {
+    BenchStore bench;
+    eng::KeyValueStore& store = *bench;
+    sqlite3* other = nullptr;
+    sqlite3_open(bench.file().c_str(), &other);
+    if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        state.SkipWithError("could not take the lock");
+    int coins = 0;
+    for (auto _ : state) {
+        store.setInt("totalCoins", ++coins);
+        store.commit();
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(BM_StoreCommitUnderHeldLock);
 
 // A frame that saved nothing: commit() must cost next to nothing.
 void BM_StoreIdleCommit(benchmark::State& state) {

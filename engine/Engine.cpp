@@ -86,7 +86,7 @@ void Engine::tellActive(Fn&& fn) {
         false);
     for (auto& r : comps)
         if (Component* c = r.alive(); c && c->started_ && c->isActiveAndEnabled()) fn(c);
-    store_->commit();
+    store_->flush();
 }
 
 void Engine::applicationPaused(bool paused) {

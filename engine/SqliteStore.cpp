@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <iostream>
-#include <limits>
 
 #include "engine/StoreFile.h"
 
@@ -10,19 +9,20 @@ namespace eng {
 
 namespace {
 
-// The kind column says which of the three types a row holds.
-constexpr int kKindInt = 0;
-constexpr int kKindFloat = 1;
-constexpr int kKindString = 2;
-
 constexpr const char* kCannotSaveNotice =
     "Your progress cannot be saved right now; the game keeps trying. Closing it now would lose "
     "what you won since.";
 constexpr const char* kReadOnlyNotice =
     "This device does not let the game save your progress: what you do now lasts only until "
     "the game closes.";
-constexpr const char* kUnsavedNotice =
-    "Your progress cannot be saved on this device right now; it lasts only until the game closes.";
+
+// A frame never waits for another program's lock: a commit that finds the file locked leaves
+// its changes to the next frame's. A lock lasting this many commits (about a second of frames)
+// is told as trouble; a shorter one, a backup tool's say, is not worth a word to the player.
+constexpr int kLockedCommitsUntilTrouble = 60;
+// When nothing on screen has to keep moving (the game closing, the driver's own writes), a
+// commit may wait this long for the lock instead.
+constexpr int kFlushWaitMillis = 100;
 
 // Steps a statement that returns no rows and readies it for the next use.
 int run(sqlite3_stmt* statement) {
@@ -30,12 +30,6 @@ int run(sqlite3_stmt* statement) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc;
-}
-
-std::string columnText(sqlite3_stmt* statement, int column) {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
-    const int size = sqlite3_column_bytes(statement, column);
-    return text != nullptr ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
 int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -63,11 +57,11 @@ int bindValue(sqlite3_stmt* statement, const StoreValue& value) {
 std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, std::string* notice) {
     std::string said;
     std::unique_ptr<KeyValueStore> store;
-    if (SqliteDb db = openStoreFile(path, &said)) store = SqliteStore::attach(std::move(db));
-    if (!store) {
-        said = kUnsavedNotice;
-        store = makeMemoryStore();
+    if (SqliteDb db = openStoreFile(path, &said)) {
+        store = SqliteStore::attach(std::move(db));
+        if (!store) said = kUnsavedStoreNotice;
     }
+    if (!store) store = makeMemoryStore();
     if (notice != nullptr) *notice = said;
     return store;
 }
@@ -89,6 +83,7 @@ std::unique_ptr<SqliteStore> SqliteStore::attach(SqliteDb db) {
             return nullptr;
         }
     }
+    sqlite3_busy_timeout(raw, 0);
     std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), std::move(statements)));
     // A file opened for reading only never takes a commit: say so from the start.
     store->readOnly_ = store->failing_ = sqlite3_db_readonly(raw, "main") == 1;
@@ -100,45 +95,14 @@ SqliteStore::SqliteStore(SqliteDb db, Statements statements)
     : db_(std::move(db)), statements_(std::move(statements)) {}
 
 SqliteStore::~SqliteStore() {
-    commit();
+    flush();
 }
 
-// Rows that do not fit their kind are skipped, not fixed: the file keeps them untouched.
+// The file was checked whole when it was opened: a row failing now is a race with another
+// program, and what was read stays.
 void SqliteStore::load() {
-    SqliteStatement select = prepareStatement(db_.get(), "SELECT key, kind, value FROM prefs");
-    if (!select) {
-        std::cerr << "store: cannot read values: " << sqlite3_errmsg(db_.get()) << '\n';
-        return;
-    }
-    sqlite3_stmt* row = select.get();
-    int rc;
-    bool skipped = false;
-    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        const std::string key = columnText(row, 0);
-        const int type = sqlite3_column_type(row, 2);
-        const int kind = sqlite3_column_int(row, 1);
-        if (kind == kKindInt && type == SQLITE_INTEGER) {
-            const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                values_.setInt(key, static_cast<int>(v));
-                continue;
-            }
-        } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            values_.setFloat(key, static_cast<float>(sqlite3_column_double(row, 2)));
-            continue;
-        } else if (kind == kKindFloat && type == SQLITE_NULL) {
-            values_.setFloat(key, std::numeric_limits<float>::quiet_NaN());
-            continue;
-        } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-            values_.setString(key, columnText(row, 2));
-            continue;
-        }
-        skipped = true;
-    }
-    if (rc != SQLITE_DONE) {
+    if (readStoreValues(db_.get(), &values_) != SQLITE_OK)
         std::cerr << "store: cannot read all values: " << sqlite3_errmsg(db_.get()) << '\n';
-    }
-    if (skipped) std::cerr << "store: skipped values of an unknown kind\n";
 }
 
 int SqliteStore::getInt(const std::string& key, int def) const {
@@ -183,17 +147,29 @@ void SqliteStore::deleteAll() {
     clearAll_ = true;
 }
 
-void SqliteStore::commit() {
+void SqliteStore::commit() { write(false); }
+
+void SqliteStore::flush() {
+    sqlite3_busy_timeout(db_.get(), kFlushWaitMillis);
+    write(true);
+    sqlite3_busy_timeout(db_.get(), 0);
+}
+
+void SqliteStore::write(bool waited) {
     if (!clearAll_ && dirty_.empty()) return;
-    if (writeChanges()) {
+    const int rc = writeChanges();
+    if (rc == SQLITE_OK) {
         dirty_.clear();
         clearAll_ = false;
-        if (failing_) std::cerr << "store: saved again\n";
+        if (failedCommits_ > 0) std::cerr << "store: saved again\n";
+        failedCommits_ = 0;
         failing_ = false;
         return;
     }
-    if (!failing_) std::cerr << "store: cannot save, will retry: " << sqlite3_errmsg(db_.get()) << '\n';
-    failing_ = true;
+    if (failedCommits_++ == 0)
+        std::cerr << "store: cannot save, will retry: " << sqlite3_errstr(rc) << '\n';
+    const bool locked = (rc & 0xff) == SQLITE_BUSY;
+    failing_ = failing_ || !locked || waited || failedCommits_ >= kLockedCommitsUntilTrouble;
     if (!sqlite3_get_autocommit(db_.get())) run(statements_.rollback.get());
 }
 
@@ -202,17 +178,18 @@ std::string_view SqliteStore::saveTrouble() const {
     return readOnly_ ? kReadOnlyNotice : kCannotSaveNotice;
 }
 
-bool SqliteStore::writeChanges() {
-    if (run(statements_.begin.get()) != SQLITE_DONE) return false;
-    if (clearAll_ && run(statements_.eraseAll.get()) != SQLITE_DONE) return false;
-    for (const std::string& key : dirty_) {
-        if (!writeKey(key)) return false;
-    }
-    return run(statements_.commit.get()) == SQLITE_DONE;
+// SQLITE_OK, or the error of the step that failed.
+int SqliteStore::writeChanges() {
+    int rc = run(statements_.begin.get());
+    if (rc == SQLITE_DONE && clearAll_) rc = run(statements_.eraseAll.get());
+    for (auto key = dirty_.begin(); rc == SQLITE_DONE && key != dirty_.end(); ++key)
+        rc = writeKey(*key);
+    if (rc == SQLITE_DONE) rc = run(statements_.commit.get());
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 // A value SQLite refuses as too big stays in memory only; it must not hold back everything else.
-bool SqliteStore::writeKey(const std::string& key) {
+int SqliteStore::writeKey(const std::string& key) {
     const StoreValue* value = values_.find(key);
     sqlite3_stmt* statement = value != nullptr ? statements_.put.get() : statements_.erase.get();
     int rc = bindText(statement, 1, key);
@@ -222,9 +199,9 @@ bool SqliteStore::writeKey(const std::string& key) {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         std::cerr << "store: value of \"" << key.substr(0, 40) << "\" too big to save\n";
-        return true;
+        return SQLITE_DONE;
     }
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 // The durable store: reads come from memory, commit() writes the frame's changes to SQLite in
 // one transaction. A failing disk never crashes the game: values stay in memory, the failure is
 // logged once, saveTrouble() says so for the player, and the changes are tried again at every
-// commit until one succeeds.
+// commit until one succeeds. A file another program holds locked costs a frame nothing: the
+// commit gives up at once and the next frame's tries again (flush() alone waits a moment).
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -30,6 +31,7 @@ class SqliteStore final : public KeyValueStore {
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     void commit() override;
+    void flush() override;
     std::string_view saveTrouble() const override;
 
   private:
@@ -39,8 +41,10 @@ class SqliteStore final : public KeyValueStore {
 
     SqliteStore(SqliteDb db, Statements statements);
     void load();
-    bool writeChanges();
-    bool writeKey(const std::string& key);
+    // One commit; waited: the lock was waited for (flush), so a lock is trouble at once.
+    void write(bool waited);
+    int writeChanges();
+    int writeKey(const std::string& key);
 
     SqliteDb db_;  // declared first: outlives the statements
     Statements statements_;
@@ -48,7 +52,8 @@ class SqliteStore final : public KeyValueStore {
     std::unordered_set<std::string> dirty_;  // keys changed since the last commit
     bool clearAll_ = false;                  // deleteAll() since the last commit
     bool readOnly_ = false;                  // the file was opened for reading only
-    bool failing_ = false;                   // the last commit failed; until one succeeds
+    bool failing_ = false;                   // saving is in trouble; until a commit succeeds
+    int failedCommits_ = 0;                  // commits failed since the last that succeeded
 };
 
 }  // namespace eng

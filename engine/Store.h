@@ -21,8 +21,13 @@ public:
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
     // Called by the engine at the end of every frame: every write made before it returns
-    // survives a crash of the process from then on.
+    // survives a crash of the process from then on. It never waits for another program: a
+    // commit that cannot write now leaves its writes to the next one (see saveTrouble).
     virtual void commit() = 0;
+    // A commit that may wait a moment for another program to let go of the store: for when
+    // no frame is waiting on it (the game closing or going to the background, the driver's
+    // writes).
+    virtual void flush() { commit(); }
     // A sentence for the player while the writes made cannot reach the disk (the last commit
     // failed; later commits keep trying); empty while everything is saved as it should be.
     virtual std::string_view saveTrouble() const { return {}; }

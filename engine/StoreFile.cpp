@@ -1,11 +1,15 @@
 #include "engine/StoreFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
+
+#include "engine/MemoryStore.h"
 
 namespace eng {
 
@@ -35,6 +39,10 @@ constexpr const char* kReadOnlyNotice =
 constexpr const char* kBrokenWalNotice =
     "The newest part of your saved progress could not be read and was kept aside; the rest was "
     "loaded.";
+
+constexpr const char* kUnreadableHereNotice =
+    "Your saved progress cannot be read in a folder the game may not write, so a new game has "
+    "started; it lasts only until the game closes.";
 
 void logProblem(const std::string& path, const std::string& what) {
     std::cerr << "store: " << path << ": " << what << '\n';
@@ -80,7 +88,9 @@ Verdict inspect(sqlite3* db) {
     if (*version != kSchemaVersion || *tables != 1 || !quickCheckPasses(db)) {
         return Verdict::Damaged;
     }
-    return Verdict::Ours;
+    rc = readStoreValues(db, nullptr);
+    if (rc == SQLITE_OK) return Verdict::Ours;
+    return rc == SQLITE_MISMATCH || isDamageCode(rc) ? Verdict::Damaged : Verdict::Unreadable;
 }
 
 std::string timestamp() {
@@ -233,10 +243,24 @@ bool prepareForUse(sqlite3* db, const std::string& path, bool blank) {
     return true;
 }
 
+bool walHoldsCommits(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path + "-wal", ec);
+    return !ec && size > 0;
+}
+
 // Our store, opened for reading only; null unless the file is a healthy store of ours. Without
-// the WAL's index and no way to make one, the file is read as it stands on disk.
-SqliteDb openReadOnly(const std::string& path) {
+// the WAL's index and no way to make one, SQLite can read the file only as it stands on disk,
+// without the WAL: newer progress waiting in a WAL would then show as older, so such a file is
+// refused (*refused) rather than shown stale.
+SqliteDb openReadOnly(const std::string& path, bool* refused) {
     for (Access access : {Access::ReadOnly, Access::Immutable}) {
+        if (access == Access::Immutable && walHoldsCommits(path)) {
+            logProblem(path, "its newest progress (in its WAL) cannot be read where the game may "
+                             "not write: not loaded");
+            *refused = true;
+            return nullptr;
+        }
         SqliteDb db = openConnection(path, access);
         if (db && inspect(db.get()) == Verdict::Ours) {
             logProblem(path, "can only be read: progress will not be saved");
@@ -246,9 +270,8 @@ SqliteDb openReadOnly(const std::string& path) {
     return nullptr;
 }
 
-}  // namespace
-
-SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
+// openStoreFile's search; *notice gets what the player must be told.
+SqliteDb findOrMakeStoreFile(const std::string& requested, std::string* notice) {
     // An absolute path is always a plain file to SQLite: "" or ":memory:" would otherwise give
     // a store that silently forgets everything when the game closes.
     std::error_code ec;
@@ -260,7 +283,7 @@ SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
     const std::string path = absolute.string();
     fs::create_directories(absolute.parent_path(), ec);
 
-    if (setAsideBrokenWal(absolute) && notice != nullptr) *notice = kBrokenWalNotice;
+    if (setAsideBrokenWal(absolute)) *notice = kBrokenWalNotice;
 
     // At most one file is set aside: the second look is at the fresh one.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -270,9 +293,14 @@ SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
         if (verdict == Verdict::Unreadable || sqlite3_db_readonly(db.get(), "main") == 1) {
             // A file we may read but not write, in a folder that may not even take the WAL's
             // index: the progress is loaded as it is, and the player told it will not be saved.
-            if (SqliteDb readable = openReadOnly(path)) {
-                if (notice != nullptr) *notice = kReadOnlyNotice;
+            bool refused = false;
+            if (SqliteDb readable = openReadOnly(path, &refused)) {
+                *notice = kReadOnlyNotice;
                 return readable;
+            }
+            if (refused) {
+                *notice = kUnreadableHereNotice;
+                return nullptr;
             }
         }
         switch (verdict) {
@@ -289,11 +317,61 @@ SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
                 sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
                 db.reset();
                 if (!setAside(path)) return nullptr;
-                if (notice != nullptr) *notice = kSetAsideNotice;
+                *notice = kSetAsideNotice;
                 break;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+int readStoreValues(sqlite3* db, MemoryStore* into) {
+    int rc = SQLITE_OK;
+    SqliteStatement select = prepareStatement(db, "SELECT key, kind, value FROM prefs", &rc);
+    if (!select) return rc == SQLITE_ERROR ? SQLITE_MISMATCH : rc;  // a table of other columns
+    sqlite3_stmt* row = select.get();
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+        const int keyType = sqlite3_column_type(row, 0), type = sqlite3_column_type(row, 2);
+        if ((keyType != SQLITE_TEXT && keyType != SQLITE_BLOB) ||
+            sqlite3_column_type(row, 1) != SQLITE_INTEGER)
+            return SQLITE_MISMATCH;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
+        const std::string key(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+        const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+        if (kind == kKindInt && type == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return SQLITE_MISMATCH;
+            if (into) into->setInt(key, static_cast<int>(v));
+        } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            // Infinities are ours; a finite number beyond a float's range is not.
+            const double v = sqlite3_column_double(row, 2);
+            if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
+                return SQLITE_MISMATCH;
+            if (into) into->setFloat(key, static_cast<float>(v));
+        } else if (kind == kKindFloat && type == SQLITE_NULL) {
+            // SQLite stores a NaN as NULL.
+            if (into) into->setFloat(key, std::numeric_limits<float>::quiet_NaN());
+        } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+            const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 2));
+            if (into)
+                into->setString(key, std::string(text ? text : "",
+                                                 static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+        } else {
+            return SQLITE_MISMATCH;
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+SqliteDb openStoreFile(const std::string& requested, std::string* notice) {
+    std::string said;
+    SqliteDb db = findOrMakeStoreFile(requested, &said);
+    // Without a file nothing is kept, whatever else was said on the way.
+    if (!db && said != kUnreadableHereNotice) said = kUnsavedStoreNotice;
+    if (notice != nullptr && !said.empty()) *notice = said;
+    return db;
 }
 
 }  // namespace eng

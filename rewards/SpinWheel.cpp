@@ -60,6 +60,19 @@ void SpinWheel::fields(eng::FieldIO& io) {
         "modalLayer", modalLayer)("closeButton", closeButton);
 }
 
+// A prize left unclaimed by a run that ended, or by a screen left, waits in its popup.
+void SpinWheel::Start() {
+    const eng::KeyValueStore& store = eng::engine().store();
+    const Prize kept{std::max(0, store.getInt(kPrizeCoinsKey)), std::max(0, store.getInt(kPrizeGemsKey))};
+    if (kept.coins > 0 || kept.gems > 0) ClaimSpinReward(kept.coins, kept.gems);
+}
+
+void SpinWheel::storePrize(Prize prize) {
+    eng::KeyValueStore& store = eng::engine().store();
+    store.setInt(kPrizeCoinsKey, prize.coins);
+    store.setInt(kPrizeGemsKey, prize.gems);
+}
+
 float SpinWheel::curveAt(float t) const {
     return animationCurves.size() > 1 ? animationCurves[1].evaluate(t) : spinCurve(t);
 }
@@ -115,6 +128,8 @@ void SpinWheel::SpinOnto(int item, int turns) {
     if (TimeHandler* t = timeHandler.alive()) t->buttonPressed();
     randomTime = std::clamp(turns, 1, 3);
     itemNumber = std::clamp(item, 0, segments - 1);
+    // In the wait's own frame, so one is never saved without the other.
+    if (itemNumber < static_cast<int>(kPrizes.size())) storePrize(kPrizes[static_cast<size_t>(itemNumber)]);
     duration_ = randomTime * kSecondsPerTurn;
     elapsed_ = 0;
     const float target = anglePerItem * static_cast<float>(itemNumber) + randomTime * 360.0f;
@@ -168,6 +183,7 @@ void SpinWheel::ClaimSpinReward(int coin, int gems) {
 void SpinWheel::ClaimSpinClick() {
     Preferences::set_totalCoins(addCapped(Preferences::totalCoins(), claimCoins));
     Preferences::set_totalGems(addCapped(Preferences::totalGems(), claimGems));
+    storePrize({0, 0});
     if (UpdateUIManager* ui = updateUIManager.alive()) {
         ui->MainCoinsShow();
         ui->MainGemsShow();

@@ -1,7 +1,10 @@
 #pragma once
 // The daily prize wheel: a spin onto a random segment, the prize popup and its claim. The
 // wheel and its popup are modal: from the spin until the prize is claimed nothing behind them
-// can be pressed and the back key does not close them, so no shown prize is ever lost.
+// can be pressed and the back key does not close them, so no shown prize is ever lost. The
+// prize is stored with the wait when the spin starts and cleared when it is claimed: one that
+// a quit or a crash kept from its claim shows in its popup the next time the wheel's screen
+// opens, so the wait never runs without its prize.
 #include <array>
 #include <vector>
 
@@ -28,6 +31,9 @@ class SpinWheel : public eng::Component {
     static constexpr float kPopSeconds = 2;
     static constexpr float kCloseSeconds = 0.5f;
     static constexpr float kBurstSeconds = 1.4f;
+    // The prize of the last spin until it is claimed (0 and 0 when none waits).
+    static constexpr const char* kPrizeCoinsKey = "spinWheelPrizeCoins";
+    static constexpr const char* kPrizeGemsKey = "spinWheelPrizeGems";
 
     eng::Ref<eng::GameObject> CoinAnim, GemAnim;
     eng::Ref<TimeHandler> timeHandler;
@@ -56,6 +62,7 @@ class SpinWheel : public eng::Component {
     static std::vector<eng::EaseCurve> defaultCurves();
 
     void fields(eng::FieldIO& io) override;
+    void Start() override;
     void Update(float dt) override;
 
     void Spin();
@@ -75,6 +82,7 @@ class SpinWheel : public eng::Component {
 
   private:
     void finishSpin();
+    void storePrize(Prize prize);
     void showWheel(bool on);
     void refreshLayer();
     void burst(eng::GameObject* anim);

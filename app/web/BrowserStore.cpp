@@ -19,8 +19,8 @@ constexpr const char* kUnreadableNotice =
 constexpr const char* kPartlyNotice =
     "Some of your saved progress could not be read and was left out; the old save was kept.";
 constexpr const char* kUnsavedNotice =
-    "Your progress cannot be saved in this browser right now; it lasts only until the page "
-    "closes.";
+    "Your progress cannot be saved in this browser right now; the game keeps trying. Closing the "
+    "page now would lose what you won since.";
 
 // A value is {"int":3}, {"float":0.5} (null for NaN, which JSON cannot hold) or {"string":"x"}.
 json toJson(const eng::StoreValue& value) {
@@ -36,6 +36,11 @@ std::optional<eng::StoreValue> fromJson(const json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
     const std::string& kind = entry.begin().key();
     const json& v = entry.begin().value();
+    if (kind == "int" && v.is_number_unsigned()) {
+        // Read as signed, 2^64 - 1 would pass for -1.
+        if (v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return eng::StoreValue(v.get<int>());
+    }
     if (kind == "int" && v.is_number_integer()) {
         const auto n = v.get<int64_t>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
@@ -43,9 +48,23 @@ std::optional<eng::StoreValue> fromJson(const json& entry) {
         return eng::StoreValue(int(n));
     }
     if (kind == "float" && v.is_null()) return eng::StoreValue(std::numeric_limits<float>::quiet_NaN());
-    if (kind == "float" && v.is_number()) return eng::StoreValue(v.get<float>());
+    if (kind == "float" && v.is_number()) {
+        const double d = v.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return std::nullopt;
+        return eng::StoreValue(float(d));
+    }
     if (kind == "string" && v.is_string()) return eng::StoreValue(v.get<std::string>());
     return std::nullopt;
+}
+
+// Our record's frame, checked field by field: a field of another type is not ours either.
+bool isOurs(const json& record) {
+    if (!record.is_object()) return false;
+    const auto format = record.find("format"), version = record.find("version"),
+               values = record.find("values");
+    return format != record.end() && format->is_string() && *format == kFormat &&
+           version != record.end() && version->is_number_integer() && *version == kVersion &&
+           values != record.end() && values->is_object();
 }
 
 }  // namespace
@@ -62,11 +81,9 @@ void BrowserStore::load(std::string* notice) {
     if (!raw) return;
     bool partly = false;
     const json record = json::parse(*raw, nullptr, false);
-    const bool ours = record.is_object() && record.value("format", "") == kFormat &&
-                      record.contains("version") && record["version"] == kVersion &&
-                      record.contains("values") && record["values"].is_object();
+    const bool ours = isOurs(record);
     if (ours) {
-        for (const auto& [key, entry] : record["values"].items()) {
+        for (const auto& [key, entry] : record.at("values").items()) {
             if (std::optional<eng::StoreValue> v = fromJson(entry))
                 values_.emplace(key, std::move(*v));
             else
@@ -74,12 +91,18 @@ void BrowserStore::load(std::string* notice) {
         }
     }
     if (ours && !partly) return;
-    // The unreadable record is kept before the next commit writes over it.
-    slot_->setAside(*raw);
     std::cerr << "store: the saved progress " << (ours ? "held unreadable values" : "was unreadable")
-              << "; it was kept aside\n";
+              << "; it is kept aside\n";
     *notice = ours ? kPartlyNotice : kUnreadableNotice;
+    // The unreadable record is kept before the next commit writes over it.
+    unkept_ = *raw;
+    keepAside();
     dirty_ = true;
+}
+
+bool BrowserStore::keepAside() {
+    if (unkept_ && slot_->setAside(*unkept_)) unkept_.reset();
+    return !unkept_;
 }
 
 template <class T>
@@ -127,14 +150,17 @@ std::string BrowserStore::record() const {
 
 void BrowserStore::commit() {
     if (!dirty_) return;
-    if (slot_->write(record())) {
+    // Until the old record is kept, writing would destroy it: saving waits for that.
+    if (keepAside() && slot_->write(record())) {
         dirty_ = false;
-        failureReported_ = false;
+        failing_ = false;
         return;
     }
     // Still dirty: the next frame tries again, and the game plays on from memory meanwhile.
-    if (!failureReported_) std::cerr << "store: " << kUnsavedNotice << '\n';
-    failureReported_ = true;
+    if (!failing_) std::cerr << "store: " << kUnsavedNotice << '\n';
+    failing_ = true;
 }
+
+std::string_view BrowserStore::saveTrouble() const { return failing_ ? kUnsavedNotice : ""; }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 // record as one JSON value into one storage slot, so a frame's writes land together or not at
 // all. A record that cannot be read, or that is not ours, is copied aside before anything is
 // written over it, and the game starts from what could be read, with a notice for the player.
+// While the browser refuses to store the record, saveTrouble() says so and every commit tries
+// again.
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +41,7 @@ class BrowserStore final : public eng::KeyValueStore {
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     void commit() override;
+    std::string_view saveTrouble() const override;
 
     // The record as it would be written now.
     std::string record() const;
@@ -48,11 +51,14 @@ class BrowserStore final : public eng::KeyValueStore {
     template <class T>
     T get(const std::string& key, const T& def) const;
     void put(const std::string& key, eng::StoreValue value);
+    // Keeps the unreadable record aside if it is not yet; false while it cannot be.
+    bool keepAside();
 
     std::unique_ptr<StorageSlot> slot_;
     std::map<std::string, eng::StoreValue> values_;  // ordered: the record reads the same each time
+    std::optional<std::string> unkept_;  // an unreadable record not yet kept aside
     bool dirty_ = false;
-    bool failureReported_ = false;
+    bool failing_ = false;  // the last commit could not write; until one can
 };
 
 }  // namespace app

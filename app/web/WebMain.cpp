@@ -56,6 +56,7 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
     else
         config.store = std::make_unique<app::BrowserStore>(app::makeLocalStorageSlot(),
                                                           &config.storeNotice);
+    config.onSaveTrouble = app::showStoreNotice;
     config.audio = std::make_unique<app::WebAudio>();
     config.device = std::make_unique<app::WebDevice>();
     // The page has no advert network: no advert shows and no video is offered.

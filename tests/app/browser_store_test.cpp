@@ -18,6 +18,7 @@ struct Storage {
     std::vector<std::string> setAside;
     int writes = 0;
     bool full = false;
+    bool asideRefused = false;
 };
 
 class FakeSlot : public app::StorageSlot {
@@ -31,6 +32,7 @@ class FakeSlot : public app::StorageSlot {
         return true;
     }
     bool setAside(const std::string& record) override {
+        if (s_.asideRefused) return false;
         s_.setAside.push_back(record);
         return true;
     }
@@ -83,23 +85,50 @@ TEST(BrowserStore, AFramesWritesLandInOneWriteAndOnlyAtItsEnd) {
     EXPECT_FALSE(open(s)->hasKey("b"));
 }
 
-TEST(BrowserStore, AFullStorageKeepsTheValuesAndTriesAgain) {
+TEST(BrowserStore, AFullStorageKeepsTheValuesSaysSoAndTriesAgain) {
     Storage s;
     auto store = open(s);
+    EXPECT_EQ(store->saveTrouble(), "");
     s.full = true;
     store->setInt("coins", 40);
     store->commit();
     EXPECT_EQ(store->getInt("coins"), 40);
+    EXPECT_NE(store->saveTrouble().find("cannot be saved"), std::string::npos) << store->saveTrouble();
+    store->commit();
+    EXPECT_NE(store->saveTrouble(), "") << "still unsaved";
     s.full = false;
     store->commit();
+    EXPECT_EQ(store->saveTrouble(), "");
     EXPECT_EQ(open(s)->getInt("coins"), 40);
+}
+
+// A record that cannot be kept aside (the storage is full) is not written over either: saving
+// waits, and says so, until it has been kept.
+TEST(BrowserStore, ARecordThatCannotBeKeptAsideIsNotWrittenOver) {
+    Storage s;
+    s.record = "{\"format\":2}";
+    s.asideRefused = true;
+    auto store = open(s);
+    store->setInt("coins", 5);
+    store->commit();
+    EXPECT_EQ(s.record, "{\"format\":2}");
+    EXPECT_NE(store->saveTrouble(), "");
+    s.asideRefused = false;
+    store->commit();
+    EXPECT_EQ(s.setAside, std::vector<std::string>{"{\"format\":2}"});
+    EXPECT_EQ(open(s)->getInt("coins"), 5);
 }
 
 TEST(BrowserStore, AnUnreadableOrForeignRecordIsKeptAsideAndTheGameStartsFresh) {
     for (const std::string record :
          {"{\"format\":\"counter-rush-progress\",\"version\":1,\"values\":{\"a\":", "not json",
           "[1,2]", "{\"format\":\"someone-else\",\"version\":1,\"values\":{}}",
-          "{\"format\":\"counter-rush-progress\",\"version\":7,\"values\":{}}", ""}) {
+          "{\"format\":\"counter-rush-progress\",\"version\":7,\"values\":{}}", "",
+          // Fields of the wrong type, as another program might leave them.
+          "{\"format\":1}", "{\"format\":null}", "{\"format\":[],\"version\":{}}",
+          "{\"format\":\"counter-rush-progress\",\"version\":\"1\",\"values\":{}}",
+          "{\"format\":\"counter-rush-progress\",\"version\":1.5,\"values\":{}}",
+          "{\"format\":\"counter-rush-progress\",\"version\":1,\"values\":[]}", "null", "7"}) {
         Storage s;
         s.record = record;
         std::string notice;
@@ -118,13 +147,18 @@ TEST(BrowserStore, UnreadableValuesAreLeftOutAndTheRestKept) {
     Storage s;
     s.record = R"({"format":"counter-rush-progress","version":1,"values":{
         "good":{"int":2}, "text":{"int":"2"}, "huge":{"int":99999999999},
-        "two":{"int":1,"float":2}, "bare":5, "kind":{"bool":true}}})";
+        "two":{"int":1,"float":2}, "bare":5, "kind":{"bool":true},
+        "unsigned":{"int":18446744073709551615}, "negative":{"int":-2147483649},
+        "far":{"float":1e300}, "least":{"int":-2147483648}, "most":{"int":2147483647}}})";
     std::string notice;
     auto store = open(s, &notice);
     EXPECT_NE(notice, "");
     EXPECT_EQ(s.setAside.size(), 1u);
     EXPECT_EQ(store->getInt("good"), 2);
-    for (const char* bad : {"text", "huge", "two", "bare", "kind"}) EXPECT_FALSE(store->hasKey(bad)) << bad;
+    EXPECT_EQ(store->getInt("least"), -2147483648);
+    EXPECT_EQ(store->getInt("most"), 2147483647);
+    for (const char* bad : {"text", "huge", "two", "bare", "kind", "unsigned", "negative", "far"})
+        EXPECT_FALSE(store->hasKey(bad)) << bad;
 }
 
 }  // namespace

@@ -463,6 +463,102 @@ TEST(SqliteStoreTest, FailedCommitKeepsValuesAndRetries) {
     EXPECT_EQ(reopened->getInt("totalGems", -1), 2);
 }
 
+// Values the game cannot read as they stand, left by another program or a newer game: the whole
+// file is kept byte for byte before anything is written, and the player told, instead of the
+// value reading as 0 and the next write replacing it.
+TEST(SqliteStoreTest, AStoreWithValuesItCannotReadIsSetAsideWholeBeforeAnyWrite) {
+    struct Case {
+        const char* name;
+        const char* sql;
+    };
+    for (const Case& c : {
+             Case{"a 64-bit coin count", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, 9223372036854775807)"},
+             Case{"a count just past the int range", "INSERT OR REPLACE INTO prefs VALUES('totalGems', 0, 2147483648)"},
+             Case{"text under an int", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, 'lots')"},
+             Case{"NULL under an int", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, NULL)"},
+             Case{"a number under a string", "INSERT OR REPLACE INTO prefs VALUES('name', 2, 12)"},
+             Case{"a kind of no type", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 7, 3)"},
+             Case{"a kind in words", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 'int', 3)"},
+             Case{"a table without its kind column",
+                  "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                  "INSERT INTO prefs VALUES('totalCoins', 120)"},
+         }) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("prefs.db");
+        writeOurStore(path, 3);
+        runSql(path, c.sql);
+        const std::string original = readBytes(path);
+        std::string notice;
+        {
+            auto store = eng::openSqliteStore(path, &notice);
+            EXPECT_NE(notice.find("could not be read"), std::string::npos) << notice;
+            EXPECT_FALSE(store->hasKey("key0")) << "a fresh game";
+            store->setInt("totalCoins", 7);
+            store->commit();
+        }
+        const std::vector<fs::path> aside = setAsideFiles(dir.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(aside[0].string()), original);
+        EXPECT_EQ(openQuietly(path)->getInt("totalCoins", -1), 7);
+    }
+}
+
+// Counts the sleeps SQLite asks of the file layer while it lives: waiting for a lock sleeps.
+class SleepCounter {
+  public:
+    SleepCounter() {
+        real_ = sqlite3_vfs_find(nullptr);
+        counting_ = *real_;
+        counting_.zName = "counting-sleeps";
+        counting_.xSleep = [](sqlite3_vfs*, int micros) {
+            ++sleeps_;
+            return real_->xSleep(real_, micros);
+        };
+        sqlite3_vfs_register(&counting_, 1);
+    }
+    ~SleepCounter() {
+        sqlite3_vfs_unregister(&counting_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    int sleeps() const { return sleeps_; }
+
+  private:
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline int sleeps_ = 0;
+    sqlite3_vfs counting_{};
+};
+
+// Another program holding the write lock for long must not slow the game: a frame's commit
+// that finds the file locked returns at once, without a single wait, and its values land in the
+// first commit after the lock is gone. A lock that lasts is told as trouble, a brief one is not.
+TEST(SqliteStoreTest, ACommitUnderAnotherProgramsLockNeverWaitsAndLandsOnceFree) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    SleepCounter counter;
+    auto store = openQuietly(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    testing::internal::CaptureStderr();
+    store->setInt("totalCoins", 5);
+    store->commit();
+    store->commit();
+    EXPECT_EQ(counter.sleeps(), 0) << "a commit waited for the lock";
+    EXPECT_EQ(store->saveTrouble(), "") << "a lock of two frames is no trouble yet";
+    for (int frame = 0; frame < 600; ++frame) store->commit();  // ten seconds of frames
+    EXPECT_EQ(counter.sleeps(), 0);
+    EXPECT_NE(store->saveTrouble(), "") << "a lasting lock is told";
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    store->commit();
+    EXPECT_EQ(store->saveTrouble(), "");
+    EXPECT_EQ(openQuietly(path)->getInt("totalCoins", -1), 5);
+}
+
 // ---- kill -9 -----------------------------------------------------------------------------------
 
 // Runs body in a child process that the parent kills with SIGKILL the moment it has seen

@@ -1,6 +1,7 @@
 // The kill -9 trial: the real game, auto-playing a session on a store file, is killed at a
 // random moment; then the file must hold the last write the driver acknowledged (or the one in
-// flight, one later) and a win either whole or not at all.
+// flight, one later), a win either whole or not at all, and a wheel's wait never without its
+// prize.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "engine/Store.h"
+#include "rewards/SpinWheel.h"
 
 extern char** environ;
 
@@ -45,7 +47,7 @@ struct Game {
     FILE* in = nullptr;   // our end of its stdin
     FILE* out = nullptr;  // our end of its stdout
 
-    Game(const fs::path& data, const fs::path& store) {
+    Game(const fs::path& data, const fs::path& store, const std::vector<std::string>& more = {}) {
         int toGame[2], fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -57,6 +59,7 @@ struct Game {
             posix_spawn_file_actions_addclose(&actions, fd);
         std::vector<std::string> args = {COUNTER_RUSH_BINARY, "--headless", "--data", data.string(),
                                          "--store", store.string()};
+        args.insert(args.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -142,6 +145,97 @@ TEST(KillTrial, AKilledSessionKeepsTheLastAcknowledgedWriteAndNoHalfWin) {
         EXPECT_GT(wins, 0) << "some sessions got as far as a win before the kill";
         EXPECT_LT(wins, trials) << "and some were killed before it";
     }
+}
+
+bool isPrize(int coins, int gems) {
+    for (const SpinWheel::Prize& p : SpinWheel::kPrizes)
+        if (p.coins == coins && p.gems == gems) return true;
+    return false;
+}
+
+// A session that opens the wheel, spins, watches it turn and rest, claims the prize and idles,
+// killed at a random moment of it: the file holds no wait, or the wait with its prize either
+// paid or kept for its claim, which the next start shows and pays.
+TEST(KillTrial, AKillAtAnyMomentOfASpinNeverLeavesAWaitWithoutItsPrize) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const fs::path dir = fs::temp_directory_path() / ("kill_spin_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::vector<std::string> onTheMap = {"--scene", "WorldScene"};
+    const std::string prizePanel = "SpinWheel/WheelLayer/PrizePanel/ClaimButton";
+    auto session = [&](Game& game) {
+        bool ok = game.ask({{"cmd", "tap"}, {"path", "Canvas/SpinWheelButton"}}).is_object() &&
+                  game.ask({{"cmd", "tap"}, {"path", "SpinWheel/WheelLayer/Wheel/SpinButton"}}).is_object();
+        // Longest turn, rest and popup: 15 + 2 + 2 seconds, watched a quarter second at a time.
+        for (int i = 0; ok && i < 80; ++i) ok = game.ask({{"cmd", "step"}, {"seconds", 0.25}}).is_object();
+        if (ok) ok = game.ask({{"cmd", "tap"}, {"path", prizePanel}}).is_object();
+        for (int i = 0; ok && i < 40; ++i) ok = game.ask({{"cmd", "step"}, {"seconds", 0.25}}).is_object();
+    };
+    // The first session runs whole: how long one takes here sets the kill window.
+    const auto begun = std::chrono::steady_clock::now();
+    {
+        Game game(COUNTER_RUSH_DATA_DIR, dir / "whole.db", onTheMap);
+        ASSERT_GT(game.pid, 0);
+        session(game);
+    }
+    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(
+        (std::chrono::steady_clock::now() - begun) * 6 / 5);
+    {
+        auto whole = eng::openSqliteStore((dir / "whole.db").string(), nullptr);
+        ASSERT_TRUE(isPrize(whole->getInt("totalCoins"), whole->getInt("totalGems")))
+            << "a session left alone claims its prize";
+    }
+    std::mt19937 random(20270102);
+    const int trials = 16;
+    int kept = 0, paid = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        const fs::path store = dir / ("spin" + std::to_string(trial) + ".db");
+        {
+            Game game(COUNTER_RUSH_DATA_DIR, store, onTheMap);
+            ASSERT_GT(game.pid, 0);
+            const auto killAfter = std::chrono::microseconds(random() % window.count());
+            std::thread killer([&] {
+                std::this_thread::sleep_for(killAfter);
+                kill(game.pid, SIGKILL);
+            });
+            session(game);
+            killer.join();
+        }
+        int keptCoins = 0, keptGems = 0;
+        {
+            std::string notice;
+            auto stored = eng::openSqliteStore(store.string(), &notice);
+            EXPECT_EQ(notice, "") << "trial " << trial;
+            const bool waiting = stored->getInt("isTimerRunningForSpinWheel") == 1;
+            keptCoins = stored->getInt(SpinWheel::kPrizeCoinsKey);
+            keptGems = stored->getInt(SpinWheel::kPrizeGemsKey);
+            const int coins = stored->getInt("totalCoins"), gems = stored->getInt("totalGems");
+            const bool isKept = keptCoins > 0 || keptGems > 0, isPaid = coins > 0 || gems > 0;
+            if (!waiting) {
+                EXPECT_FALSE(isKept || isPaid) << "trial " << trial << ": a prize without a spin";
+                continue;
+            }
+            EXPECT_NE(isKept, isPaid) << "trial " << trial << ": a wait with its prize kept " << keptCoins
+                                      << "+" << keptGems << ", paid " << coins << "+" << gems;
+            EXPECT_TRUE(isKept ? isPrize(keptCoins, keptGems) : isPrize(coins, gems)) << "trial " << trial;
+            kept += isKept;
+            paid += isPaid;
+            if (!isKept) continue;
+        }
+        // The next start shows the kept prize, and its claim pays it.
+        Game next(COUNTER_RUSH_DATA_DIR, store, onTheMap);
+        ASSERT_GT(next.pid, 0);
+        next.ask({{"cmd", "tap"}, {"path", "Canvas/SpinWheelButton"}});
+        next.ask({{"cmd", "step"}, {"seconds", SpinWheel::kPopSeconds}});
+        const json claim = next.ask({{"cmd", "tap"}, {"path", prizePanel}});
+        EXPECT_EQ(claim.value("hit", ""), prizePanel) << "trial " << trial << ": " << claim.dump();
+        EXPECT_EQ(next.ask({{"cmd", "pref_get"}, {"key", "totalCoins"}}).value("value", -1), keptCoins);
+        EXPECT_EQ(next.ask({{"cmd", "pref_get"}, {"key", "totalGems"}}).value("value", -1), keptGems);
+    }
+    fs::remove_all(dir);
+    RecordProperty("kept", kept);
+    RecordProperty("paid", paid);
+    EXPECT_GT(kept, 0) << "some kills fell within a spin";
 }
 
 }  // namespace

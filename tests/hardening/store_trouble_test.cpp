@@ -135,4 +135,41 @@ TEST(StoreTrouble, AReadOnlyFolderWithAGoodFileLoadsItAndSaysItCannotBeSaved) {
     EXPECT_EQ(storedCoins(file), 120) << "the file itself is untouched";
 }
 
+// A crash left the newest progress in the WAL, and the folder came back without the WAL's index
+// and without leave to write (a backup restored read-only, say): SQLite could read the file only
+// without its WAL, which would show the progress before that crash as current. The game reads
+// the newest progress or refuses it and says so, and leaves both files as they are.
+TEST(StoreTrouble, AReadOnlyFolderWithAnUnmergedWalNeverShowsOlderProgress) {
+    if (getuid() != 0 && access("/", W_OK) == 0) GTEST_SKIP() << "needs a user who cannot write";
+    Folder folder;
+    const fs::path made = folder.path / "made", restored = folder.path / "restored";
+    fs::create_directories(made);
+    fs::create_directories(restored);
+    const fs::path file = made / "progress.db";
+    eng::openSqliteStore(file.string(), nullptr)->setInt("totalCoins", 111);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA wal_autocheckpoint = 0;"
+                           "UPDATE prefs SET value = 222 WHERE key = 'totalCoins'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (const char* part : {"progress.db", "progress.db-wal"})  // as a crash leaves them
+        fs::copy_file(made / part, restored / part);
+    sqlite3_close(db);
+    ASSERT_GT(fs::file_size(restored / "progress.db-wal"), 0u);
+    fs::permissions(restored, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const int answer = getuid() == 0 ? asNobody([&] {
+        std::string notice;
+        auto store = eng::openSqliteStore((restored / "progress.db").string(), &notice);
+        const int coins = store->getInt("totalCoins", -1);
+        if (coins == 111) return 1;
+        if (coins == 222) return notice.find("save") != std::string::npos ? 0 : 2;
+        return coins == -1 && notice.find("cannot be read") != std::string::npos ? 0 : 3;
+    }) : 0;
+    EXPECT_EQ(answer, 0) << "1: older progress shown as current, 2 or 3: the player not told";
+    EXPECT_EQ(storedCoins(restored / "progress.db"), 222) << "the files are untouched";
+}
+
 }  // namespace

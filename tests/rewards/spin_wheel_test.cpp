@@ -173,6 +173,40 @@ TEST_F(Wheel, TheClaimAddsThePrizeOnceAndShowsTheNewBalance) {
     EXPECT_EQ(Preferences::totalCoins(), 140);
 }
 
+// The screen left (a quit, a crash, the driver's load) while the wheel turns, rests or shows its
+// prize: the wait runs on, and the prize waits in its popup when the screen next opens, to be
+// claimed once.
+TEST_F(Wheel, APrizeCutOffByLeavingTheScreenShowsWhenItOpensAgainAndIsPaidOnce) {
+    struct Moment {
+        const char* name;
+        float seconds;  // after the spin
+    };
+    for (const Moment m : {Moment{"turning", 1}, Moment{"resting", 5.5f}, Moment{"prize shown", 8}}) {
+        SCOPED_TRACE(m.name);
+        map.store().deleteAll();
+        Preferences::set_totalCoins(40);
+        map.openMap();
+        spinOnto(3, 1);  // 100 coins and 2 gems, five seconds of turning
+        map.step(m.seconds);
+        map.leaveMap();
+        EXPECT_EQ(Preferences::totalCoins(), 40);
+        map.openMap();
+        EXPECT_EQ(Preferences::isTimerRunningForSpinWheel(), 1) << "the wait runs on";
+        EXPECT_TRUE(map.shown(kClaimButton)) << "the prize waits in its popup";
+        EXPECT_EQ(map.wheel()->claimCoins, 100);
+        EXPECT_EQ(map.wheel()->claimGems, 2);
+        EXPECT_FALSE(map.spinButtonReady());
+        map.step(SpinWheel::kPopSeconds);
+        map.tap(kClaimButton);
+        EXPECT_EQ(Preferences::totalCoins(), 140);
+        EXPECT_EQ(Preferences::totalGems(), 2);
+        map.leaveMap();
+        map.openMap();
+        EXPECT_FALSE(map.shown(kClaimButton)) << "a claimed prize is not paid again";
+        EXPECT_EQ(Preferences::totalCoins(), 140);
+    }
+}
+
 TEST_F(Wheel, NothingBehindTheWheelCanBePressedUntilThePrizeIsClaimed) {
     const auto rateShown = [&] {
         PopUpScript* p = map.engine().world().findFirst<PopUpScript>();

@@ -194,20 +194,63 @@ test('the page is a game screen: back key and gesture, portrait notice, hidden t
   assert.deepEqual(errors, []);
 });
 
-test('a damaged save is kept aside and the player is told', async () => {
+// A record cut off mid-write, as a disk could leave it, and others' records whose fields are
+// of another type: each is kept aside, the player told, and the game starts fresh.
+for (const record of ['{"format":"counter-rush-progress","values":', '{"format":1}', '{"format":null}']) {
+  test(`an unreadable save ${record} is kept aside and the player is told`, async () => {
+    const { page, errors } = await phonePage(browser);
+    const player = new Player(page);
+    // Set before the game's first look, once.
+    await page.addInitScript((r) => {
+      if (sessionStorage.getItem('damaged')) return;
+      sessionStorage.setItem('damaged', '1');
+      localStorage.setItem('counter-rush.progress', r);
+    }, record);
+    await player.open(server.url);
+    assert.ok((await player.ask({ cmd: 'find', name: 'StoreNotice' })).paths.length, 'the notice is shown');
+    const keys = await page.evaluate(() => Object.keys(localStorage));
+    const aside = keys.find((k) => k.startsWith('counter-rush.progress.set-aside.'));
+    assert.ok(aside, keys.join());
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside), record);
+    await player.arriveAt('MainScene');  // and the game goes on from a fresh start
+    await page.reload();
+    await page.evaluate(() => window.counterRush.ready);
+    assert.equal((await player.ask({ cmd: 'find', name: 'StoreNotice' })).paths.length, 0,
+      'the fresh record reads at the next load');
+    assert.deepEqual(errors, []);
+  });
+}
+
+test('a browser refusing to store the progress is told on screen, and saving resumes by itself', async () => {
   const { page, errors } = await phonePage(browser);
   const player = new Player(page);
-  // Cut off mid-write, as a disk could leave it; set before the game's first look, once.
+  // Local storage full: every write throws, as browsers do, until the test lets it through.
   await page.addInitScript(() => {
-    if (sessionStorage.getItem('damaged')) return;
-    sessionStorage.setItem('damaged', '1');
-    localStorage.setItem('counter-rush.progress', '{"format":"counter-rush-progress","values":');
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (window.storageRefuses) throw new DOMException('full', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
   });
   await player.open(server.url);
-  assert.ok((await player.ask({ cmd: 'find', name: 'StoreNotice' })).paths.length, 'the notice is shown');
-  const keys = await page.evaluate(() => Object.keys(localStorage));
-  assert.ok(keys.some((k) => k.startsWith('counter-rush.progress.set-aside.')), keys.join());
-  await player.arriveAt('MainScene');  // and the game goes on from a fresh start
+  await player.arriveAt('MainScene');
+  await page.evaluate(() => { window.storageRefuses = true; });
+  const refused = await page.evaluate(() =>
+    window.counterRush.ask({ cmd: 'pref_set', key: 'totalCoins', value: 321 }));
+  assert.equal(refused.ok, false, JSON.stringify(refused));
+  assert.match(refused.error, /not saved/);
+  await player.nextFrames();
+  const [strip] = (await player.ask({ cmd: 'find', name: 'StoreNotice' })).paths;
+  assert.ok(strip, 'the notice is shown');
+  assert.match((await player.fields(strip + '/Text', 'Text')).text, /cannot be saved/);
+  keep('storage-refused', await page.screenshot());
+  const stored = async () =>
+    JSON.parse(await page.evaluate(() => localStorage.getItem('counter-rush.progress'))).values.totalCoins;
+  assert.equal(await stored(), undefined, 'nothing reached the storage');
+
+  await page.evaluate(() => { window.storageRefuses = false; });
+  await player.nextFrames();
+  assert.deepEqual(await stored(), { int: 321 }, 'a later frame saved it');
   assert.deepEqual(errors, []);
 });
 
