@@ -20,11 +20,6 @@ using nlohmann::json;
 
 namespace {
 
-// A hundred years either way: far enough for any wait, near enough to keep the date sane.
-constexpr long long kMaxClockMove = 100LL * 366 * 86400;
-// About four and a half hours of play at the default 1/60 s frame.
-constexpr long long kMaxStepFrames = 1'000'000;
-
 // "f1" to "f12" as 1 to 12; 0 for anything else.
 int functionKeyNumber(const std::string& name) {
     if (name.size() < 2 || name.size() > 3 || name[0] != 'f') return 0;
@@ -136,7 +131,7 @@ json Driver::load(const CommandArgs& args) {
     } else {
         throw CommandError("missing field scene (or index)");
     }
-    if (auto level = args.optionalInteger("level", 1, 10000))
+    if (auto level = args.optionalInteger("level", 1, kMaxLevelNumber))
         game::chooseLevel(name, static_cast<int>(*level));
     w.loadSceneNow(name);
     // One zero-length frame: the scene's objects start (a level reads its data) and copies of
@@ -232,7 +227,7 @@ json Driver::release(const CommandArgs& args) {
 json Driver::wheel(const CommandArgs& args) {
     eng::Vec2 p = point(args);
     const double notches = args.number("notches");
-    if (std::fabs(notches) > 1000) throw CommandError("field notches must be -1000 to 1000");
+    if (std::fabs(notches) > kMaxWheelNotches) throw CommandError("field notches must be -1000 to 1000");
     json hit = hitAt(p);
     engine_.input().wheel(p.x, p.y, static_cast<float>(notches));
     settle();

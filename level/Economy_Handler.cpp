@@ -113,9 +113,10 @@ void Economy_Handler::OnDestroy() {
 void Economy_Handler::loadResource() {
     loadProblem_.clear();
     json_data = nullptr;
-    auto text = eng::engine().resources().text(kResourceName);
+    std::string problem;
+    auto text = eng::engine().resources().text(kResourceName, &problem);
     if (!text) {
-        loadProblem_ = "the resource is missing";
+        loadProblem_ = "the resource is " + problem;
         return;
     }
     try {

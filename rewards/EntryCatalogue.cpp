@@ -55,9 +55,10 @@ EntryCatalogue loadEntryCatalogue(const std::string& resource) {
         catalogue.problems.push_back(file + ": " + line);
         std::fprintf(stderr, "%s\n", catalogue.problems.back().c_str());
     };
-    const auto text = eng::engine().resources().text(resource);
+    std::string unreadable;
+    const auto text = eng::engine().resources().text(resource, &unreadable);
     if (!text) {
-        problem("missing; the achievements panel has no entries");
+        problem(unreadable + "; the achievements panel has no entries");
         return catalogue;
     }
     const json doc = json::parse(*text, nullptr, false);
