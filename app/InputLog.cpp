@@ -1,7 +1,9 @@
 #include "app/InputLog.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -126,32 +128,54 @@ std::string replayLineError(const std::string& file, int line, const std::string
 
 bool InputRecorder::open(const std::string& file, const std::string& dataDir, uint64_t seed,
                          std::string* error, const std::string& scene, int level) {
+    file_ = file;
+    failure_.clear();
     out_.open(file);
     if (!out_) {
-        *error = "cannot write the recording " + file;
+        *error = "cannot write the recording " + file + ": " + std::strerror(errno);
         return false;
     }
     json header = replayHeader(dataDir, seed);
     if (!scene.empty()) header["scene"] = scene;
     if (level > 0) header["level"] = level;
-    out_ << header.dump() << "\n";
+    // Written through at once: a disk that cannot take the header says so before the run.
+    out_ << header.dump() << "\n" << std::flush;
+    check();
+    if (!failure_.empty()) {
+        *error = failure_;
+        out_.close();
+        return false;
+    }
     return true;
+}
+
+void InputRecorder::check() {
+    if (!out_ && failure_.empty())
+        failure_ = "cannot write the recording " + file_ + ": " + std::strerror(errno);
 }
 
 void InputRecorder::input(uint64_t frame, const LoggedInput& in) {
     if (!active()) return;
     out_ << json{{"frame", frame}, {"input", in.kind}, {"x", in.x}, {"y", in.y}, {"value", in.value}}.dump()
          << "\n";
+    check();
 }
 
 void InputRecorder::frame(uint64_t frame, float dt) {
-    if (active()) out_ << json{{"frame", frame}, {"dt", dt}}.dump() << "\n";
+    if (!active()) return;
+    out_ << json{{"frame", frame}, {"dt", dt}}.dump() << "\n";
+    check();
 }
 
-void InputRecorder::finish(eng::Engine& engine) {
-    if (!active()) return;
-    out_ << json{{"end", storeContents(engine)}}.dump() << "\n";
+bool InputRecorder::finish(eng::Engine& engine, std::string* error) {
+    if (!active()) return failure_.empty();
+    out_ << json{{"end", storeContents(engine)}}.dump() << "\n" << std::flush;
+    check();
     out_.close();
+    if (out_.fail()) check();
+    if (failure_.empty()) return true;
+    *error = failure_ + "; the run was not recorded whole";
+    return false;
 }
 
 bool InputReplay::open(const std::string& file, const std::string& dataDir, std::string* error) {

@@ -62,10 +62,17 @@ class InputRecorder {
     bool active() const { return out_.is_open(); }
     void input(uint64_t frame, const LoggedInput& in);
     void frame(uint64_t frame, float dt);
-    void finish(eng::Engine& engine);
+    // Ends the recording with the store reached; false with *error set when any of it could
+    // not be written (a full disk), so the run does not end as if it had been kept.
+    bool finish(eng::Engine& engine, std::string* error);
 
   private:
+    // Notes the first write that failed, with the system's reason.
+    void check();
+
     std::ofstream out_;
+    std::string file_;
+    std::string failure_;
 };
 
 class InputReplay : public Playback {

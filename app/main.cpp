@@ -192,6 +192,11 @@ int main(int argc, char** argv) {
         std::cout << "counter-rush " << COUNTER_RUSH_VERSION << "\n";
         return 0;
     }
+    // Progress that would silently go to memory instead must not look kept.
+    if (const std::string problem = app::storeFileProblem(options); !problem.empty()) {
+        std::fprintf(stderr, "counter-rush: %s\n", problem.c_str());
+        return 2;
+    }
     const std::string dataDir = options.dataDir.empty() ? app::defaultDataDir() : options.dataDir;
     int code = options.headless ? runHeadless(options, dataDir) : runDesktop(options, dataDir);
     SDL_Quit();

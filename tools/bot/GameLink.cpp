@@ -1,7 +1,9 @@
 #include "tools/bot/GameLink.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -40,6 +42,7 @@ GameLink::GameLink(const LinkOptions& options) : dt_(options.dt), dataDir_(optio
     if (!options.recordFile.empty()) {
         record_ = std::make_unique<std::ofstream>(options.recordFile);
         if (!*record_) throw std::runtime_error("cannot write the replay " + options.recordFile);
+        recordFile_ = options.recordFile;
         header_ = app::botReplayHeader(options.dataDir, options.seed, options.dt, firstDay);
     }
 }
@@ -60,8 +63,11 @@ void GameLink::finishRecording() {
     if (!record_) return;
     const json end = storeSummary(*this);
     writeHeader();
-    *record_ << json{{"end", end}}.dump() << "\n";
+    *record_ << json{{"end", end}}.dump() << "\n" << std::flush;
+    // A replay the disk did not take must not pass for a kept one.
+    const bool kept = bool(*record_);
     record_.reset();
+    if (!kept) throw std::runtime_error("cannot write the replay " + recordFile_ + ": " + std::strerror(errno));
 }
 
 GameLink::~GameLink() = default;

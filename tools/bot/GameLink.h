@@ -71,6 +71,7 @@ class GameLink {
     void writeHeader();
 
     std::unique_ptr<std::ofstream> record_;
+    std::string recordFile_;
     nlohmann::json header_;  // not yet written while not null
     uint64_t commands_ = 0;
 };

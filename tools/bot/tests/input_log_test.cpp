@@ -1,9 +1,11 @@
 // The desktop's recorded inputs: what --record writes is what --replay plays, frame by frame,
 // and a recording that no longer fits the game is refused with the reason.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -42,7 +44,7 @@ class InputLog : public ::testing::Test {
         r.input(2, {"key", 0, 0, 10});
         r.frame(2, 0.02f);
         engine->store().setInt("totalCoins", 120);
-        r.finish(*engine);
+        ASSERT_TRUE(r.finish(*engine, &error)) << error;
     }
 };
 
@@ -103,6 +105,26 @@ TEST_F(InputLog, ARecordingThatNoLongerFitsTheGameIsRefusedWithTheReason) {
     std::string error;
     EXPECT_FALSE(desktop.open(file, data, &error));
     EXPECT_NE(error.find("line 2: unreadable"), std::string::npos) << error;
+}
+
+// A disk that fills during the run: the recording's end says the run was not kept whole.
+TEST_F(InputLog, ARecordingTheDiskStopsTakingEndsInAFailure) {
+    app::InputRecorder r;
+    std::string error;
+    ASSERT_TRUE(r.open(file, data, 42, &error)) << error;
+    // A file size limit stands in for the full disk: writes past it fail with EFBIG.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = fs::file_size(file) + 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (uint64_t frame = 0; frame < 10000; ++frame) r.frame(frame, 1.0f / 60);
+    const bool kept = r.finish(*engine, &error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(error, "cannot write the recording " + file + ": File too large; the run was not recorded whole");
 }
 
 // A replay is shared between players: it may carry input and frame lengths, nothing that

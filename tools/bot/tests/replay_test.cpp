@@ -110,6 +110,11 @@ TEST_F(BotReplay, AReplayCarriesInputOnlyAndALevelsSetupRidesInItsHeader) {
     Outcome played = run("replay --file " + replay + " --data " + data);
     EXPECT_EQ(played.code, 0) << played.output;
     EXPECT_NE(played.output.find("reached the recorded store"), std::string::npos) << played.output;
+    // A disk that takes nothing fails the run instead of passing for a kept replay.
+    Outcome full = run("level --restaurant 1 --level 3 --record /dev/full --data " + data);
+    EXPECT_EQ(full.code, 1) << full.output;
+    EXPECT_NE(full.output.find("cannot write the replay /dev/full: No space left on device"), std::string::npos)
+        << full.output;
 
     const fs::path victim = dir / "notes.txt";
     std::ofstream(victim) << "my notes\n";
