@@ -87,8 +87,12 @@ EntryCatalogue loadEntryCatalogue(const std::string& resource) {
             problem(label + ": the name is used by an earlier entry; the entry is left out");
             continue;
         }
-        if (!spec.playTime && !AchievmentAndMissionHandler::isTracked(spec.name))
-            problem(label + ": no goal of that name is tracked, so it stays at 0");
+        // Progress is read from the store under the entry's name: any other key there (the coin
+        // balance, say) would show as progress and could be claimed.
+        if (!spec.playTime && !AchievmentAndMissionHandler::isTracked(spec.name)) {
+            problem(label + ": no goal of that name is tracked; the entry is left out");
+            continue;
+        }
         catalogue.entries.push_back(std::move(spec));
     }
     return catalogue;
