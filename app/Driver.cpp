@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/AdCommands.h"
+#include "app/KnownAddress.h"
 #include "app/PrefCommands.h"
 #include "app/SceneQuery.h"
 #include "app/sdl/Screenshot.h"
@@ -57,6 +58,7 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"static", &Driver::staticField},
         {"clock", &Driver::clock},
         {"focus", &Driver::focus},
+        {"opened", &Driver::opened},
         {"ads", &Driver::ads},
         {"screenshot", &Driver::screenshot},
         {"quit", &Driver::quit},
@@ -282,7 +284,7 @@ json Driver::get(const CommandArgs& args) {
     auto field = args.optionalString("field");
     auto io = field ? eng::FieldIO::reader(*field) : eng::FieldIO::reader();
     c.fields(io);
-    json reply = {{"component", c.typeName()}};
+    json reply = {{"component", c.typeName()}, {"enabled", c.enabled()}};
     if (field) {
         if (!io.json().contains(*field))
             throw CommandError(std::string("no field ") + *field + " on " + c.typeName());
@@ -341,6 +343,15 @@ json Driver::clock(const CommandArgs& args) {
     // As a decimal string, the way the game stores readings: a JSON number reader may not hold
     // 64 bits exactly.
     return {{"millis", std::to_string(eng::millisSinceYearOne(device->now))}, {"local", local}};
+}
+
+json Driver::opened(const CommandArgs&) {
+    auto* device = dynamic_cast<eng::FakeDevice*>(&engine_.device());
+    if (!device) throw CommandError("only the driver's own device keeps what the game opened");
+    json list = json::array();
+    for (eng::KnownAddress where : device->opened)
+        list.push_back({{"link", knownAddressName(where)}, {"address", knownAddress(where)}});
+    return {{"opened", list}};
 }
 
 json Driver::focus(const CommandArgs& args) {

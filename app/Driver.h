@@ -67,6 +67,7 @@ class Driver {
     nlohmann::json staticField(const CommandArgs&);
     nlohmann::json clock(const CommandArgs&);
     nlohmann::json focus(const CommandArgs&);
+    nlohmann::json opened(const CommandArgs&);
     nlohmann::json ads(const CommandArgs&);
     nlohmann::json screenshot(const CommandArgs&);
     nlohmann::json quit(const CommandArgs&);
