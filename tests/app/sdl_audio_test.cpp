@@ -1,5 +1,6 @@
 // Sound over SDL2_mixer, on SDL's dummy audio driver so it runs without a sound card.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -128,4 +129,17 @@ TEST_F(SdlAudioTest, MutedSoundsPlayOnSilentlyAndComeBackAtTheirOwnVolume) {
     EXPECT_EQ(playingVolumes(), (std::multiset<int>{0, 0}));
     audio.setMuted(false);
     EXPECT_EQ(playingVolumes(), (std::multiset<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
+}
+
+// A FIFO or a folder where a clip belongs: that sound is not played, and nothing waits on it.
+TEST_F(SdlAudioTest, AClipThatIsNoRegularFileIsSkippedWithoutWaiting) {
+    AudioDriver driver("dummy");
+    app::SdlAudio audio(dir_.string());
+    if (!audio.available()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    ASSERT_EQ(::mkfifo((dir_ / "sounds" / "fifo.wav").c_str(), 0600), 0);
+    fs::create_directories(dir_ / "sounds" / "folder.wav");
+    EXPECT_EQ(audio.play("fifo", false, 1), 0);
+    EXPECT_EQ(audio.play("folder", false, 1), 0);
+    const int beep = audio.play("beep", false, 1);
+    EXPECT_GT(beep, 0);
 }
