@@ -228,7 +228,8 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
             return std::nullopt;
         }
         if (e.command.is_null()) {
-            const json reached = storeContents(engine_);
+            // Not const: a key the recording holds and the summary does not reads as null.
+            json reached = storeContents(engine_);
             if (reached != e.store) {
                 std::string diff;
                 for (auto it = e.store.begin(); e.store.is_object() && it != e.store.end(); ++it)

@@ -181,6 +181,24 @@ TEST_F(InputLog, AReplayLineThatIsNotInputOrOutOfBoundsRefusesTheWholeFileNaming
     }
 }
 
+// A mark whose store names a key the game does not judge by parts the replay there, in words.
+TEST_F(InputLog, AMarkWithAKeyTheStoreSummaryLacksPartsTheReplayThere) {
+    std::tm day{};
+    day.tm_year = 126;
+    day.tm_mday = 5;
+    std::ofstream(file) << app::botReplayHeader(data, 42, 1.0f / 30, day).dump() << "\n"
+                        << R"({"frame":0,"mark":"R1-1/1","store":{"tovalCoins":0}})" << "\n";
+    app::CommandReplay replay;
+    std::string error;
+    ASSERT_TRUE(replay.open(file, data, &error)) << error;
+    app::CommandPlayback playback(replay, *engine, data);
+    EXPECT_FALSE(playback.before(0, *engine, 1200, 800));
+    const std::string verdict = playback.verdict(*engine);
+    EXPECT_NE(verdict.find("line 2: at mark R1-1/1 the store differs from the recording: tovalCoins 0 recorded, null now"),
+              std::string::npos)
+        << verdict;
+}
+
 // A FIFO or a folder named as the replay is refused at once, never waited on.
 TEST_F(InputLog, AReplayThatIsNoRegularFileIsRefusedWithoutWaiting) {
     const std::string fifo = (dir / "fifo.replay").string();
