@@ -85,17 +85,22 @@ bool readReplayHeader(std::istream& in, const std::string& file, const std::stri
     }
     *header = parseReplayLine(line);
     const json& h = *header;
-    if (!h.is_object() || h.value("replay", 0) != kFormat || !h.contains("seed") ||
+    // Any field may be of any type in a file from outside: each is looked at before it is read.
+    auto text = [&h](const char* key) {
+        const auto it = h.find(key);
+        return it != h.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    if (!h.is_object() || !h.contains("replay") || h["replay"] != kFormat || !h.contains("seed") ||
         !h["seed"].is_number_unsigned()) {
         *error = file + " is not a Counter Rush replay";
         return false;
     }
-    if (h.value("version", std::string()) != COUNTER_RUSH_VERSION) {
-        *error = file + " was recorded by version " + h.value("version", std::string("?")) +
+    if (text("version") != COUNTER_RUSH_VERSION) {
+        *error = file + " was recorded by version " + (text("version").empty() ? "?" : text("version")) +
                  " of the game, this is version " COUNTER_RUSH_VERSION "; it cannot be played back";
         return false;
     }
-    if (h.value("levels", std::string()) != levelFileDigest(dataDir)) {
+    if (text("levels") != levelFileDigest(dataDir)) {
         *error = file + " was recorded against another level file than " + dataDir +
                  "/JasonTesting.json (the levels have changed since); it cannot be played back";
         return false;
@@ -104,7 +109,7 @@ bool readReplayHeader(std::istream& in, const std::string& file, const std::stri
 }
 
 bool isBotReplay(const json& header) {
-    return header.is_object() && header.value("kind", std::string()) == "bot";
+    return header.is_object() && header.contains("kind") && header["kind"] == "bot";
 }
 
 std::optional<std::string> readReplayFile(const std::string& file, std::string* error) {

@@ -199,6 +199,28 @@ TEST_F(InputLog, AMarkWithAKeyTheStoreSummaryLacksPartsTheReplayThere) {
         << verdict;
 }
 
+// Header fields of the wrong types: refused as not a replay of this game, never thrown.
+TEST_F(InputLog, AHeaderWithFieldsOfTheWrongTypesIsRefused) {
+    const std::string digest = app::levelFileDigest(data);
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"replay":"ng"})", "is not a Counter Rush replay"},
+        {R"({"replay":1,"seed":1,"version":7})", "recorded by version ? of the game"},
+        {R"({"replay":1,"seed":1,"version":")" COUNTER_RUSH_VERSION R"(","levels":[]})", "another level file"},
+        {R"({"replay":1,"seed":1,"version":")" COUNTER_RUSH_VERSION R"(","levels":")" + digest + R"(","kind":5,"scene":3})",
+         "damaged header"},
+    };
+    for (const auto& [header, why] : cases) {
+        SCOPED_TRACE(header);
+        std::ofstream(file) << header << "\n";
+        std::string error;
+        app::InputReplay desktop;
+        EXPECT_FALSE(desktop.open(file, data, &error));
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+        app::CommandReplay bot;
+        EXPECT_FALSE(bot.open(file, data, &error));
+    }
+}
+
 // A FIFO or a folder named as the replay is refused at once, never waited on.
 TEST_F(InputLog, AReplayThatIsNoRegularFileIsRefusedWithoutWaiting) {
     const std::string fifo = (dir / "fifo.replay").string();
