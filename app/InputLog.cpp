@@ -173,11 +173,12 @@ void InputRecorder::frame(uint64_t frame, float dt) {
 }
 
 bool InputRecorder::finish(eng::Engine& engine, std::string* error) {
-    if (!active()) return failure_.empty();
-    out_ << json{{"end", storeContents(engine)}}.dump() << "\n" << std::flush;
-    check();
-    out_.close();
-    if (out_.fail()) check();
+    if (active()) {
+        out_ << json{{"end", storeContents(engine)}}.dump() << "\n" << std::flush;
+        check();
+        out_.close();
+        check();
+    }
     if (failure_.empty()) return true;
     *error = failure_ + "; the run was not recorded whole";
     return false;
