@@ -2,9 +2,10 @@
 // source's state, the addresses the game opened and what its advert requests asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -27,23 +28,42 @@ std::string pathNamed(DriverKit& game, const std::string& name) {
     return paths.empty() ? "" : paths[0].get<std::string>();
 }
 
-// "Class.field" of every static data member declared in the game's headers.
+// The identifier that starts `text` (after spaces), or "".
+std::string identifierAt(const std::string& text, size_t at = 0) {
+    at = text.find_first_not_of(' ', at);
+    if (at == std::string::npos) return "";
+    size_t end = at;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    return text.substr(at, end - at);
+}
+
+bool startsWith(const std::string& text, const std::string& word) { return text.rfind(word, 0) == 0; }
+
+// "Class.field" of every static data member declared in the game's headers: a line
+// `static [inline] TYPE NAME [= ...];` that is no function and no constant, in the class
+// declared last above it.
 std::set<std::string> declaredStatics() {
-    const std::regex classLine(R"(^\s*(class|struct)\s+(\w+)\b[^;]*$)");
-    const std::regex staticLine(R"(^\s*static\s+(inline\s+)?([\w:<>, ]+?)\s+(\w+)\s*(=[^;]*)?;)");
     std::set<std::string> out;
     for (const char* folder : {"ads", "kitchen", "level", "progress", "rewards", "scenes", "screens", "upgrades"})
         for (const auto& e : fs::recursive_directory_iterator(fs::path(COUNTER_RUSH_SOURCE_DIR) / folder)) {
             if (e.path().extension() != ".h") continue;
             std::ifstream in(e.path());
             std::string cls;
-            std::smatch m;
             for (std::string line; std::getline(in, line);) {
-                if (std::regex_search(line, m, classLine)) cls = m[2];
-                if (line.find('(') != std::string::npos || !std::regex_search(line, m, staticLine)) continue;
-                const std::string type = m[2];
-                if (type.rfind("const", 0) == 0 || type.rfind("constexpr", 0) == 0) continue;
-                out.insert(cls + "." + std::string(m[3]));
+                line = line.substr(0, line.find("//"));
+                const size_t first = line.find_first_not_of(' ');
+                if (first == std::string::npos) continue;
+                line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+                for (const char* word : {"class ", "struct "})
+                    if (startsWith(line, word) && line.back() != ';') cls = identifierAt(line, std::string(word).size());
+                if (!startsWith(line, "static ") || line.back() != ';' || line.find('(') != std::string::npos) continue;
+                std::string rest = line.substr(7);
+                if (startsWith(rest, "inline ")) rest = rest.substr(7);
+                if (startsWith(rest, "const") || startsWith(rest, "constexpr")) continue;
+                rest = rest.substr(0, std::min(rest.find('='), rest.find(';')));
+                rest = rest.substr(0, rest.find_last_not_of(' ') + 1);
+                const size_t name = rest.find_last_of(" &*>") + 1;
+                out.insert(cls + "." + rest.substr(name));
             }
         }
     return out;
