@@ -18,10 +18,12 @@ const char* formatName(eng::AdFormat f) {
     return "?";
 }
 
+constexpr eng::AdFormat kFormats[] = {eng::AdFormat::Banner, eng::AdFormat::Interstitial,
+                                      eng::AdFormat::Rewarded, eng::AdFormat::RewardedInterstitial};
+
 json state(eng::Engine& engine, const eng::SimulatedAds& ads) {
     json loaded = json::object(), loading = json::object();
-    for (auto f : {eng::AdFormat::Banner, eng::AdFormat::Interstitial, eng::AdFormat::Rewarded,
-                   eng::AdFormat::RewardedInterstitial}) {
+    for (auto f : kFormats) {
         int ready = 0, waiting = 0;
         for (eng::AdId id : ads.adverts(f)) {
             const auto* ad = ads.advert(id);
@@ -31,8 +33,16 @@ json state(eng::Engine& engine, const eng::SimulatedAds& ads) {
         loaded[formatName(f)] = ready;
         loading[formatName(f)] = waiting;
     }
+    // What each advert the game holds was asked for with: its unit and its request's extras.
+    json requests = json::array();
+    for (auto f : kFormats)
+        for (eng::AdId id : ads.adverts(f)) {
+            const auto* ad = ads.advert(id);
+            requests.push_back({{"format", formatName(f)}, {"unit", ad->unitId}, {"extras", ad->request.extras}});
+        }
     const auto* shown = ads.advert(ads.showing());
-    return {{"showing", ads.showing() ? json(shown ? formatName(shown->format) : "advert")
+    return {{"requests", requests},
+            {"showing", ads.showing() ? json(shown ? formatName(shown->format) : "advert")
                                       : json(nullptr)},
             {"secondsLeft", ads.secondsLeft()},
             {"banners", ads.visibleBanners()},

@@ -1,21 +1,21 @@
 #include "app/CommandReplay.h"
 
 #include <cstdio>
-#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "app/Driver.h"
 #include "app/InputLog.h"
+#include "app/Options.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "engine/JsonLimits.h"
 
 namespace app {
 
 using nlohmann::json;
 
 namespace {
-
-// The same bound as the driver's: a step of more is refused there too.
-constexpr long long kMaxStepFrames = 1'000'000;
 
 std::string marksWord(size_t n) { return std::to_string(n) + (n == 1 ? " mark" : " marks"); }
 
@@ -61,9 +61,61 @@ json botReplayHeader(const std::string& dataDir, uint64_t seed, float dt, const 
     return header;
 }
 
+bool isReplayableCommand(const std::string& cmd) {
+    static const std::set<std::string> kInputs = {"step", "press", "move",  "release", "tap",
+                                                  "wheel", "key", "focus", "clock",   "ads"};
+    return kInputs.count(cmd) > 0;
+}
+
 bool CommandReplay::open(const std::string& file, const std::string& dataDir, std::string* error) {
+    const auto text = readReplayFile(file, error);
+    if (!text) return false;
+    std::istringstream in(*text);
+    return read(in, file, dataDir, error);
+}
+
+namespace {
+
+// Why the header's starting point cannot be used, or "".
+std::string startProblem(const json& header) {
+    const json& store = header.value("store", json::object());
+    if (!store.is_object()) return "its starting store is not an object";
+    for (auto it = store.begin(); it != store.end(); ++it)
+        if (it.key().empty() || !it.value().is_number_integer() || !eng::numberFits<int>(it.value()))
+            return "its starting store value " + it.key() + " is not a whole number";
+    const json& scene = header.value("scene", json(""));
+    const json& level = header.value("level", json(0));
+    if (!scene.is_string() || !level.is_number_integer() || level.get<long long>() < 0 ||
+        level.get<long long>() > kMaxLevelNumber)
+        return "its starting scene or level cannot be read";
+    return "";
+}
+
+// Why a recorded command may not be played, or "".
+std::string commandProblem(const json& command) {
+    const json& cmd = command.value("cmd", json());
+    if (!cmd.is_string()) return "unreadable";
+    if (!isReplayableCommand(cmd.get<std::string>()))
+        return "\"" + cmd.get<std::string>() +
+               "\" is not input; a replay holds only presses, moves, releases, taps, the wheel, "
+               "keys, focus, steps, the clock and adverts";
+    // Steps are whole frames, within what the driver takes at once.
+    if (cmd == "step") {
+        const json& frames = command.value("frames", json());
+        if (!frames.is_number_integer() || frames.get<long long>() < 0 ||
+            frames.get<long long>() > kMaxStepFrames)
+            return "a step must be 0 to " + std::to_string(kMaxStepFrames) + " whole frames";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool CommandReplay::read(std::istream& in, const std::string& file, const std::string& dataDir,
+                         std::string* error) {
     file_ = file;
-    std::ifstream in(file);
+    entries_.clear();
+    end_ = nullptr;
     json header;
     if (!readReplayHeader(in, file, dataDir, &header, error)) return false;
     if (!isBotReplay(header)) {
@@ -72,30 +124,45 @@ bool CommandReplay::open(const std::string& file, const std::string& dataDir, st
         return false;
     }
     const json& dt = header["dt"];
-    if (!dt.is_number() || !(dt.get<double>() >= 0.001 && dt.get<double>() <= 1) ||
+    if (!dt.is_number() || !(dt.get<double>() >= kMinDt && dt.get<double>() <= kMaxDt) ||
         !header["day"].is_string() || !parseDay(header["day"].get<std::string>(), &firstDay_)) {
         *error = file + " has a damaged header (its frame length or first day cannot be read)";
         return false;
     }
+    if (std::string why = startProblem(header); !why.empty()) {
+        *error = file + " has a damaged header (" + why + ")";
+        return false;
+    }
     seed_ = header["seed"].get<uint64_t>();
     dt_ = dt.get<float>();
+    startStore_ = header.value("store", json::object());
+    startScene_ = header.value("scene", std::string());
+    startLevel_ = header.value("level", 0);
     std::string line;
     for (int number = 2; std::getline(in, line); ++number) {
-        json entry = json::parse(line, nullptr, false);
-        const bool framed = entry.is_object() && entry.contains("frame") &&
-                            entry["frame"].is_number_integer() && entry["frame"].get<long long>() >= 0;
-        if (entry.is_object() && entry.contains("end")) {
+        auto refuse = [&](const std::string& why) {
+            *error = replayLineError(file, number, why);
+            entries_.clear();
+            return false;
+        };
+        const json entry = parseReplayLine(line);
+        if (!entry.is_object()) return refuse("unreadable");
+        if (entry.contains("end")) {
+            if (!entry["end"].is_object()) return refuse("the recorded store at the end is not an object");
             end_ = entry["end"];
             break;
         }
-        if (framed && entry.contains("input") && entry["input"].is_object()) {
-            entries_.push_back({number, entry["frame"].get<long long>(), entry["input"], "", nullptr});
-        } else if (framed && entry.contains("mark") && entry["mark"].is_string()) {
-            entries_.push_back(
-                {number, entry["frame"].get<long long>(), nullptr, entry["mark"], entry.value("store", json())});
+        const json& frame = entry.value("frame", json());
+        if (!frame.is_number_integer() || frame.get<long long>() < 0) return refuse("unreadable");
+        if (entry.contains("input") && entry["input"].is_object()) {
+            if (std::string why = commandProblem(entry["input"]); !why.empty()) return refuse(why);
+            entries_.push_back({number, frame.get<long long>(), entry["input"], "", nullptr});
+        } else if (entry.contains("mark") && entry["mark"].is_string()) {
+            const json& store = entry.value("store", json());
+            if (!store.is_object()) return refuse("the store at mark " + entry["mark"].get<std::string>() + " is not an object");
+            entries_.push_back({number, frame.get<long long>(), nullptr, entry["mark"], store});
         } else {
-            *error = file + " line " + std::to_string(number) + " is unreadable";
-            return false;
+            return refuse("unreadable");
         }
     }
     return true;
@@ -123,6 +190,17 @@ CommandPlayback::CommandPlayback(const CommandReplay& replay, eng::Engine& engin
     config.dt = replay.dt();
     config.dataDir = dataDir;
     driver_ = std::make_unique<Driver>(engine, config);
+    // The campaign's starting point, as the bot set it up before its first input.
+    for (auto it = replay.startStore().begin(); it != replay.startStore().end(); ++it)
+        engine.store().setInt(it.key(), it.value().get<int>());
+    if (!replay.startScene().empty()) {
+        json load = {{"cmd", "load"}, {"scene", replay.startScene()}};
+        if (replay.startLevel() > 0) load["level"] = replay.startLevel();
+        const json answer = driver_->handleCommand(load);
+        if (!answer.value("ok", false))
+            parted_ = replay.file() + ": its starting scene was refused (" +
+                      answer.value("error", std::string()) + ")";
+    }
 }
 
 CommandPlayback::~CommandPlayback() = default;
@@ -150,7 +228,8 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
             return std::nullopt;
         }
         if (e.command.is_null()) {
-            const json reached = storeContents(engine_);
+            // Not const: a key the recording holds and the summary does not reads as null.
+            json reached = storeContents(engine_);
             if (reached != e.store) {
                 std::string diff;
                 for (auto it = e.store.begin(); e.store.is_object() && it != e.store.end(); ++it)
@@ -164,14 +243,10 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
             ++marksMatched_;
             continue;
         }
-        // A step by frames is the caller's frames, so a window shows each of them.
-        const json& frames = e.command.value("frames", json());
-        if (e.command.contains("cmd") && e.command["cmd"] == "step" && frames.is_number_integer()) {
-            const long long n = frames.get<long long>();
-            if (n < 0 || n > kMaxStepFrames) {
-                part(e, "a step of " + std::to_string(n) + " frames was refused");
-                return std::nullopt;
-            }
+        // A step (whole frames, checked on reading) is the caller's frames, so a window shows
+        // each of them.
+        if (e.command["cmd"] == "step") {
+            const long long n = e.command["frames"].get<long long>();
             // What the driver would refuse (the game in the background) it refuses here too,
             // without running a frame.
             const json probe = driver_->handleCommand({{"cmd", "step"}, {"frames", 0}});

@@ -5,6 +5,7 @@
 // show it in a window; both through CommandPlayback, so they play it the same way.
 #include <cstdint>
 #include <ctime>
+#include <istream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,11 +34,23 @@ struct ReplayEntry {
     nlohmann::json store;    // a mark's store contents
 };
 
+// The driver commands a replay may hold: the player's input and what the device and the
+// advert network did. Anything else (a screenshot, a store or field written) refuses the file.
+bool isReplayableCommand(const std::string& cmd);
+
 class CommandReplay {
   public:
     // Reads the whole file; false with *error saying why it cannot be played here.
     bool open(const std::string& file, const std::string& dataDir, std::string* error);
+    // The same for a replay already read; `file` names it in messages.
+    bool read(std::istream& in, const std::string& file, const std::string& dataDir,
+              std::string* error);
     const std::string& file() const { return file_; }
+    // Where the campaign began: whole-number store values set before its first input, and the
+    // scene and level loaded then (empty and 0: the game's own start).
+    const nlohmann::json& startStore() const { return startStore_; }
+    const std::string& startScene() const { return startScene_; }
+    int startLevel() const { return startLevel_; }
     uint64_t seed() const { return seed_; }
     float dt() const { return dt_; }
     const std::tm& firstDay() const { return firstDay_; }
@@ -57,6 +70,9 @@ class CommandReplay {
     std::tm firstDay_{};
     std::vector<ReplayEntry> entries_;
     nlohmann::json end_;
+    nlohmann::json startStore_ = nlohmann::json::object();
+    std::string startScene_;
+    int startLevel_ = 0;
 };
 
 // Plays a CommandReplay on an engine made for it (makeBotReplayEngine): each "step" of N

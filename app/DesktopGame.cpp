@@ -96,9 +96,14 @@ void DesktopGame::frame() {
 }
 
 int DesktopGame::finish() {
-    if (recorder_) recorder_->finish(engine_);
+    int code = 0;
+    std::string error;
+    if (recorder_ && !recorder_->finish(engine_, &error)) {
+        std::fprintf(stderr, "counter-rush: %s\n", error.c_str());
+        code = 1;
+    }
     engine_.applicationQuitting();
-    return 0;
+    return code;
 }
 
 // Pointer points are kept as shares of the view, so a replay in a window of another size

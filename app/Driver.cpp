@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/AdCommands.h"
+#include "app/KnownAddress.h"
 #include "app/PrefCommands.h"
 #include "app/SceneQuery.h"
 #include "app/sdl/Screenshot.h"
@@ -19,11 +20,6 @@ namespace app {
 using nlohmann::json;
 
 namespace {
-
-// A hundred years either way: far enough for any wait, near enough to keep the date sane.
-constexpr long long kMaxClockMove = 100LL * 366 * 86400;
-// About four and a half hours of play at the default 1/60 s frame.
-constexpr long long kMaxStepFrames = 1'000'000;
 
 // "f1" to "f12" as 1 to 12; 0 for anything else.
 int functionKeyNumber(const std::string& name) {
@@ -68,6 +64,7 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"static", &Driver::staticField},
         {"clock", &Driver::clock},
         {"focus", &Driver::focus},
+        {"opened", &Driver::opened},
         {"ads", &Driver::ads},
         {"screenshot", &Driver::screenshot},
         {"quit", &Driver::quit},
@@ -142,7 +139,7 @@ json Driver::load(const CommandArgs& args) {
     } else {
         throw CommandError("missing field scene (or index)");
     }
-    if (auto level = args.optionalInteger("level", 1, 10000))
+    if (auto level = args.optionalInteger("level", 1, kMaxLevelNumber))
         game::chooseLevel(name, static_cast<int>(*level));
     w.loadSceneNow(name);
     // One zero-length frame: the scene's objects start (a level reads its data) and copies of
@@ -238,7 +235,7 @@ json Driver::release(const CommandArgs& args) {
 json Driver::wheel(const CommandArgs& args) {
     eng::Vec2 p = point(args);
     const double notches = args.number("notches");
-    if (std::fabs(notches) > 1000) throw CommandError("field notches must be -1000 to 1000");
+    if (std::fabs(notches) > kMaxWheelNotches) throw CommandError("field notches must be -1000 to 1000");
     json hit = hitAt(p);
     engine_.input().wheel(p.x, p.y, static_cast<float>(notches));
     settle();
@@ -307,7 +304,7 @@ json Driver::get(const CommandArgs& args) {
     auto field = args.optionalString("field");
     auto io = field ? eng::FieldIO::reader(*field) : eng::FieldIO::reader();
     c.fields(io);
-    json reply = {{"component", c.typeName()}};
+    json reply = {{"component", c.typeName()}, {"enabled", c.enabled()}};
     if (field) {
         if (!io.json().contains(*field))
             throw CommandError(std::string("no field ") + *field + " on " + c.typeName());
@@ -366,6 +363,15 @@ json Driver::clock(const CommandArgs& args) {
     // As a decimal string, the way the game stores readings: a JSON number reader may not hold
     // 64 bits exactly.
     return {{"millis", std::to_string(eng::millisSinceYearOne(device->now))}, {"local", local}};
+}
+
+json Driver::opened(const CommandArgs&) {
+    auto* device = dynamic_cast<eng::FakeDevice*>(&engine_.device());
+    if (!device) throw CommandError("only the driver's own device keeps what the game opened");
+    json list = json::array();
+    for (eng::KnownAddress where : device->opened)
+        list.push_back({{"link", knownAddressName(where)}, {"address", knownAddress(where)}});
+    return {{"opened", list}};
 }
 
 json Driver::focus(const CommandArgs& args) {

@@ -17,6 +17,14 @@ class Component;
 
 namespace app {
 
+// The driver's bounds on what one command may ask; replays of its commands keep to them too.
+// About four and a half hours of play at the default 1/60 s frame.
+constexpr long long kMaxStepFrames = 1'000'000;
+// A hundred years either way: far enough for any wait, near enough to keep the date sane.
+constexpr long long kMaxClockMove = 100LL * 366 * 86400;
+constexpr double kMaxWheelNotches = 1000;
+constexpr int kMaxLevelNumber = 10000;
+
 struct DriverConfig {
     float dt = 1.0f / 60.0f;  // length of the frames "step" runs
     std::string dataDir;      // art and font for screenshots
@@ -60,6 +68,7 @@ class Driver {
     nlohmann::json staticField(const CommandArgs&);
     nlohmann::json clock(const CommandArgs&);
     nlohmann::json focus(const CommandArgs&);
+    nlohmann::json opened(const CommandArgs&);
     nlohmann::json ads(const CommandArgs&);
     nlohmann::json screenshot(const CommandArgs&);
     nlohmann::json quit(const CommandArgs&);

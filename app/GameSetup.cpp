@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include <filesystem>
 #include <random>
 
 #include "app/Paths.h"
@@ -25,6 +26,18 @@ std::unique_ptr<eng::KeyValueStore> openStore(const Options& options, Mode mode,
 }
 
 }  // namespace
+
+std::string storeFileProblem(const Options& options) {
+    if (options.memoryStore || options.storeFile.empty()) return "";
+    std::error_code ec;
+    const auto status = std::filesystem::status(options.storeFile, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found ||
+        status.type() == std::filesystem::file_type::regular)
+        return "";
+    return "--store " + options.storeFile + " is " +
+           (status.type() == std::filesystem::file_type::directory ? "a folder" : "not a regular file") +
+           ": progress cannot be kept there";
+}
 
 std::unique_ptr<eng::Engine> makeEngine(const Options& options, Mode mode,
                                         const std::string& dataDir,

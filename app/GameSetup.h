@@ -12,6 +12,10 @@ namespace app {
 
 enum class Mode { Desktop, Headless };
 
+// Why --store cannot hold progress (it names a folder, a FIFO or a device such as /dev/null),
+// or "" when it names a regular file or nothing yet.
+std::string storeFileProblem(const Options& options);
+
 // The store comes from the options: --memory-store, --store FILE, else the player's file on
 // the desktop and memory when headless. A store that had to be set aside leaves its notice
 // in the engine's storeNotice().

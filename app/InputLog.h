@@ -7,6 +7,7 @@
 #include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ bool readReplayHeader(std::istream& in, const std::string& file, const std::stri
 // A bot campaign's replay (driver commands) rather than a desktop recording (window inputs).
 bool isBotReplay(const nlohmann::json& header);
 
+// A replay file's text: a regular file of at most kMaxReplayBytes (a FIFO or a folder named
+// by --replay is refused, never waited on); nullopt with *error saying why.
+constexpr size_t kMaxReplayBytes = size_t(256) << 20;
+std::optional<std::string> readReplayFile(const std::string& file, std::string* error);
+// One line of a replay as JSON, nested no deeper than the driver accepts; discarded when it
+// is not JSON or nests deeper.
+nlohmann::json parseReplayLine(const std::string& line);
+// "file line N: why", the refusal of a whole replay for one of its lines.
+std::string replayLineError(const std::string& file, int line, const std::string& why);
+
 struct LoggedInput {
     std::string kind;  // press, move, release, wheel, back, key, focus
     float x = 0, y = 0, value = 0;
@@ -51,16 +62,28 @@ class InputRecorder {
     bool active() const { return out_.is_open(); }
     void input(uint64_t frame, const LoggedInput& in);
     void frame(uint64_t frame, float dt);
-    void finish(eng::Engine& engine);
+    // Ends the recording with the store reached; false with *error set when any of it could
+    // not be written (a full disk), so the run does not end as if it had been kept.
+    bool finish(eng::Engine& engine, std::string* error);
 
   private:
+    // Notes the first write that failed, with the system's reason.
+    void check();
+
     std::ofstream out_;
+    std::string file_;
+    std::string failure_;
 };
 
 class InputReplay : public Playback {
   public:
     // Reads the whole file; false with *error saying why it cannot be played here.
     bool open(const std::string& file, const std::string& dataDir, std::string* error);
+    // The same for a recording already read; `file` names it in messages. A recording holds
+    // window input only (presses, moves, releases, the wheel, keys, focus) and frame lengths
+    // within --dt's range: any other line refuses the whole of it.
+    bool read(std::istream& in, const std::string& file, const std::string& dataDir,
+              std::string* error);
     uint64_t seed() const { return seed_; }
     const std::string& scene() const { return scene_; }
     int level() const { return level_; }

@@ -14,4 +14,13 @@ const char* knownAddress(eng::KnownAddress where) {
     return nullptr;
 }
 
+const char* knownAddressName(eng::KnownAddress where) {
+    switch (where) {
+        case eng::KnownAddress::StorePage: return "rate";
+        case eng::KnownAddress::MakerPage: return "more_games";
+        case eng::KnownAddress::PrivacyPolicy: return "privacy";
+    }
+    return "?";
+}
+
 }  // namespace app

@@ -6,5 +6,7 @@ namespace app {
 
 // nullptr for a value outside the list.
 const char* knownAddress(eng::KnownAddress where);
+// The link's name in the driver's answers: "rate", "more_games" or "privacy".
+const char* knownAddressName(eng::KnownAddress where);
 
 }  // namespace app

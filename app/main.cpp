@@ -3,11 +3,11 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 
 #include "app/CommandReplay.h"
 #include "app/DesktopDevice.h"
@@ -120,9 +120,10 @@ int watchBotReplay(app::Options options, const std::string& dataDir) {
 int runDesktop(app::Options options, const std::string& dataDir) {
     std::string error;
     if (!options.replayFile.empty()) {
-        std::ifstream in(options.replayFile);
+        const auto text = app::readReplayFile(options.replayFile, &error);
+        std::istringstream in(text.value_or(""));
         nlohmann::json header;
-        if (!app::readReplayHeader(in, options.replayFile, dataDir, &header, &error)) {
+        if (!text || !app::readReplayHeader(in, options.replayFile, dataDir, &header, &error)) {
             std::fprintf(stderr, "counter-rush: %s\n", error.c_str());
             return 2;
         }
@@ -190,6 +191,11 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "counter-rush " << COUNTER_RUSH_VERSION << "\n";
         return 0;
+    }
+    // Progress that would silently go to memory instead must not look kept.
+    if (const std::string problem = app::storeFileProblem(options); !problem.empty()) {
+        std::fprintf(stderr, "counter-rush: %s\n", problem.c_str());
+        return 2;
     }
     const std::string dataDir = options.dataDir.empty() ? app::defaultDataDir() : options.dataDir;
     int code = options.headless ? runHeadless(options, dataDir) : runDesktop(options, dataDir);

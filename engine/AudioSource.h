@@ -28,6 +28,7 @@ public:
     void fields(FieldIO& io) override {
         io("clip", clip)("loop", loop)("music", music)("mute", mute)("playOnAwake", playOnAwake)(
             "volume", volume);
+        io.readOnly("playing", isPlaying());
     }
 
 private:

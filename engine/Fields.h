@@ -73,6 +73,18 @@ public:
         return *this;
     }
 
+    // A value worked out when asked (a sound's playing, say): read like a field, refused when
+    // set.
+    template <class T>
+    FieldIO& readOnly(const char* name, const T& value) {
+        if (mode_ == Mode::Read && reads(name)) json_[name] = value;
+        if (mode_ == Mode::Write && target_ == name) {
+            found_ = true;
+            error_ = std::string("field ") + name + " is read-only";
+        }
+        return *this;
+    }
+
     const nlohmann::json& json() const { return json_; }
     bool found() const { return found_; }
     const std::string& error() const { return error_; }

@@ -1,5 +1,7 @@
 #include "engine/LocalClock.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace eng {
@@ -27,12 +29,17 @@ int64_t millisSinceYearOne(const std::tm& local) {
     int64_t month = local.tm_mon;
     int64_t year = 1900 + static_cast<int64_t>(local.tm_year) + floorDiv(month, 12);
     month -= floorDiv(month, 12) * 12;
+    // A hundred million years either way stays outside the span whatever the other int fields
+    // add (all of them together are under seven million years), and keeps the sums below in
+    // range.
+    year = std::clamp<int64_t>(year, -100'000'000, 100'000'000);
     const int64_t days = daysFromCivil(year, month + 1, local.tm_mday);
     const int64_t seconds = ((days * 24 + local.tm_hour) * 60 + local.tm_min) * 60 + local.tm_sec;
-    return seconds * 1000;
+    return std::clamp(seconds * 1000, kEarliestMillis, kLatestMillis);
 }
 
 std::tm localTimeAt(int64_t millis) {
+    millis = std::clamp(millis, kEarliestMillis, kLatestMillis);
     int64_t days = floorDiv(millis, kMillisPerDay);
     int64_t inDay = (millis - days * kMillisPerDay) / 1000;
     // Back from the day count to a date, the inverse of daysFromCivil.

@@ -1,7 +1,8 @@
 #include "engine/Resources.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include "engine/RegularFile.h"
 
 namespace eng {
 namespace {
@@ -22,19 +23,16 @@ std::string Resources::textPath(const std::string& name) const {
     return dataDir_ + "/" + name + ".json";
 }
 
-std::optional<std::string> Resources::text(const std::string& name) const {
-    if (override_ && override_->first == name) return override_->second;
-    if (!safeName(name)) return std::nullopt;
-    // Read straight into the one string that is returned: a level file may be large, and a
-    // stream buffer plus its copy would hold it three times over.
-    std::ifstream in(textPath(name), std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    std::optional<std::string> text(std::in_place, static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text->data(), size)) return std::nullopt;
-    return text;
+std::optional<std::string> Resources::text(const std::string& name, std::string* problem) const {
+    if (override_ && override_->first == name) {
+        if (!override_->second && problem) *problem = "missing";
+        return override_->second;
+    }
+    if (!safeName(name)) {
+        if (problem) *problem = "not a resource name";
+        return std::nullopt;
+    }
+    return readRegularFile(textPath(name), kMaxDataFileBytes, problem);
 }
 
 bool Resources::pictureExists(const std::string& name) const {

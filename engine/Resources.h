@@ -9,8 +9,9 @@ class Resources {
 public:
     explicit Resources(std::string dataDir) : dataDir_(std::move(dataDir)) {}
     const std::string& dataDir() const { return dataDir_; }
-    // Text resource "name" is data/<name>.json or data/<name>.txt; nullopt if missing.
-    std::optional<std::string> text(const std::string& name) const;
+    // Text resource "name" is data/<name>.json or data/<name>.txt; nullopt if it cannot be read,
+    // with *problem saying why ("missing", "a folder, not a file", ...).
+    std::optional<std::string> text(const std::string& name, std::string* problem = nullptr) const;
     std::string textPath(const std::string& name) const;
     bool pictureExists(const std::string& name) const;
     // Lets tests replace a resource without touching the files.

@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/JsonLimits.h"
 #include "engine/Saturating.h"
+#include "level/Product_Handler.h"
 #include "progress/Preferences.h"
 
 namespace {
@@ -66,11 +67,22 @@ bool readCustomers(const nlohmann::json& level, OrderLists& out, LevelProblem& p
             problem = {"Customers", "customer " + std::to_string(c + 1) + " is not a list"};
             return false;
         }
+        // A guest with no order, or an order the menu does not know, would stand at the
+        // counter with an empty bubble until their patience ran out.
+        if (entry.empty()) {
+            problem = {"Customers", "customer " + std::to_string(c + 1) + " orders nothing"};
+            return false;
+        }
         OrderList orders;
         for (const auto& id : entry) {
             if (!id.is_string()) {
                 problem = {"Customers",
                            "customer " + std::to_string(c + 1) + " has an order that is not text"};
+                return false;
+            }
+            if (!Product_Handler::onTheMenu(id.get<std::string>())) {
+                problem = {"Customers", "customer " + std::to_string(c + 1) + " orders " + id.dump() +
+                                            ", which is not on the menu"};
                 return false;
             }
             orders.push_back(id.get<std::string>());
@@ -113,9 +125,10 @@ void Economy_Handler::OnDestroy() {
 void Economy_Handler::loadResource() {
     loadProblem_.clear();
     json_data = nullptr;
-    auto text = eng::engine().resources().text(kResourceName);
+    std::string problem;
+    auto text = eng::engine().resources().text(kResourceName, &problem);
     if (!text) {
-        loadProblem_ = "the resource is missing";
+        loadProblem_ = "the resource is " + problem;
         return;
     }
     try {
@@ -173,6 +186,11 @@ bool Economy_Handler::CustomerIds_Setter(int tableNumber, int LevelNumber, std::
         !readInt(level, "Customer Time", 0, kMaxSeconds, customerTime, p) ||
         !readInt(level, "Coins", 0, kMaxTarget, target, p) || !readCustomers(level, customers, p))
         return fail();
+    // Without guests no coin is earned: only a target of 0 can be met.
+    if (customers.empty() && target > 0) {
+        p = {"Customers", "no guests, so the target of " + std::to_string(target) + " coins can never be met"};
+        return fail();
+    }
     T1LevelTime = time;
     T1CustomerTime = customerTime;
     T1LevelTarget = target;

@@ -19,6 +19,12 @@ const std::vector<Product_Handler::Recipe>& Product_Handler::menu() {
     return table;
 }
 
+bool Product_Handler::onTheMenu(const std::string& id) {
+    for (const Recipe& r : menu())
+        if (id == r.id) return true;
+    return false;
+}
+
 void Product_Handler::fields(eng::FieldIO& io) {
     io("A1List", A1List)("B1List", B1List)("C1List", C1List)("D1List", D1List)("E1List", E1List)(
         "F1List", F1List)("G1List", G1List)("H1List", H1List)("I1List", I1List)("J1List", J1List)(

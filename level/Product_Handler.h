@@ -61,6 +61,8 @@ public:
 
     // The item name each picture field stands for, in table order, per restaurant.
     static const std::vector<std::string>& itemNames(int tableNumber);
+    // Whether an order id ("T1_C1") names a dish of either restaurant's menu.
+    static bool onTheMenu(const std::string& id);
 
 private:
     struct Recipe {

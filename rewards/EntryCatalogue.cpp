@@ -55,9 +55,10 @@ EntryCatalogue loadEntryCatalogue(const std::string& resource) {
         catalogue.problems.push_back(file + ": " + line);
         std::fprintf(stderr, "%s\n", catalogue.problems.back().c_str());
     };
-    const auto text = eng::engine().resources().text(resource);
+    std::string unreadable;
+    const auto text = eng::engine().resources().text(resource, &unreadable);
     if (!text) {
-        problem("missing; the achievements panel has no entries");
+        problem(unreadable + "; the achievements panel has no entries");
         return catalogue;
     }
     const json doc = json::parse(*text, nullptr, false);
@@ -86,8 +87,12 @@ EntryCatalogue loadEntryCatalogue(const std::string& resource) {
             problem(label + ": the name is used by an earlier entry; the entry is left out");
             continue;
         }
-        if (!spec.playTime && !AchievmentAndMissionHandler::isTracked(spec.name))
-            problem(label + ": no goal of that name is tracked, so it stays at 0");
+        // Progress is read from the store under the entry's name: any other key there (the coin
+        // balance, say) would show as progress and could be claimed.
+        if (!spec.playTime && !AchievmentAndMissionHandler::isTracked(spec.name)) {
+            problem(label + ": no goal of that name is tracked; the entry is left out");
+            continue;
+        }
         catalogue.entries.push_back(std::move(spec));
     }
     return catalogue;

@@ -2,20 +2,50 @@
 
 #include <algorithm>
 
+#include "ads/AdsManager.h"
+#include "ads/BriskoAds.h"
 #include "engine/Engine.h"
+#include "engine/Statics.h"
 #include "engine/World.h"
+#include "level/Economy_Handler.h"
+#include "level/Product_Handler.h"
 #include "progress/Preferences.h"
+#include "rewards/AchievmentAndMissionHandler.h"
 #include "scenes/AdvertsSample.h"
 #include "scenes/KitchenScenes.h"
 #include "scenes/LevelSelectScenes.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SampleScene.h"
 #include "screens/LevelUnlocks.h"
+#include "screens/LoadingScene.h"
 #include "screens/SceneNames.h"
+#include "screens/Tutorial.h"
+#include "screens/UpdateUIManager.h"
 
 namespace game {
 
+namespace {
+
+// Every static field of the game's classes, by "Class.field", for the driver's "static".
+void registerStatics() {
+    eng::Statics::bind("LoadingScene.SceneNumber", LoadingScene::SceneNumber);
+    eng::Statics::bind("UpdateUIManager.CurrentLevelNumber", UpdateUIManager::CurrentLevelNumber);
+    eng::Statics::bind("BriskoAds.app_id", BriskoAds::app_id);
+    eng::Statics::bind("BriskoAds.banner_id", BriskoAds::banner_id);
+    eng::Statics::bind("BriskoAds.interstatial_id", BriskoAds::interstatial_id);
+    eng::Statics::bind("BriskoAds.rewarded_id", BriskoAds::rewarded_id);
+    eng::Statics::bind("BriskoAds.second_network_id", BriskoAds::second_network_id);
+    eng::Statics::bind("AdsManager.instance", AdsManager::instance);
+    eng::Statics::bind("Economy_Handler.instance", Economy_Handler::instance);
+    eng::Statics::bind("Product_Handler.instance", Product_Handler::instance);
+    eng::Statics::bind("AchievmentAndMissionHandler.instance", AchievmentAndMissionHandler::instance);
+    eng::Statics::bind("Tutorial.instance", Tutorial::instance);
+}
+
+}  // namespace
+
 void registerScenes(eng::World& world) {
+    registerStatics();
     registerSampleScene(world);
     registerStartScene(world);
     registerLoadingScene(world);

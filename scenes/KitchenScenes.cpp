@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Statics.h"
 #include "engine/World.h"
-#include "level/Economy_Handler.h"
 #include "level/Product_Handler.h"
 #include "upgrades/UpgradeRow.h"
 #include "progress/Preferences.h"
-#include "rewards/AchievmentAndMissionHandler.h"
 #include "scenes/Catalogues.h"
 #include "kitchen/Item_Manager.h"
 #include "kitchen/ReadyToServe.h"
@@ -52,14 +49,6 @@ const RestaurantLook& table2() {
     return look;
 }
 
-void registerStatics() {
-    eng::Statics::bind("UpdateUIManager.CurrentLevelNumber", UpdateUIManager::CurrentLevelNumber);
-    eng::Statics::bind("Economy_Handler.instance", Economy_Handler::instance);
-    eng::Statics::bind("Product_Handler.instance", Product_Handler::instance);
-    eng::Statics::bind("AchievmentAndMissionHandler.instance",
-                       AchievmentAndMissionHandler::instance);
-}
-
 using StationsBuilder = void (*)(eng::World&, KitchenRefs&);
 using ReadyBuilder = ReadyStations (*)(eng::World&, eng::GameObject*, Table_Manager*);
 
@@ -80,7 +69,6 @@ void buildKitchenScene(eng::World& w, const RestaurantLook& look, StationsBuilde
 }  // namespace
 
 void registerKitchenScenes(eng::World& w) {
-    registerStatics();
     w.registerScene(kFoodTruckScene, [](eng::World& world) {
         buildKitchenScene(world, foodTruck(), buildFoodTruckKitchen, buildFoodTruckReadyStations,
                           buildFoodTruckTutorial);

@@ -26,7 +26,12 @@ constexpr const char* kFallbackTip = "Serve every customer before their patience
 
 std::vector<std::string> loadTips() {
     std::vector<std::string> tips;
-    if (auto text = eng::engine().resources().text(kTipsResource)) {
+    std::string problem;
+    auto text = eng::engine().resources().text(kTipsResource, &problem);
+    if (!text && problem != "missing")
+        std::fprintf(stderr, "%s: %s; the loading screen shows its own tip\n",
+                     eng::engine().resources().textPath(kTipsResource).c_str(), problem.c_str());
+    if (text) {
         nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
         if (doc.is_object() && doc["tips"].is_array())
             for (const auto& tip : doc["tips"])

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
-#include "engine/Statics.h"
 #include "screens/Tutorial.h"
 
 namespace game {
@@ -115,7 +114,6 @@ Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items) {
     // One panel serves both: the notices differ by fading in and closing themselves.
     tutorial->textTutPng = {"panel_tutorial", "panel_tutorial"};
     for (GameObject* item : items) tutorial->tutorialItems.emplace_back(item);
-    eng::Statics::bind("Tutorial.instance", Tutorial::instance);
     return tutorial;
 }
 

@@ -118,7 +118,7 @@ void UpdateUIManager::SubXpShow() {
         // One level per call; points beyond the bar are dropped.
         Preferences::set_totalXP(eng::addSaturated(Preferences::totalXP(), 1));
         Preferences::set_subXP(0);
-        Preferences::set_subXP2(Preferences::subXP2() + Preferences::xpBarGrowth);
+        Preferences::set_subXP2(eng::addSaturated(Preferences::subXP2(), Preferences::xpBarGrowth));
         showPoints();
         Preferences::set_ClaimPref(1);
     }

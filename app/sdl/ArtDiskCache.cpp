@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/RegularFile.h"
+
 namespace app {
 
 namespace {
@@ -41,6 +43,8 @@ uint64_t mix(const void* data, size_t size, uint64_t h = 1469598103934665603ull)
     for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
     return h;
 }
+
+constexpr size_t kMaxEntryBytes = sizeof(Header) + size_t(kMaxSide) * kMaxSide * 4;
 
 }  // namespace
 
@@ -95,21 +99,25 @@ std::string ArtDiskCache::pathOf(uint64_t svgHash, int width, int height) const 
 
 SurfacePtr ArtDiskCache::load(uint64_t svgHash, int width, int height) const {
     if (folder_.empty()) return nullptr;
-    std::ifstream in(pathOf(svgHash, width, height), std::ios::binary);
+    // Only a regular file of the folder itself: a FIFO there would block the launch in its
+    // open, a link could lead anywhere.
+    const auto bytes = eng::readRegularFile(pathOf(svgHash, width, height), kMaxEntryBytes,
+                                            nullptr, eng::FinalLink::Refuse);
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+    if (!bytes || bytes->size() < sizeof h) return nullptr;
+    std::memcpy(&h, bytes->data(), sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.svgHash != svgHash ||
         h.askedWidth != width || h.askedHeight != height || h.width < 1 || h.height < 1 ||
         h.width > kMaxSide || h.height > kMaxSide ||
         SDL_BYTESPERPIXEL(h.format) != 4 || SDL_ISPIXELFORMAT_FOURCC(h.format))
         return nullptr;
+    const size_t row = size_t(h.width) * 4;
+    if (bytes->size() != sizeof h + row * size_t(h.height)) return nullptr;  // short or long
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, h.format));
     if (!s) return nullptr;
-    const size_t row = size_t(h.width) * 4;
+    const char* pixels = bytes->data() + sizeof h;
     for (int y = 0; y < h.height; ++y)
-        if (!in.read(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, std::streamsize(row)))
-            return nullptr;
-    if (in.peek() != std::char_traits<char>::eof()) return nullptr;  // longer than it says
+        std::memcpy(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, pixels + size_t(y) * row, row);
     uint64_t sum = mix(nullptr, 0);
     for (int y = 0; y < h.height; ++y)
         sum = mix(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, row, sum);

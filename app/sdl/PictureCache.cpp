@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <atomic>
 #include <thread>
+
+#include "engine/RegularFile.h"
 
 namespace app {
 
@@ -24,25 +24,12 @@ bool safeName(const std::string& name) {
            name.find('\\') == std::string::npos;
 }
 
-bool readFile(const std::string& path, std::string* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    *out = buffer.str();
-    return true;
-}
-
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return surface;
-}
-
-bool fileExists(const std::string& path) {
-    return std::ifstream(path).good();
 }
 
 // A number from an attribute of the root <svg> tag, in plain units or px; 0 when absent.
@@ -186,7 +173,9 @@ const PictureCache::Source* PictureCache::source(const std::string& name) {
         return nullptr;
     }
     Source src;
-    if (readFile(pathOf(name, ".svg"), &src.bytes)) {
+    std::string svgProblem, pngProblem;
+    if (auto svg = eng::readRegularFile(pathOf(name, ".svg"), eng::kMaxDataFileBytes, &svgProblem)) {
+        src.bytes = std::move(*svg);
         // SDL_image leaks what it parsed from a file that is no SVG at all; don't hand it one.
         if (src.bytes.find("<svg") == std::string::npos) {
             reportMissing(name, pathOf(name, ".svg") + " is not an SVG");
@@ -195,8 +184,12 @@ const PictureCache::Source* PictureCache::source(const std::string& name) {
         src.svg = true;
         naturalSize(src.bytes, &src.width, &src.height);
         src.hash = ArtDiskCache::hash(src.bytes);
-    } else if (!fileExists(pathOf(name, ".png"))) {
-        reportMissing(name, "no " + pathOf(name, ".svg") + " or .png");
+    } else if (auto png = eng::readRegularFile(pathOf(name, ".png"), eng::kMaxDataFileBytes, &pngProblem)) {
+        src.bytes = std::move(*png);
+    } else {
+        reportMissing(name, svgProblem != "missing"   ? pathOf(name, ".svg") + ": " + svgProblem
+                            : pngProblem != "missing" ? pathOf(name, ".png") + ": " + pngProblem
+                                                      : "no " + pathOf(name, ".svg") + " or .png");
         return nullptr;
     }
     return &sources_.emplace(name, std::move(src)).first->second;
@@ -239,7 +232,8 @@ SurfacePtr PictureCache::rasterise(const std::string& name, const Source& src, R
         surface = produce(src, r, &fresh);
         if (fresh) ++rasterisations_;
     } else {
-        surface.reset(IMG_Load(pathOf(name, ".png").c_str()));
+        SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
+        if (rw) surface.reset(IMG_Load_RW(rw, 1));
     }
     if (!surface) reportMissing(name, IMG_GetError());
     return surface;

@@ -54,7 +54,7 @@ class PictureCache {
   private:
     struct Source {
         bool svg = false;
-        std::string bytes;   // SVG text; PNGs are read from disk when (re)needed
+        std::string bytes;   // the file: SVG text or PNG bytes
         float width = 0;     // the SVG's own size in its units; 0 when it does not say
         float height = 0;
         uint64_t hash = 0;   // of the SVG text, naming its entries in the art cache

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/RegularFile.h"
+
 namespace app {
 
 namespace {
@@ -43,11 +45,14 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     std::string why = "not a sound name";
     if (!clip.empty() && clip.find("..") == std::string::npos && clip.front() != '/') {
         const std::string path = dataDir_ + "/sounds/" + clip + ".wav";
-        if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-            loaded.reset(Mix_LoadWAV_RW(file, 1));
+        std::string problem;
+        // Read whole first: only a regular file, so a FIFO in its place cannot block the game.
+        if (const auto bytes = eng::readRegularFile(path, eng::kMaxDataFileBytes, &problem)) {
+            SDL_RWops* file = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+            loaded.reset(file ? Mix_LoadWAV_RW(file, 1) : nullptr);
             if (!loaded) why = Mix_GetError();
         } else {
-            why = "cannot read " + path;
+            why = "cannot read " + path + ": " + problem;
         }
     }
     if (!loaded)

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+
+#include "engine/RegularFile.h"
 
 namespace app {
 
@@ -91,7 +93,8 @@ void reachOf(TTF_Font* font, const std::string& line, int* above, int* below) {
 
 std::string TextCache::findFont(const std::string& dataDir) {
     const std::string bundled = dataDir + "/fonts/Quicksand-Bold.ttf";
-    if (std::ifstream(bundled).good()) return bundled;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(bundled, ec)) return bundled;
     return "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 }
 
@@ -123,7 +126,17 @@ bool TextCache::ready() {
         }
         ttfStarted_ = true;
     }
-    FontPtr probe(TTF_OpenFont(fontPath_.c_str(), kProbePoints));
+    // Read once and kept: the fonts of every size open from these bytes, and a FIFO or folder
+    // in the font's place is refused instead of waited on.
+    std::string problem;
+    if (auto bytes = eng::readRegularFile(fontPath_, eng::kMaxDataFileBytes, &problem)) {
+        fontBytes_ = std::move(*bytes);
+    } else {
+        std::fprintf(stderr, "counter-rush: no text: font %s: %s\n", fontPath_.c_str(), problem.c_str());
+        failed_ = true;
+        return false;
+    }
+    FontPtr probe(openFont(kProbePoints));
     const int cap = probe ? capHeightOf(probe.get()) : 0;
     if (cap <= 0) {
         std::fprintf(stderr, "counter-rush: no text: font %s: %s\n", fontPath_.c_str(),
@@ -135,13 +148,18 @@ bool TextCache::ready() {
     return true;
 }
 
+TTF_Font* TextCache::openFont(int points) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), int(fontBytes_.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, points) : nullptr;
+}
+
 TextCache::Fonts* TextCache::fonts(int capHeight) {
     const std::string key = std::to_string(capHeight);
     if (Fonts* hit = fonts_.find(key)) return hit;
     const int points = std::max(1, int(std::lround(capHeight / capPerPoint_)));
     Fonts f;
-    f.fill.reset(TTF_OpenFont(fontPath_.c_str(), points));
-    f.outline.reset(TTF_OpenFont(fontPath_.c_str(), points));
+    f.fill.reset(openFont(points));
+    f.outline.reset(openFont(points));
     if (!f.fill || !f.outline) return nullptr;
     f.outlineWidth = std::max(1, int(std::lround(capHeight * 0.09f)));
     TTF_SetFontOutline(f.outline.get(), f.outlineWidth);

@@ -57,7 +57,11 @@ class TextCache {
     bool ready();
 
     SDL_Renderer* renderer_;
+    // A size of the font, opened from fontBytes_.
+    TTF_Font* openFont(int points) const;
+
     std::string fontPath_;
+    std::string fontBytes_;  // the font file, read once; every open font reads from it
     bool ttfStarted_ = false;
     bool failed_ = false;
     float capPerPoint_ = 0;  // cap height of the font per point of size

@@ -1,12 +1,15 @@
 // Rasterised art kept on disk: read back as it was written, and never trusted when damaged.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "app/sdl/ArtDiskCache.h"
@@ -73,6 +76,14 @@ TEST(ArtDiskCache, ADamagedEntryIsIgnoredAndWrittenAfresh) {
         {"header only", [](const std::string& f) { fs::resize_file(f, 20); }},
         {"empty", [](const std::string& f) { fs::resize_file(f, 0); }},
         {"not ours", [](const std::string& f) { std::ofstream(f, std::ios::trunc) << "hello"; }},
+        // A sound entry, but reached through a link that leads out of the cache folder.
+        {"a link out of the folder",
+         [](const std::string& f) {
+             const std::string outside = fs::path(f).parent_path().string() + ".outside";
+             fs::copy_file(f, outside, fs::copy_options::overwrite_existing);
+             fs::remove(f);
+             fs::create_symlink(outside, f);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,6 +96,27 @@ TEST(ArtDiskCache, ADamagedEntryIsIgnoredAndWrittenAfresh) {
         ASSERT_TRUE(back);
         EXPECT_TRUE(samePixels(s.get(), back.get()));
     }
+}
+
+// A FIFO where an entry belongs: the launch reads on (rasterising afresh) instead of waiting in
+// open for a writer that never comes.
+TEST(ArtDiskCache, AFifoInPlaceOfAnEntryIsPassedOverWithoutWaiting) {
+    Folder folder;
+    app::ArtDiskCache cache(folder.path.string());
+    const uint64_t art = app::ArtDiskCache::hash("<svg/>");
+    const app::SurfacePtr s = picture();
+    cache.store(art, 7, 5, s.get());
+    const std::string file = cache.pathOf(art, 7, 5);
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    auto loading = std::async(std::launch::async, [&] { return bool(cache.load(art, 7, 5)); });
+    const bool answered = loading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // A reader stuck in open is let go by a writer coming and going, so the test ends either way.
+    if (!answered) ::close(::open(file.c_str(), O_WRONLY));
+    EXPECT_TRUE(answered) << "load blocked on the FIFO";
+    EXPECT_FALSE(loading.get());
+    cache.store(art, 7, 5, s.get());
+    EXPECT_TRUE(cache.load(art, 7, 5));
 }
 
 TEST(ArtDiskCache, WithoutAFolderNothingIsKept) {

@@ -1,11 +1,15 @@
 // Sound over SDL2_mixer, on SDL's dummy audio driver so it runs without a sound card.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -128,4 +132,23 @@ TEST_F(SdlAudioTest, MutedSoundsPlayOnSilentlyAndComeBackAtTheirOwnVolume) {
     EXPECT_EQ(playingVolumes(), (std::multiset<int>{0, 0}));
     audio.setMuted(false);
     EXPECT_EQ(playingVolumes(), (std::multiset<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
+}
+
+// A FIFO or a folder where a clip belongs: that sound is not played, and nothing waits on it.
+TEST_F(SdlAudioTest, AClipThatIsNoRegularFileIsSkippedWithoutWaiting) {
+    AudioDriver driver("dummy");
+    app::SdlAudio audio(dir_.string());
+    if (!audio.available()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    const std::string fifo = (dir_ / "sounds" / "fifo.wav").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir_ / "sounds" / "folder.wav");
+    auto playing = std::async(std::launch::async, [&] { return audio.play("fifo", false, 1); });
+    const bool answered = playing.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // A reader stuck in open is let go by a writer coming and going, so the test ends either way.
+    if (!answered) ::close(::open(fifo.c_str(), O_WRONLY));
+    EXPECT_TRUE(answered) << "the clip's open blocked on the FIFO";
+    EXPECT_EQ(playing.get(), 0);
+    EXPECT_EQ(audio.play("folder", false, 1), 0);
+    const int beep = audio.play("beep", false, 1);
+    EXPECT_GT(beep, 0);
 }

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "../level/LevelTestKit.h"
+#include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/UpdateUIManager.h"
 #include "upgrades/UpgradeManager.h"
 
@@ -95,6 +96,40 @@ TEST(Balances, TheScreensCountersAndGrantsStopAtTheLimit) {
     ui->HomeClick();
     for (const char* key : {"totalCoins", "totalGems", "Ads_Play", "Ads_Play1", "totalXP"})
         EXPECT_EQ(e.store().getInt(key, 0), INT_MAX) << key;
+}
+
+// A bar stored at the limit, filled: the next bar stays at the limit, never a negative one.
+TEST(Balances, TheXpBarAtTheLimitStaysThereWhenALevelIsGained) {
+    eng::EngineConfig config;
+    config.dataDir = COUNTER_RUSH_DATA_DIR;
+    eng::Engine e(std::move(config));
+    game::registerScenes(e.world());
+    e.store().setInt("subXP2", INT_MAX);
+    e.store().setInt("subXP", INT_MAX);
+    e.world().loadSceneNow("LevelScene");
+    e.frame(kFrame);
+    UpdateUIManager* ui = e.world().findFirst<UpdateUIManager>(true);
+    ASSERT_NE(ui, nullptr);
+    ui->SubXpShow();
+    EXPECT_EQ(Preferences::subXP2(), INT_MAX);
+    EXPECT_EQ(Preferences::subXP(), 0);
+}
+
+// Goal counts that add, and the goals that sum two upgrade levels, at the limit.
+TEST(Balances, GoalCountsAndSumsStopAtTheLimit) {
+    eng::Engine e;
+    AchievmentAndMissionHandler goals;
+    e.store().setInt(std::string(GameConstants::Out_of_Coins), INT_MAX);
+    goals.set_OUT_OF_COINS(1);
+    EXPECT_EQ(goals.OUT_OF_COINS(), INT_MAX);
+    e.store().setInt(std::string(GameConstants::Good_Day), INT_MIN);
+    goals.set_GOOD_DAY(-1);
+    EXPECT_EQ(goals.GOOD_DAY(), INT_MIN);
+    for (const char* key : {"hPlateupdate", "hotStoveupdate", "t2SteakPlateupdate", "t2SteakStoveupdate"})
+        e.store().setInt(key, INT_MAX);
+    goals.XpRelatedAcheivements();
+    EXPECT_EQ(goals.Give_Best_T1(), INT_MAX);
+    EXPECT_EQ(goals.Give_Best_T2(), INT_MAX);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // undefined behaviour, and the game goes on.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+
+#include "engine/Device.h"
+#include "engine/LocalClock.h"
 
 #include "DriverKit.h"
 
@@ -107,6 +111,25 @@ TEST(HostileDriver, LoadingAnySceneAfterALostLevelRestoresGameTime) {
         game.ask({{"cmd", "step"}, {"seconds", 1}});
         EXPECT_NEAR(game.engine().clock().time - before, 1.0, 1e-3) << "time moves in " << scene;
     }
+}
+
+// The clock command from a device far in the future, and a flood of moves a century at a
+// time: the reading stops at the last second of 9999 and comes back down from there.
+TEST(HostileDriver, TheClockStopsAtTheEndsOfItsSpan) {
+    DriverKit game;
+    auto& device = dynamic_cast<eng::FakeDevice&>(game.engine().device());
+    const std::string last = std::to_string(eng::kLatestMillis);
+    device.now.tm_year = INT_MAX;
+    json read = game.ask({{"cmd", "clock"}});
+    EXPECT_EQ(read.value("millis", ""), last) << read.dump();
+    device.now = eng::localTimeAt(0);
+    for (int i = 0; i < 120; ++i) read = game.ask({{"cmd", "clock"}, {"advance", app::kMaxClockMove}});
+    // The device's clock counts whole seconds.
+    EXPECT_EQ(read.value("millis", ""), std::to_string(eng::kLatestMillis - 999)) << read.dump();
+    EXPECT_EQ(read.value("local", ""), "9999-12-31 23:59:59");
+    for (int i = 0; i < 120; ++i) read = game.ask({{"cmd", "clock"}, {"advance", -app::kMaxClockMove}});
+    EXPECT_EQ(read.value("millis", ""), "0") << read.dump();
+    EXPECT_EQ(read.value("local", ""), "1-01-01 00:00:00");
 }
 
 }  // namespace

@@ -100,8 +100,13 @@ TEST(EntriesFile, ABrokenFileNamesItselfAndTheEntryAndThePanelStillOpens) {
         {"not an object", entriesFile(good + ", 7"), 1, "entry 2: is not an object"},
         {"an untracked name",
          entriesFile(
-             R"({"tab": "missions", "name": "Prefect Cook", "description": "x", "target": 1, "coins": 5, "gems": 1})"),
-         1, "entry 1 (\"Prefect Cook\"): no goal of that name is tracked"},
+             R"({"tab": "missions", "name": "Prefect Cook", "description": "x", "target": 1, "coins": 5, "gems": 1}, )" + good),
+         1, "entry 1 (\"Prefect Cook\"): no goal of that name is tracked; the entry is left out"},
+        // The coin balance is in the store under this name, but it is no goal.
+        {"a store key that is no goal",
+         entriesFile(
+             R"({"tab": "missions", "name": "totalCoins", "description": "x", "target": 1, "coins": 5, "gems": 1})"),
+         0, "entry 1 (\"totalCoins\"): no goal of that name is tracked; the entry is left out"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,7 +1,9 @@
 #include "tools/bot/GameLink.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -41,38 +43,67 @@ GameLink::GameLink(const LinkOptions& options)
     if (!options.recordFile.empty()) {
         record_ = std::make_unique<std::ofstream>(options.recordFile);
         if (!*record_) throw std::runtime_error("cannot write the replay " + options.recordFile);
-        *record_ << app::botReplayHeader(options.dataDir, options.seed, options.dt, firstDay).dump()
-                 << "\n";
+        recordFile_ = options.recordFile;
+        header_ = app::botReplayHeader(options.dataDir, options.seed, options.dt, firstDay);
     }
+}
+
+void GameLink::writeHeader() {
+    if (header_.is_null()) return;
+    *record_ << header_.dump() << "\n";
+    header_ = nullptr;
 }
 
 void GameLink::mark(const std::string& label) {
     if (!record_) return;
+    writeHeader();
     *record_ << json{{"frame", frame_}, {"mark", label}, {"store", storeSummary(*this)}}.dump() << "\n";
 }
 
 void GameLink::finishRecording() {
     if (!record_) return;
-    *record_ << json{{"end", storeSummary(*this)}}.dump() << "\n";
+    const json end = storeSummary(*this);
+    writeHeader();
+    *record_ << json{{"end", end}}.dump() << "\n" << std::flush;
+    // A replay the disk did not take must not pass for a kept one.
+    const bool kept = bool(*record_);
     record_.reset();
+    if (!kept) throw std::runtime_error("cannot write the replay " + recordFile_ + ": " + std::strerror(errno));
 }
 
 GameLink::~GameLink() {
     if (!tallyFile_.empty()) std::ofstream(tallyFile_) << tally_.summary().dump(2) << "\n";
 }
 
-namespace {
-
-// Commands that change the game; the rest only look at it and need no replaying.
-bool isInput(const std::string& cmd) {
-    static const char* const inputs[] = {"step", "press", "move", "release", "wheel", "key", "tap",
-                                         "load", "set", "pref_set", "pref_clear", "clock", "focus", "ads"};
-    for (const char* i : inputs)
-        if (cmd == i) return true;
-    return false;
+void GameLink::record(const json& command) {
+    const std::string cmd = command.value("cmd", std::string());
+    const bool setup = cmd == "pref_set" || cmd == "load";
+    if (!setup && !app::isReplayableCommand(cmd)) {
+        // The rest only look at the game, except these.
+        if (cmd == "set" || cmd == "pref_clear")
+            throw std::runtime_error("a replay holds input only: " + command.dump() + " cannot be recorded");
+        return;
+    }
+    if (setup) {
+        // Before the first input the campaign's starting point is set up: whole-number store
+        // values, then the scene it begins in.
+        const json& value = command.value("value", json());
+        const bool storeValue = cmd == "pref_set" && !header_.is_null() && !header_.contains("scene") &&
+                                command.value("type", std::string("int")) == "int" && value.is_number_integer();
+        const bool scene = cmd == "load" && !header_.is_null() && command.contains("scene");
+        if (storeValue) header_["store"][command["key"].get<std::string>()] = value;
+        if (scene) {
+            header_["scene"] = command["scene"];
+            if (command.contains("level")) header_["level"] = command["level"];
+        }
+        if (!storeValue && !scene)
+            throw std::runtime_error("a replay holds input only: " + command.dump() +
+                                     " cannot be recorded once the campaign has begun");
+        return;
+    }
+    writeHeader();
+    *record_ << json{{"frame", frame_}, {"input", command}}.dump() << "\n";
 }
-
-}  // namespace
 
 json GameLink::ask(const json& command) {
     ++commands_;
@@ -81,8 +112,7 @@ json GameLink::ask(const json& command) {
     // A refused command changed nothing, so there is nothing to play back. Even the advert
     // state runs a frame of no time, so it is replayed too.
     if (!answer.value("ok", false)) return answer;
-    if (record_ && isInput(cmd))
-        *record_ << json{{"frame", frame_}, {"input", command}}.dump() << "\n";
+    if (record_) record(command);
     if (cmd == "step") frame_ += command.value("frames", 0LL);
     return answer;
 }

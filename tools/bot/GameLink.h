@@ -66,7 +66,16 @@ class GameLink {
     float dt_;
     long long frame_ = 0;  // frames stepped so far
     std::string dataDir_;
+    // Records one answered command: setup before the first input goes into the header, input
+    // into the body, and anything else that changes the game is refused (a replay holds input
+    // only).
+    void record(const nlohmann::json& command);
+    // The replay's header goes out once the campaign's starting point is known.
+    void writeHeader();
+
     std::unique_ptr<std::ofstream> record_;
+    std::string recordFile_;
+    nlohmann::json header_;  // not yet written while not null
     uint64_t commands_ = 0;
     std::string tallyFile_;
     HourTally tally_;

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
             game.must({{"cmd", "load"}, {"scene", restaurant == 1 ? "FoodTruck" : "Table2New"}, {"level", level}});
             bot::KitchenBot player(game, skill, link.seed);
             bot::LevelResult r = player.play(restaurant);
+            game.finishRecording();
             std::printf("won %d coins %d/%d served %d/%d time %.1f/%.0f taps %d commands %llu\n",
                         r.won, r.coins, r.target, r.served, r.guests, r.timeUsed, r.levelTime,
                         r.taps, (unsigned long long)game.commands());

@@ -89,4 +89,46 @@ TEST_F(BotReplay, ACampaignReplaysToTheSameStoreAndAChangedLevelFileIsRefused) {
         << refused.output;
 }
 
+// A replay shared by someone else: one line asking for a screenshot over a file of the
+// viewer's is refused with the line named, before anything runs, and the file is untouched.
+// A level played from a set-up store keeps that setup in its header, not as commands.
+TEST_F(BotReplay, AReplayCarriesInputOnlyAndALevelsSetupRidesInItsHeader) {
+    const std::string data = COUNTER_RUSH_DATA_DIR;
+    const std::string replay = (dir / "level.replay").string();
+    Outcome recorded = run("level --restaurant 1 --level 3 --prefs totalCoins=500 --record " + replay + " --data " + data);
+    ASSERT_EQ(recorded.code, 0) << recorded.output;
+    std::ifstream in(replay);
+    std::string header, body, line;
+    std::getline(in, header);
+    EXPECT_NE(header.find(R"("store":{"Level_Locking":3,"totalCoins":500})"), std::string::npos) << header;
+    EXPECT_NE(header.find(R"("scene":"FoodTruck")"), std::string::npos) << header;
+    for (int number = 2; std::getline(in, line); ++number) {
+        EXPECT_EQ(line.find("pref_set"), std::string::npos) << "line " << number;
+        EXPECT_EQ(line.find("\"load\""), std::string::npos) << "line " << number;
+        body += line + "\n";
+    }
+    Outcome played = run("replay --file " + replay + " --data " + data);
+    EXPECT_EQ(played.code, 0) << played.output;
+    EXPECT_NE(played.output.find("reached the recorded store"), std::string::npos) << played.output;
+    // A disk that takes nothing fails the run instead of passing for a kept replay.
+    Outcome full = run("level --restaurant 1 --level 3 --record /dev/full --data " + data);
+    EXPECT_EQ(full.code, 1) << full.output;
+    EXPECT_NE(full.output.find("cannot write the replay /dev/full: No space left on device"), std::string::npos)
+        << full.output;
+
+    const fs::path victim = dir / "notes.txt";
+    std::ofstream(victim) << "my notes\n";
+    std::ofstream(dir / "hostile.replay")
+        << header << "\n{\"frame\":0,\"input\":{\"cmd\":\"screenshot\",\"file\":\"" << victim.string()
+        << "\",\"width\":16,\"height\":16}}\n" << body;
+    Outcome refused = run("replay --file " + (dir / "hostile.replay").string() + " --data " + data);
+    EXPECT_EQ(refused.code, 2) << refused.output;
+    EXPECT_NE(refused.output.find("hostile.replay line 2: \"screenshot\" is not input"), std::string::npos)
+        << refused.output;
+    std::ifstream kept(victim);
+    std::string notes;
+    std::getline(kept, notes);
+    EXPECT_EQ(notes, "my notes");
+}
+
 }  // namespace
