@@ -125,15 +125,34 @@ bool makeOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+bool textureFormatOf(SDL_Renderer* renderer, Uint32 format) {
+    SDL_RendererInfo info;
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return true;
+    return false;
+}
+
 Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     const Uint32 wanted = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    SDL_RendererInfo info;
-    if (wanted != SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer, &info) == 0) {
-        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-            if (info.texture_formats[i] == wanted) return wanted;
+    return textureFormatOf(renderer, wanted) ? wanted : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The target's channel order with alpha: blending such art into the window needs no swap of
+// red and blue per pixel, which SDL's software blitter does on a much slower path.
+Uint32 blendFormatOf(SDL_Renderer* renderer, Uint32 opaque) {
+    Uint32 wanted = SDL_PIXELFORMAT_ARGB8888;
+    switch (opaque) {
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888: wanted = SDL_PIXELFORMAT_ABGR8888; break;
+        case SDL_PIXELFORMAT_RGBX8888:
+        case SDL_PIXELFORMAT_RGBA8888: wanted = SDL_PIXELFORMAT_RGBA8888; break;
+        case SDL_PIXELFORMAT_BGRX8888:
+        case SDL_PIXELFORMAT_BGRA8888: wanted = SDL_PIXELFORMAT_BGRA8888; break;
+        default: break;
     }
-    return SDL_PIXELFORMAT_ARGB8888;
+    return textureFormatOf(renderer, wanted) ? wanted : Uint32(SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -144,6 +163,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string dataDir, std::siz
       dataDir_(std::move(dataDir)),
       disk_(std::move(artCacheFolder)),
       opaqueFormat_(opaqueFormatOf(renderer)),
+      blendFormat_(blendFormatOf(renderer, opaqueFormat_)),
       textures_(maxTextures, maxBytes) {
     IMG_Init(IMG_INIT_PNG);
     disk_.trim(std::uintmax_t(256) << 20);
@@ -309,9 +329,10 @@ SDL_Texture* PictureCache::textureFor(const std::string& name, const Source& src
 SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
     const std::string key = key_;
     const bool solid = makeOpaque(surface.get());
-    // Opaque art in the target's own format: copied as it is, with nothing to convert.
-    if (solid && surface->format->format != opaqueFormat_) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface.get(), opaqueFormat_, 0))
+    // Art in the target's own format: copied as it is, with nothing to convert per pixel.
+    const Uint32 format = solid ? opaqueFormat_ : blendFormat_;
+    if (surface->format->format != format) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface.get(), format, 0))
             surface.reset(converted);
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));

@@ -86,6 +86,7 @@ class PictureCache {
     std::string dataDir_;
     ArtDiskCache disk_;
     Uint32 opaqueFormat_;  // the target's own format, for pictures drawn without blending
+    Uint32 blendFormat_;   // the same channel order with alpha, for the others
     LruCache<TexturePtr> textures_;
     std::unordered_map<std::string, Source> sources_;
     std::unordered_set<std::string> missing_;

@@ -1,6 +1,8 @@
 // The busy kitchen played in a real window on the real clock, as a player's machine runs it,
-// against a bare SDL floor that replays the very same textures and rectangles with nothing of
-// ours in between. One process per window size, since peak memory is the process's own.
+// against two bare SDL floors: one replays the very same textures and rectangles with nothing
+// of ours in between; the other (OwnFloor.h) draws as many copies at the same places from
+// textures of its own, the whole frame every time. One process per window size, since peak
+// memory is the process's own.
 //
 //   counter-rush-play-bench [--width W --height H | --fullscreen] [--seconds S]
 //                           [--screenshot FILE.png]
@@ -25,6 +27,7 @@
 #include "app/DesktopGame.h"
 #include "app/sdl/DesktopWindow.h"
 #include "bench/BusyKitchen.h"
+#include "bench/play/OwnFloor.h"
 #include "bench/play/ScreenCompare.h"
 
 namespace {
@@ -218,10 +221,20 @@ int main(int argc, char** argv) {
         ++floorFrames;
     }
     const double floorMs = (cpuSeconds() - floorCpu0) * 1000 / floorFrames;
+    bench::OwnFloor own(window->renderer(), recorded);
+    int ownFrames = 0;
+    const double ownStart = monotonicSeconds(), ownCpu0 = cpuSeconds();
+    while (monotonicSeconds() - ownStart < seconds / 2) {
+        window->pollEvents(quiet);
+        own.drawFrame();
+        ++ownFrames;
+    }
+    const double ownMs = (cpuSeconds() - ownCpu0) * 1000 / ownFrames;
 
     // The game's own loop, paced to the display: playing, then paused with the back key (the
     // pause panel up, the kitchen still) and then with the window in the background.
     kitchen.engine().clock().timeScale = 1;
+    window->redrawAll();  // the floors drew over the window
     auto during = [&](double forSeconds, auto&& before) {
         app::DesktopGame game(e, *window, nullptr, std::nullopt);
         before(game);
@@ -253,6 +266,8 @@ int main(int argc, char** argv) {
     std::printf("frame cpu ms (all threads): %.2f\n", gameMs);
     std::printf("bare SDL floor cpu ms: %.2f (%zu draws)\n", floorMs, recorded.size());
     std::printf("ratio to floor: %.2f\n", gameMs / floorMs);
+    std::printf("own floor cpu ms: %.2f (%zu copies)\n", ownMs, own.copies());
+    std::printf("ratio to own floor: %.2f\n", gameMs / ownMs);
     std::printf("frames per second played: %.0f\n", frames / seconds);
     std::printf("rasterisations after the first second: %zu (%.1f a second)\n", rasterised,
                 double(rasterised) / seconds);
