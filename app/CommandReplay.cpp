@@ -89,28 +89,29 @@ bool CommandReplay::open(const std::string& file, const std::string& dataDir, st
             break;
         }
         if (framed && entry.contains("input") && entry["input"].is_object()) {
-            entries_.push_back({number, entry["frame"].get<long long>(), entry["input"], "", nullptr});
+            entries_.push_back({number, entry["frame"].get<long long>(), entry["input"].dump(), "", ""});
         } else if (framed && entry.contains("mark") && entry["mark"].is_string()) {
-            entries_.push_back(
-                {number, entry["frame"].get<long long>(), nullptr, entry["mark"], entry.value("store", json())});
+            entries_.push_back({number, entry["frame"].get<long long>(), "", entry["mark"],
+                                entry.value("store", json()).dump()});
         } else {
             *error = file + " line " + std::to_string(number) + " is unreadable";
             return false;
         }
     }
+    entries_.shrink_to_fit();
     return true;
 }
 
 std::optional<size_t> CommandReplay::findMark(const std::string& label) const {
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].command.is_null() && sameMark(entries_[i].mark, label)) return i;
+        if (entries_[i].isMark() && sameMark(entries_[i].mark, label)) return i;
     return std::nullopt;
 }
 
 std::string CommandReplay::marksHint() const {
     std::vector<std::string> marks;
     for (const ReplayEntry& e : entries_)
-        if (e.command.is_null()) marks.push_back(e.mark);
+        if (e.isMark()) marks.push_back(e.mark);
     if (marks.empty()) return "it has no marks (it was recorded before level attempts were marked)";
     return "it has " + marksWord(marks.size()) + ", from " + marks.front() + " to " + marks.back() +
            " (restaurant-level/attempt; a level alone means its first attempt)";
@@ -149,15 +150,16 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
                         std::to_string(e.frame));
             return std::nullopt;
         }
-        if (e.command.is_null()) {
-            const json reached = storeContents(engine_);
-            if (reached != e.store) {
+        if (e.isMark()) {
+            json reached = storeContents(engine_);
+            const json store = json::parse(e.store);
+            if (reached != store) {
                 std::string diff;
-                for (auto it = e.store.begin(); e.store.is_object() && it != e.store.end(); ++it)
+                for (auto it = store.begin(); store.is_object() && it != store.end(); ++it)
                     if (reached[it.key()] != it.value())
                         diff += std::string(diff.empty() ? " " : ", ") + it.key() + " " +
                                 it.value().dump() + " recorded, " + reached[it.key()].dump() + " now";
-                if (!e.store.is_object()) diff = " the recording holds no store there";
+                if (!store.is_object()) diff = " the recording holds no store there";
                 part(e, "at mark " + e.mark + " the store differs from the recording:" + diff);
                 return std::nullopt;
             }
@@ -165,8 +167,9 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
             continue;
         }
         // A step by frames is the caller's frames, so a window shows each of them.
-        const json& frames = e.command.value("frames", json());
-        if (e.command.contains("cmd") && e.command["cmd"] == "step" && frames.is_number_integer()) {
+        const json command = json::parse(e.command);
+        const json& frames = command.value("frames", json());
+        if (command.contains("cmd") && command["cmd"] == "step" && frames.is_number_integer()) {
             const long long n = frames.get<long long>();
             if (n < 0 || n > kMaxStepFrames) {
                 part(e, "a step of " + std::to_string(n) + " frames was refused");
@@ -183,7 +186,7 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
             stepFrames_ = n - 1;
             return replay_.dt();
         }
-        const json answer = driver_->handleCommand(e.command);
+        const json answer = driver_->handleCommand(command);
         if (!answer.value("ok", false)) {
             part(e, "it was refused (" + answer.value("error", std::string()) + ")");
             return std::nullopt;

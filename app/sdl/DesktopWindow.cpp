@@ -1,5 +1,8 @@
 #include "app/sdl/DesktopWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -52,6 +55,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir,
 }
 
 DesktopWindow::~DesktopWindow() {
+    // For the benchmarks: what the session's textures came to.
+    if (drawer_ && std::getenv("COUNTER_RUSH_TEXTURE_REPORT"))
+        std::fprintf(stderr, "counter-rush: %s\n", drawer_->textureReport().c_str());
     drawer_.reset();
     renderer_.reset();
     window_.reset();

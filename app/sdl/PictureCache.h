@@ -47,7 +47,11 @@ class PictureCache {
 
     // Call once per drawn frame: textures used in the current frame are never evicted.
     void newFrame();
+    // Bytes of textures to keep at most, from the next frame on.
+    void setMaxBytes(std::size_t maxBytes) { textures_.setMaxCost(maxBytes); }
     std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureBytes() const { return textures_.cost(); }
+    std::size_t peakTextureBytes() const { return textures_.peakCost(); }
     // SVG rasterisations done so far, for the benchmarks.
     std::size_t rasterisations() const { return rasterisations_; }
 

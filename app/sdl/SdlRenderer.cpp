@@ -128,13 +128,28 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
     texts_.reset();
     pictures_.reset();
     renderer_ = renderer;
-    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_, 256, std::size_t(48) << 20,
+    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_, 256, std::size_t(24) << 20,
                                                artCacheFolder_);
     texts_ = std::make_unique<TextCache>(renderer, TextCache::findFont(dataDir_));
 }
 
+std::string SdlRenderer::textureReport() const {
+    if (!pictures_ || !texts_) return "no textures";
+    auto mib = [](std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MiB"; };
+    return "textures: " + std::to_string(pictures_->textureCount()) + " pictures, " +
+           mib(pictures_->textureBytes()) + " (at most " + mib(pictures_->peakTextureBytes()) +
+           "); " + std::to_string(texts_->textureCount()) + " texts, " + mib(texts_->textureBytes()) +
+           " (at most " + mib(texts_->peakTextureBytes()) + ")";
+}
+
 void SdlRenderer::begin(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport) {
     attach(renderer);
+    // Art for about two screens at the view's size: the screen shown and the one before it,
+    // so going back and forth costs no rasterising; more is memory kept for little.
+    constexpr std::size_t kMinArtBytes = std::size_t(16) << 20;
+    constexpr std::size_t kMaxArtBytes = std::size_t(48) << 20;
+    const std::size_t screenBytes = std::size_t(std::max(viewport.w, 0)) * std::max(viewport.h, 0) * 4;
+    pictures_->setMaxBytes(std::clamp(2 * screenBytes, kMinArtBytes, kMaxArtBytes));
     pictures_->newFrame();
     texts_->newFrame();
     const ViewMapping view(viewport);

@@ -41,6 +41,8 @@ class SdlRenderer {
 
     // For tests and diagnostics.
     const PictureCache* pictures() const { return pictures_.get(); }
+    // The textures kept now and at most, pictures and texts, in a line of words.
+    std::string textureReport() const;
 
     // What one draw handed to SDL, so a benchmark can replay the same textures and rectangles
     // with nothing of ours in between. A copy when vertices is empty, else geometry.

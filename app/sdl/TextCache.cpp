@@ -48,8 +48,8 @@ std::string TextCache::findFont(const std::string& dataDir) {
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer),
       fontPath_(std::move(fontPath)),
-      fonts_(16, 16),
-      images_(256, std::size_t(12) << 20) {}
+      fonts_(6, 6),
+      images_(256, std::size_t(8) << 20) {}
 
 TextCache::~TextCache() {
     images_.clear();

@@ -42,6 +42,8 @@ class TextCache {
     // Call once per drawn frame: entries used in the current frame are never evicted.
     void newFrame();
     std::size_t textureCount() const { return images_.size(); }
+    std::size_t textureBytes() const { return images_.cost(); }
+    std::size_t peakTextureBytes() const { return images_.peakCost(); }
 
   private:
     struct Fonts {

@@ -12,8 +12,8 @@ Uint32 windowFormat(SDL_Renderer* renderer) {
     return window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
 }
 
-// An opaque gradient, or a round blob whose alpha falls off towards its edges (every pixel
-// blended, as art's soft outlines and anti-aliased glyphs are).
+// An opaque gradient, or a round blob filling its box with a soft edge a couple of pixels
+// wide and nothing beyond it, as the game's art is: solid inside, smooth at its outline.
 app::TexturePtr makeTexture(SDL_Renderer* renderer, int w, int h, bool opaque) {
     const Uint32 format = opaque ? windowFormat(renderer) : Uint32(SDL_PIXELFORMAT_ARGB8888);
     app::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
@@ -22,8 +22,9 @@ app::TexturePtr makeTexture(SDL_Renderer* renderer, int w, int h, bool opaque) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
-            const float d = std::sqrt(dx * dx + dy * dy) * 2;
-            const Uint8 a = opaque ? 255 : Uint8(std::lround(std::clamp(1.2f - d, 0.0f, 1.0f) * 255));
+            const float d = std::sqrt(dx * dx + dy * dy) * 2;  // 1 on the edge of the blob
+            const float edge = (1 - d) * float(std::min(w, h)) / 4;  // about 2 pixels wide
+            const Uint8 a = opaque ? 255 : Uint8(std::lround(std::clamp(edge, 0.0f, 1.0f) * 255));
             row[x] = SDL_MapRGBA(s->format, Uint8(x * 255 / w), Uint8(y * 255 / h), 128, a);
         }
     }

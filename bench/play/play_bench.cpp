@@ -96,6 +96,29 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
     return ok;
 }
 
+// After many frames drawn only where they changed, the pixels a whole redraw of the same list
+// would change (by more than rounding): 0 when the partial redraws left the screen right.
+long changedByWholeRedraw(app::DesktopWindow& window, const eng::DrawList& list) {
+    SDL_Renderer* r = window.renderer();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    std::vector<Uint32> before(size_t(w) * h), after(size_t(w) * h);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, before.data(), w * 4);
+    window.drawer().draw(list, r, window.viewport());
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, after.data(), w * 4);
+    long off = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int a = int(before[i] >> shift & 0xff), b = int(after[i] >> shift & 0xff);
+            if (std::abs(a - b) > 8) {
+                ++off;
+                break;
+            }
+        }
+    }
+    return off;
+}
+
 }  // namespace
 
 // Mean difference under two levels in 255, and next to no pixel far from everything around its
@@ -204,6 +227,7 @@ int main(int argc, char** argv) {
     const double gameMs = (cpuSeconds() - cpu0) * 1000 / frames;
     const std::size_t rasterised = pictures->rasterisations() - rasterisedBefore;
     const double peak = peakMiB();
+    const long offByPartial = changedByWholeRedraw(*window, e.drawList());
 
     // The same moment, held still for long enough that nothing counts as moving any more,
     // drawn once more and recorded for the floor.
@@ -269,6 +293,7 @@ int main(int argc, char** argv) {
     std::printf("own floor cpu ms: %.2f (%zu copies)\n", ownMs, own.copies());
     std::printf("ratio to own floor: %.2f\n", gameMs / ownMs);
     std::printf("frames per second played: %.0f\n", frames / seconds);
+    std::printf("pixels a whole redraw then changed: %ld\n", offByPartial);
     std::printf("rasterisations after the first second: %zu (%.1f a second)\n", rasterised,
                 double(rasterised) / seconds);
     std::printf("peak memory MiB: %.0f\n", peak);
