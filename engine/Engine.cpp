@@ -130,13 +130,16 @@ void Engine::startAndUpdate(float dt) {
     std::vector<Component*>& comps = frameComponents_;
     comps.assign(treeComponents_.begin(), treeComponents_.end());
     // Deletion waits for the end of the frame, so these pointers stay valid until then.
+    auto live = [](const Component* c) {
+        return c->enabled_ && !c->destroying() && c->owner_->activeInHierarchy();
+    };
     for (Component* c : comps) {
-        if (c->destroying() || !c->awoken_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c->awoken_ || c->started_ || !live(c)) continue;
         c->started_ = true;
         c->Start();
     }
     for (Component* c : comps)
-        if (c->started_ && !c->destroying() && c->isActiveAndEnabled()) c->Update(dt);
+        if (c->started_ && live(c)) c->Update(dt);
 }
 
 void Engine::overlaps() {

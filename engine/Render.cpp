@@ -230,9 +230,11 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
 }
 
 Box BoxCollider::worldBox() const {
-    const GameObject* o = gameObject();
-    Vec3 s = o->lossyScale();
-    Vec3 c = o->localToWorld({offset.x, offset.y, 0});
+    // One look at the world transform, not one for the scale and another for the centre.
+    const GameObject::WorldTransform& w = gameObject()->worldTransform();
+    const Vec3& s = w.scale;
+    const Vec3 c{w.m00 * offset.x + w.m01 * offset.y + w.t.x,
+                 w.m10 * offset.x + w.m11 * offset.y + w.t.y, 0};
     float hw = size.x * std::fabs(s.x) / 2, hh = size.y * std::fabs(s.y) / 2;
     return {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
 }
