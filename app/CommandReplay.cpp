@@ -156,28 +156,29 @@ bool CommandReplay::read(std::istream& in, const std::string& file, const std::s
         if (!frame.is_number_integer() || frame.get<long long>() < 0) return refuse("unreadable");
         if (entry.contains("input") && entry["input"].is_object()) {
             if (std::string why = commandProblem(entry["input"]); !why.empty()) return refuse(why);
-            entries_.push_back({number, frame.get<long long>(), entry["input"], "", nullptr});
+            entries_.push_back({number, frame.get<long long>(), entry["input"].dump(), "", ""});
         } else if (entry.contains("mark") && entry["mark"].is_string()) {
             const json& store = entry.value("store", json());
             if (!store.is_object()) return refuse("the store at mark " + entry["mark"].get<std::string>() + " is not an object");
-            entries_.push_back({number, frame.get<long long>(), nullptr, entry["mark"], store});
+            entries_.push_back({number, frame.get<long long>(), "", entry["mark"], store.dump()});
         } else {
             return refuse("unreadable");
         }
     }
+    entries_.shrink_to_fit();
     return true;
 }
 
 std::optional<size_t> CommandReplay::findMark(const std::string& label) const {
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].command.is_null() && sameMark(entries_[i].mark, label)) return i;
+        if (entries_[i].isMark() && sameMark(entries_[i].mark, label)) return i;
     return std::nullopt;
 }
 
 std::string CommandReplay::marksHint() const {
     std::vector<std::string> marks;
     for (const ReplayEntry& e : entries_)
-        if (e.command.is_null()) marks.push_back(e.mark);
+        if (e.isMark()) marks.push_back(e.mark);
     if (marks.empty()) return "it has no marks (it was recorded before level attempts were marked)";
     return "it has " + marksWord(marks.size()) + ", from " + marks.front() + " to " + marks.back() +
            " (restaurant-level/attempt; a level alone means its first attempt)";
@@ -227,26 +228,27 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
                         std::to_string(e.frame));
             return std::nullopt;
         }
-        if (e.command.is_null()) {
+        if (e.isMark()) {
             // Not const: a key the recording holds and the summary does not reads as null.
             json reached = storeContents(engine_);
-            if (reached != e.store) {
+            const json store = json::parse(e.store);
+            if (reached != store) {
                 std::string diff;
-                for (auto it = e.store.begin(); e.store.is_object() && it != e.store.end(); ++it)
+                for (auto it = store.begin(); it != store.end(); ++it)
                     if (reached[it.key()] != it.value())
                         diff += std::string(diff.empty() ? " " : ", ") + it.key() + " " +
                                 it.value().dump() + " recorded, " + reached[it.key()].dump() + " now";
-                if (!e.store.is_object()) diff = " the recording holds no store there";
                 part(e, "at mark " + e.mark + " the store differs from the recording:" + diff);
                 return std::nullopt;
             }
             ++marksMatched_;
             continue;
         }
+        const json command = json::parse(e.command);
         // A step (whole frames, checked on reading) is the caller's frames, so a window shows
         // each of them.
-        if (e.command["cmd"] == "step") {
-            const long long n = e.command["frames"].get<long long>();
+        if (command["cmd"] == "step") {
+            const long long n = command["frames"].get<long long>();
             // What the driver would refuse (the game in the background) it refuses here too,
             // without running a frame.
             const json probe = driver_->handleCommand({{"cmd", "step"}, {"frames", 0}});
@@ -258,7 +260,7 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
             stepFrames_ = n - 1;
             return replay_.dt();
         }
-        const json answer = driver_->handleCommand(e.command);
+        const json answer = driver_->handleCommand(command);
         if (!answer.value("ok", false)) {
             part(e, "it was refused (" + answer.value("error", std::string()) + ")");
             return std::nullopt;

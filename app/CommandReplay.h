@@ -26,12 +26,15 @@ class Driver;
 nlohmann::json botReplayHeader(const std::string& dataDir, uint64_t seed, float dt,
                                const std::tm& firstDay);
 
+// Commands and stores are kept as their JSON text and read when played: a campaign holds tens
+// of thousands of commands, which as parsed JSON took several times the memory of the game.
 struct ReplayEntry {
-    int line = 0;            // in the file, for messages
-    long long frame = 0;     // the frame it came before
-    nlohmann::json command;  // a driver command; null for a mark
-    std::string mark;        // a mark's label, e.g. "R1-33/2": restaurant 1, level 33, attempt 2
-    nlohmann::json store;    // a mark's store contents
+    int line = 0;         // in the file, for messages
+    long long frame = 0;  // the frame it came before
+    std::string command;  // a driver command's JSON object (checked on reading); empty for a mark
+    std::string mark;     // a mark's label, e.g. "R1-33/2": restaurant 1, level 33, attempt 2
+    std::string store;    // a mark's store contents as a JSON object
+    bool isMark() const { return command.empty(); }
 };
 
 // The driver commands a replay may hold: the player's input and what the device and the

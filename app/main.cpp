@@ -54,12 +54,11 @@ template <class Make, class PlaybackFor>
 int runWindow(const app::Options& options, const std::string& dataDir, Make make,
               PlaybackFor playbackFor, app::InputRecorder* recorder) {
     std::string error;
-    auto window = app::DesktopWindow::create(dataDir, &error);
+    auto window = app::DesktopWindow::create(dataDir, &error, 1200, 800, options.fullscreen);
     if (!window) {
         std::fprintf(stderr, "counter-rush: cannot open the game window (%s)\n", error.c_str());
         return 1;
     }
-    if (options.fullscreen) window->setFullscreen(true);
     auto audio = std::make_unique<app::SdlAudio>(dataDir);
     app::SdlAudio* sound = audio.get();
     std::unique_ptr<eng::Engine> engine = make(std::move(audio));

@@ -42,6 +42,35 @@ void HeadlessKitchenFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessKitchenFrame)->Unit(benchmark::kMicrosecond);
 
+// The same kitchen left to run: customers come, wait and go, stoves finish, the draw list
+// changes from frame to frame. Every 30 s of game time it starts again from the busy moment
+// (outside the timing), so every run measures the same stretch of play.
+void HeadlessKitchenFlowing(benchmark::State& state) {
+    constexpr int kStretch = int(30 / kFrame);
+    auto kitchen = std::make_unique<bench::BusyKitchen>();
+    kitchen->makeBusy();
+    int frames = 0;
+    size_t items = 0;
+    for (auto _ : state) {
+        if (frames == kStretch) {
+            state.PauseTiming();
+            kitchen.reset();
+            kitchen = std::make_unique<bench::BusyKitchen>();
+            kitchen->makeBusy();
+            frames = 0;
+            state.ResumeTiming();
+        }
+        eng::Engine& e = kitchen->engine();
+        e.frame(kFrame);
+        items += e.drawList().items.size();
+        ++frames;
+    }
+    state.counters["items"] = static_cast<double>(items) / static_cast<double>(state.iterations());
+    state.counters["x_real_time"] =
+        benchmark::Counter(kFrame, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(HeadlessKitchenFlowing)->Unit(benchmark::kMicrosecond);
+
 // A window with an SDL renderer of one kind: 0 the software renderer, 1 the platform's
 // accelerated one (under Xvfb usually OpenGL on Mesa's software rasteriser). No vsync, so a
 // present costs what it costs.

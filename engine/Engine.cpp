@@ -113,39 +113,50 @@ void Engine::holdForAdvert() {
     advertHold_ = covered;
 }
 
-void Engine::startAndUpdate(float dt) {
-    std::vector<Component*>& comps = frameComponents_;
-    comps.clear();
+void Engine::gather() {
+    if (gatheredVersion_ == world_.structureVersion()) return;
+    treeComponents_.clear();
+    treeColliders_.clear();
     world_.visit(
         [&](GameObject* o) {
-            for (auto& c : o->components()) comps.push_back(c.get());
+            for (auto& c : o->components()) {
+                treeComponents_.push_back(c.get());
+                if (c->role() == ComponentRole::Collider)
+                    treeColliders_.push_back(static_cast<BoxCollider*>(c.get()));
+            }
         },
         false);
+    gatheredVersion_ = world_.structureVersion();
+}
+
+void Engine::startAndUpdate(float dt) {
+    gather();
+    // A copy: what Start and Update add or remove waits for the next frame's gathering.
+    std::vector<Component*>& comps = frameComponents_;
+    comps.assign(treeComponents_.begin(), treeComponents_.end());
     // Deletion waits for the end of the frame, so these pointers stay valid until then.
+    auto live = [](const Component* c) {
+        return c->enabled_ && !c->destroying() && c->owner_->activeInHierarchy();
+    };
     for (Component* c : comps) {
-        if (c->destroying() || !c->awoken_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c->awoken_ || c->started_ || !live(c)) continue;
         c->started_ = true;
         c->Start();
     }
     for (Component* c : comps)
-        if (c->started_ && !c->destroying() && c->isActiveAndEnabled()) c->Update(dt);
+        if (c->started_ && live(c)) c->Update(dt);
 }
 
 void Engine::overlaps() {
+    gather();
     std::vector<BoxCollider*>& all = frameColliders_;
     all.clear();
     bool anyArea = false;
-    world_.visit(
-        [&](GameObject* o) {
-            for (auto& c : o->components()) {
-                if (c->role() != ComponentRole::Collider || !c->enabled() || c->destroying())
-                    continue;
-                auto* box = static_cast<BoxCollider*>(c.get());
-                anyArea = anyArea || box->overlapArea;
-                all.push_back(box);
-            }
-        },
-        false);
+    for (BoxCollider* box : treeColliders_) {
+        if (!box->enabled() || box->destroying()) continue;
+        anyArea = anyArea || box->overlapArea;
+        all.push_back(box);
+    }
     if (!anyArea && touching_.empty()) return;
     findOverlaps(all, framePairs_);
     using Pair = std::pair<Ref<Component>, Ref<Component>>;
@@ -202,7 +213,7 @@ void Engine::overlaps() {
 
 const DrawList& Engine::drawList() {
     if (world_.scenesLoaded() != scenesUpdated_) return drawList_;
-    buildDrawList(world_, drawList_);
+    drawListBuilder_.build(world_, drawList_);
     return drawList_;
 }
 

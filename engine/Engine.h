@@ -14,6 +14,7 @@
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Render.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/Store.h"
@@ -75,6 +76,9 @@ public:
 private:
     void startAndUpdate(float dt);
     void overlaps();
+    // The components and colliders of active objects in tree order, gathered again only when
+    // the tree has changed since.
+    void gather();
     template <class Fn>
     void tellActive(Fn&& fn);
     void holdForAdvert();
@@ -98,6 +102,10 @@ private:
     bool saveTroubleTold_ = false;  // the current spell of failing saves was reported
     DrawList drawList_;
     uint64_t scenesUpdated_ = 0;  // World::scenesLoaded() as of the last Start and Update
+    DrawListBuilder drawListBuilder_;
+    uint64_t gatheredVersion_ = 0;
+    std::vector<Component*> treeComponents_;
+    std::vector<BoxCollider*> treeColliders_;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> touching_;
     // Per-frame scratch lists, kept to reuse their storage.
     std::vector<Component*> frameComponents_;

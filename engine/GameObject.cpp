@@ -83,6 +83,7 @@ void GameObject::setSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    world_->structureChanged();
 }
 
 void GameObject::setAsLastSibling() {
@@ -129,16 +130,17 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     propagateActive(wasActive);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::refreshActive() {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& ch : children_) ch->refreshActive();
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    refreshActive();
+    if (world_) world_->structureChanged();
     propagateActive(was);
 }
 
@@ -243,12 +245,17 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    if (world_) world_->wake(raw);
+    if (world_) {
+        world_->structureChanged();
+        world_->wake(raw);
+    }
 }
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    // Which subtrees are UI is read off the enabled canvases.
+    if (role_ == ComponentRole::Canvas && owner_ && owner_->world()) owner_->world()->structureChanged();
     if (awoken_ && owner_ && owner_->activeInHierarchy()) {
         if (on)
             OnEnable();

@@ -40,7 +40,9 @@ public:
 
     // --- active state ---
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are switched and moved, so the per-frame passes ask it for
+    // free instead of walking up to the root for every component.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool on);
 
     // --- transform in world space (2D: z rotation, x/y scale) ---
@@ -129,11 +131,13 @@ private:
     }
     void attach(std::unique_ptr<Component> c);
     void propagateActive(bool wasActive);
-
+    // Recomputes activeInHierarchy for this subtree from its parent's.
+    void refreshActive();
 
     GameObject* parent_ = nullptr;
     World* world_ = nullptr;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable WorldTransform world_transform_;

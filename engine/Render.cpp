@@ -114,22 +114,40 @@ void place(const GameObject* o, const Graphic* g, DrawItem& d) {
     d.flipX = s.x < 0;
 }
 
-// A sortable reference to what one item will be: a graphic, or one particle of a burst.
-struct Entry {
-    SortKey key;
-    uint32_t index;  // tree order, breaks ties so particles of one burst keep their order
-    const GameObject* object;
-    const Component* component;
-    uint32_t particle;
-};
+bool drawsBefore(const DrawListBuilder::Entry& a, const DrawListBuilder::Entry& b) {
+    if (a.ui != b.ui) return !a.ui;
+    if (a.group != b.group) return a.group < b.group;
+    if (!a.ui && a.order != b.order) return a.order < b.order;
+    if (a.traversal != b.traversal) return a.traversal < b.traversal;
+    return a.index < b.index;
+}
 
 }  // namespace
 
-void buildDrawList(const World& world, DrawList& out) {
-    // Only small entries are sorted; the items are then written in place, in drawing order,
-    // over last frame's, so their strings reuse the storage they already have.
-    static thread_local std::vector<Entry> entries;
-    entries.clear();
+void DrawListBuilder::gather(const World& world) {
+    sources_.clear();
+    walk(world, [&](GameObject* o, bool, int, int traversal) {
+        for (auto& comp : o->components()) {
+            const ComponentRole role = comp->role();
+            if (role == ComponentRole::Graphic || role == ComponentRole::Particles)
+                sources_.push_back({o, comp.get(), nullptr, traversal});
+        }
+    });
+    // The canvas each source draws under: the walk knows it only by its order, so find it.
+    for (Source& s : sources_) {
+        for (const GameObject* up = s.object; up && !s.canvas; up = up->parent())
+            for (auto& c : up->components())
+                if (c->role() == ComponentRole::Canvas && c->enabled()) {
+                    s.canvas = c.get();
+                    break;
+                }
+    }
+    version_ = world.structureVersion();
+}
+
+void DrawListBuilder::build(const World& world, DrawList& out) {
+    if (version_ != world.structureVersion()) gather(world);
+    entries_.clear();
     const GameObject::HeldStill still;
     // Neighbours mostly share a layer: the last name looked up answers most of them.
     const std::string* lastLayer = nullptr;
@@ -138,46 +156,51 @@ void buildDrawList(const World& world, DrawList& out) {
         if (!lastLayer || *lastLayer != name) lastLayer = &name, lastIndex = world.sortingLayerIndex(name);
         return lastIndex;
     };
-    walk(world, [&](GameObject* o, bool ui, int canvas, int traversal) {
-        for (auto& comp : o->components()) {
-            ComponentRole role = comp->role();
-            if ((role != ComponentRole::Graphic && role != ComponentRole::Particles) ||
-                !comp->enabled())
-                continue;
-            SortKey key{ui, canvas, 0, 0, traversal};
-            if (role == ComponentRole::Graphic) {
-                const auto* g = static_cast<const Graphic*>(comp.get());
-                if (!drawsSomething(*g)) continue;
-                key.layer = layerOf(g->sortingLayer);
-                key.order = g->sortingOrder;
-                entries.push_back({key, uint32_t(entries.size()), o, g, 0});
-            } else {
-                const auto* pb = static_cast<const ParticleBurst*>(comp.get());
-                key.layer = layerOf(pb->sortingLayer);
-                key.order = pb->sortingOrder;
-                for (size_t i = 0; i < pb->liveParticles(); ++i)
-                    entries.push_back({key, uint32_t(entries.size()), o, pb, uint32_t(i)});
-            }
+    for (uint32_t i = 0; i < sources_.size(); ++i) {
+        const Source& s = sources_[i];
+        if (!s.component->enabled()) continue;
+        const bool ui = s.canvas != nullptr;
+        const int canvasOrder = ui ? static_cast<const Canvas*>(s.canvas)->order : 0;
+        if (s.component->role() == ComponentRole::Graphic) {
+            const auto* g = static_cast<const Graphic*>(s.component);
+            if (!drawsSomething(*g)) continue;
+            entries_.push_back({ui, ui ? canvasOrder : layerOf(g->sortingLayer),
+                                g->sortingOrder, s.traversal, uint32_t(entries_.size()), i, 0});
+        } else {
+            const auto* pb = static_cast<const ParticleBurst*>(s.component);
+            const int group = ui ? canvasOrder : layerOf(pb->sortingLayer);
+            for (size_t p = 0; p < pb->liveParticles(); ++p)
+                entries_.push_back({ui, group, pb->sortingOrder, s.traversal,
+                                    uint32_t(entries_.size()), i, uint32_t(p)});
         }
-    });
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.key < b.key) return true;
-        if (b.key < a.key) return false;
-        return a.index < b.index;
-    });
-    out.items.resize(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        DrawItem& d = out.items[i];
+    }
+    // Last frame's order, when it still holds, saves the sort.
+    sorted_.clear();
+    bool holds = lastOrder_.size() == entries_.size();
+    for (size_t k = 0; holds && k < lastOrder_.size(); ++k) {
+        sorted_.push_back(entries_[lastOrder_[k]]);
+        holds = k == 0 || drawsBefore(sorted_[k - 1], sorted_[k]);
+    }
+    if (!holds) {
+        sorted_ = entries_;
+        std::sort(sorted_.begin(), sorted_.end(), drawsBefore);
+        lastOrder_.resize(sorted_.size());
+        for (size_t k = 0; k < sorted_.size(); ++k) lastOrder_[k] = sorted_[k].index;
+    }
+    out.items.resize(sorted_.size());
+    for (size_t k = 0; k < sorted_.size(); ++k) {
+        const Entry& e = sorted_[k];
+        const Source& s = sources_[e.source];
+        DrawItem& d = out.items[k];
         d.reset();
-        d.ui = e.key.ui;
-        if (e.component->role() == ComponentRole::Particles) {
-            static_cast<const ParticleBurst*>(e.component)->describeParticle(e.particle, d);
+        d.ui = e.ui;
+        if (s.component->role() == ComponentRole::Particles) {
+            static_cast<const ParticleBurst*>(s.component)->describeParticle(e.particle, d);
             continue;
         }
-        const auto* g = static_cast<const Graphic*>(e.component);
-        place(e.object, g, d);
-        describe(*g, *e.object, d);
+        const auto* g = static_cast<const Graphic*>(s.component);
+        place(s.object, g, d);
+        describe(*g, *s.object, d);
     }
 }
 
@@ -240,9 +263,11 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
 }
 
 Box BoxCollider::worldBox() const {
-    const GameObject* o = gameObject();
-    Vec3 s = o->lossyScale();
-    Vec3 c = o->localToWorld({offset.x, offset.y, 0});
+    // One look at the world transform, not one for the scale and another for the centre.
+    const GameObject::WorldTransform& w = gameObject()->worldTransform();
+    const Vec3& s = w.scale;
+    const Vec3 c{w.m00 * offset.x + w.m01 * offset.y + w.t.x,
+                 w.m10 * offset.x + w.m11 * offset.y + w.t.y, 0};
     float hw = size.x * std::fabs(s.x) / 2, hh = size.y * std::fabs(s.y) / 2;
     return {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
 }

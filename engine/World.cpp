@@ -1,11 +1,17 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace eng {
 
-World::World() = default;
+World::World() { structureChanged(); }
+
+void World::structureChanged() {
+    static std::atomic<uint64_t> versions{0};
+    structureVersion_ = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 World::~World() {
     // Delete leaves before their parents' components go, deepest last-created first.
@@ -23,11 +29,14 @@ void World::adopt(std::unique_ptr<GameObject> obj, GameObject* parent, int index
     auto join = [this](GameObject* o) { o->world_ = this; };
     visitFrom(obj.get(), join, true);
     obj->parent_ = parent;
+    GameObject* raw = obj.get();
     auto& list = parent ? parent->children_ : roots_;
     if (index < 0 || index > static_cast<int>(list.size()))
         list.push_back(std::move(obj));
     else
         list.insert(list.begin() + index, std::move(obj));
+    raw->refreshActive();
+    structureChanged();
 }
 
 std::unique_ptr<GameObject> World::detach(GameObject* obj) {
@@ -37,6 +46,8 @@ std::unique_ptr<GameObject> World::detach(GameObject* obj) {
             auto owned = std::move(*it);
             list.erase(it);
             owned->parent_ = nullptr;
+            owned->refreshActive();
+            structureChanged();
             return owned;
         }
     }
@@ -50,6 +61,8 @@ void World::cloneInto(const GameObject* src, GameObject* dst,
     dst->localRotation = src->localRotation;
     dst->localScale = src->localScale;
     dst->active_ = src->active_;
+    dst->refreshActive();
+    structureChanged();
     for (auto& c : src->components()) {
         auto copy = c->clone();
         copy->awoken_ = false;
@@ -155,6 +168,7 @@ void World::endFrame() {
                                           return p.get() == c;
                                       }),
                        list.end());
+            structureChanged();
         }
     }
     inFrame_ = false;

@@ -83,6 +83,12 @@ public:
     bool building() const { return buildDepth_ > 0; }
     void wake(Component* c);
 
+    // Changes whenever an object or component joins or leaves, moves in the tree, or is
+    // switched on or off (and when a canvas is): the per-frame passes keep what they gathered
+    // from the tree until it changes. Never the same for two different trees, in any world.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void structureChanged();
+
 private:
     friend class GameObject;
     template <class Fn>
@@ -112,6 +118,7 @@ private:
     std::vector<std::string> sortingLayers_{"Default"};
     int buildDepth_ = 0;
     bool inFrame_ = false;
+    uint64_t structureVersion_ = 0;
 };
 
 }  // namespace eng

@@ -11,8 +11,9 @@ COUNTER_RUSH_PACKAGES=(
     python3
 )
 
-# Only the benchmarks need these: a virtual display for the windowed figures (bench/run).
-COUNTER_RUSH_BENCH_PACKAGES=(xvfb)
+# Only the benchmarks need these: a virtual display for the windowed figures and GNU time for
+# a whole session's peak memory (bench/run).
+COUNTER_RUSH_BENCH_PACKAGES=(xvfb time)
 # The fuzz targets (scripts/fuzz, CI) need clang and its libFuzzer and sanitizer runtimes.
 COUNTER_RUSH_FUZZ_PACKAGES=(clang libclang-rt-dev)
 

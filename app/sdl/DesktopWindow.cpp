@@ -1,5 +1,12 @@
 #include "app/sdl/DesktopWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/sdl/ArtDiskCache.h"
 #include "app/sdl/RendererChoice.h"
 #include "app/sdl/ViewMapping.h"
@@ -7,7 +14,7 @@
 namespace app {
 
 std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir, std::string* error,
-                                                     int width, int height) {
+                                                     int width, int height, bool fullscreen) {
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
@@ -17,18 +24,30 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir,
     // A click on the window while another one has the focus still counts as a tap.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+#ifdef __GLIBC__
+    // Pixel buffers (rasterised art, texts, screen-sized surfaces) come and go all session long,
+    // many on the rasterising threads' own heaps, which glibc would otherwise keep once freed:
+    // buffers this large get pages of their own, handed back when they are freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 
     std::unique_ptr<DesktopWindow> w(new DesktopWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
     w->videoStarted_ = true;
     w->window_.reset(SDL_CreateWindow("Counter Rush", SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!w->window_) return fail("no window");
     SDL_SetWindowMinimumSize(w->window_.get(), 300, 200);
     w->renderer_ = createRenderer(w->window_.get(), &w->rendererChoice_);
     if (!w->renderer_) return fail("no renderer");
     w->drawer_ = std::make_unique<SdlRenderer>(dataDir, ArtDiskCache::defaultFolder());
+    // The software renderer draws straight into the window's own pixels, which stay as they
+    // were between frames; other renderers' back buffers are undefined after each present.
+    SDL_RendererInfo info;
+    w->keepsPixels_ = SDL_GetRendererInfo(w->renderer_.get(), &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Making the renderer may hide and show the window again; that is no loss of focus.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -36,6 +55,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir,
 }
 
 DesktopWindow::~DesktopWindow() {
+    // For the benchmarks: what the session's textures came to.
+    if (drawer_ && std::getenv("COUNTER_RUSH_TEXTURE_REPORT"))
+        std::fprintf(stderr, "counter-rush: %s\n", drawer_->textureReport().c_str());
     drawer_.reset();
     renderer_.reset();
     window_.reset();
@@ -57,10 +79,17 @@ void DesktopWindow::present(const eng::DrawList& list) {
     const SDL_Rect view = viewport();
     const bool sameView = view.x == shownView_.x && view.y == shownView_.y &&
                           view.w == shownView_.w && view.h == shownView_.h;
-    if (!mustRedraw_ && sameView && list == shown_) return;
-    drawer_->draw(list, renderer_.get(), view);
-    SDL_RenderPresent(renderer_.get());
-    shown_ = list;
+    if (!mustRedraw_ && sameView && list == drawer_->shown()) return;
+    if (keepsPixels_ && !mustRedraw_ && sameView) {
+        // Only the places that changed are drawn, and only they are sent to the screen.
+        const std::vector<SDL_Rect>& changed = drawer_->redraw(list, renderer_.get(), view);
+        SDL_RenderFlush(renderer_.get());
+        if (!changed.empty() && !minimised_)
+            SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), int(changed.size()));
+    } else {
+        drawer_->draw(list, renderer_.get(), view);
+        SDL_RenderPresent(renderer_.get());
+    }
     shownView_ = view;
     mustRedraw_ = false;
 }

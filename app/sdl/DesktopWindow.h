@@ -15,9 +15,12 @@ namespace app {
 
 class DesktopWindow {
   public:
-    // nullptr with *error set when there is no display or no renderer.
+    // nullptr with *error set when there is no display or no renderer. A full-screen window
+    // opens at the screen's size at once, so nothing is drawn or rasterised for the window size
+    // it leaves.
     static std::unique_ptr<DesktopWindow> create(const std::string& dataDir, std::string* error,
-                                                 int width = 1200, int height = 800);
+                                                 int width = 1200, int height = 800,
+                                                 bool fullscreen = false);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -27,8 +30,11 @@ class DesktopWindow {
     void pollEvents(WindowListener& listener, int waitMs = 0);
     // Draws the list into the current viewport and shows it (in step with the display). A
     // frame the same as the one on screen, in a window not exposed or resized since, is not
-    // drawn again, so a still screen costs next to nothing.
+    // drawn again, so a still screen costs next to nothing; with the software renderer only
+    // the places that changed are drawn and shown.
     void present(const eng::DrawList& list);
+    // The next present draws the whole window: something else has drawn into it.
+    void redrawAll() { mustRedraw_ = true; }
     // Seconds between the display's refreshes (60 Hz when it does not say).
     double refreshPeriod() const;
 
@@ -73,9 +79,9 @@ class DesktopWindow {
     bool hasFocus_ = true;
     bool minimised_ = false;
     bool reportedFocus_ = true;
-    eng::DrawList shown_;
     SDL_Rect shownView_{0, 0, 0, 0};
     bool mustRedraw_ = true;
+    bool keepsPixels_ = false;  // the output keeps the last frame's pixels (software renderer)
 };
 
 }  // namespace app

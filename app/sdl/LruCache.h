@@ -2,6 +2,7 @@
 // A cache bounded by entry count and by total cost (bytes), dropping the least recently used.
 // Entries used since the last newFrame() are never dropped, so a frame that needs more than
 // the bound overshoots for that frame instead of rebuilding the same entries over and over.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -16,6 +17,9 @@ class LruCache {
   public:
     LruCache(std::size_t maxEntries, std::size_t maxCost)
         : maxEntries_(maxEntries), maxCost_(maxCost) {}
+
+    // A new bound on the total cost, held from the next eviction on.
+    void setMaxCost(std::size_t maxCost) { maxCost_ = maxCost; }
 
     void newFrame() {
         ++frame_;
@@ -40,6 +44,7 @@ class LruCache {
         order_.push_front(Entry{key, std::move(value), cost, frame_});
         index_[key] = order_.begin();
         cost_ += cost;
+        peakCost_ = std::max(peakCost_, cost_);
         evict();
         return order_.front().value;
     }
@@ -52,6 +57,7 @@ class LruCache {
 
     std::size_t size() const { return order_.size(); }
     std::size_t cost() const { return cost_; }
+    std::size_t peakCost() const { return peakCost_; }  // the most it ever held
 
   private:
     struct Entry {
@@ -73,6 +79,7 @@ class LruCache {
     std::size_t maxEntries_;
     std::size_t maxCost_;
     std::size_t cost_ = 0;
+    std::size_t peakCost_ = 0;
     std::uint64_t frame_ = 0;
     std::list<Entry> order_;  // most recently used first
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;

@@ -112,15 +112,64 @@ bool makeOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+// Rewrites a 32-bit surface's pixels into another 32-bit format where they lie, and returns a
+// surface of that format over the same pixels (valid while `s` is), or null when either format
+// is not plain 8-bit channels in 32 bits.
+SDL_Surface* recolourInPlace(SDL_Surface* s, Uint32 format) {
+    SDL_PixelFormat* to = SDL_AllocFormat(format);
+    const SDL_PixelFormat* from = s->format;
+    SDL_Surface* out = nullptr;
+    auto plain = [](const SDL_PixelFormat* f) {
+        return f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
+               (f->Amask == 0 || f->Aloss == 0);
+    };
+    if (to && plain(from) && plain(to) && !SDL_MUSTLOCK(s)) {
+        const Uint32 opaque = from->Amask ? 0 : to->Amask;  // no alpha to carry: solid
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 p = row[x];
+                Uint32 q = ((p & from->Rmask) >> from->Rshift) << to->Rshift |
+                           ((p & from->Gmask) >> from->Gshift) << to->Gshift |
+                           ((p & from->Bmask) >> from->Bshift) << to->Bshift | opaque;
+                if (from->Amask && to->Amask) q |= ((p & from->Amask) >> from->Ashift) << to->Ashift;
+                row[x] = q;
+            }
+        }
+        out = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, format);
+    }
+    if (to) SDL_FreeFormat(to);
+    return out;
+}
+
+bool textureFormatOf(SDL_Renderer* renderer, Uint32 format) {
+    SDL_RendererInfo info;
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return true;
+    return false;
+}
+
 Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     const Uint32 wanted = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    SDL_RendererInfo info;
-    if (wanted != SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer, &info) == 0) {
-        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-            if (info.texture_formats[i] == wanted) return wanted;
+    return textureFormatOf(renderer, wanted) ? wanted : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The target's channel order with alpha: blending such art into the window needs no swap of
+// red and blue per pixel, which SDL's software blitter does on a much slower path.
+Uint32 blendFormatOf(SDL_Renderer* renderer, Uint32 opaque) {
+    Uint32 wanted = SDL_PIXELFORMAT_ARGB8888;
+    switch (opaque) {
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888: wanted = SDL_PIXELFORMAT_ABGR8888; break;
+        case SDL_PIXELFORMAT_RGBX8888:
+        case SDL_PIXELFORMAT_RGBA8888: wanted = SDL_PIXELFORMAT_RGBA8888; break;
+        case SDL_PIXELFORMAT_BGRX8888:
+        case SDL_PIXELFORMAT_BGRA8888: wanted = SDL_PIXELFORMAT_BGRA8888; break;
+        default: break;
     }
-    return SDL_PIXELFORMAT_ARGB8888;
+    return textureFormatOf(renderer, wanted) ? wanted : Uint32(SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -131,6 +180,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string dataDir, std::siz
       dataDir_(std::move(dataDir)),
       disk_(std::move(artCacheFolder)),
       opaqueFormat_(opaqueFormatOf(renderer)),
+      blendFormat_(blendFormatOf(renderer, opaqueFormat_)),
       textures_(maxTextures, maxBytes) {
     IMG_Init(IMG_INIT_PNG);
     disk_.trim(std::uintmax_t(256) << 20);
@@ -263,21 +313,39 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
         if (!queued) jobs.push_back(Job{*w.name, key_, src, r, nullptr, false});
     }
     if (jobs.size() < 2) return;  // get() does one as quickly
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
-            jobs[i].surface = produce(*jobs[i].src, jobs[i].raster, &jobs[i].fresh);
+    // A round of as many pictures as there are threads at a time, and no more than about two
+    // screens' worth of pixels, each made a texture and its pixels let go before the next round:
+    // a screen full of art never has it all twice over.
+    constexpr std::size_t kRoundBytes = std::size_t(24) << 20;
+    auto bytesOf = [](const Job& j) {
+        const float aspect = j.src->width > 0 && j.src->height > 0 ? j.src->width / j.src->height : 1;
+        const float w = j.raster.width > 0 ? float(j.raster.width) : j.raster.height * aspect;
+        const float h = j.raster.height > 0 ? float(j.raster.height) : j.raster.width / aspect;
+        return std::size_t(w * h * 4);
     };
-    const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-    for (Job& j : jobs) {
-        if (j.fresh) ++rasterisations_;
-        if (!j.surface) continue;  // get() will try again and say why
-        key_ = j.key;
-        adopt(j.name, std::move(j.surface));
+    const size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    for (size_t round = 0, end = 0; round < jobs.size(); round = end) {
+        std::size_t bytes = bytesOf(jobs[round]);
+        for (end = round + 1; end < jobs.size() && end - round < threads &&
+                              bytes + bytesOf(jobs[end]) <= kRoundBytes;
+             ++end)
+            bytes += bytesOf(jobs[end]);
+        std::atomic<size_t> next{round};
+        auto work = [&, end] {
+            for (size_t i; (i = next.fetch_add(1)) < end;)
+                jobs[i].surface = produce(*jobs[i].src, jobs[i].raster, &jobs[i].fresh);
+        };
+        std::vector<std::thread> pool;
+        for (size_t t = round + 1; t < end; ++t) pool.emplace_back(work);
+        work();
+        for (std::thread& t : pool) t.join();
+        for (size_t i = round; i < end; ++i) {
+            Job& j = jobs[i];
+            if (j.fresh) ++rasterisations_;
+            if (!j.surface) continue;  // get() will try again and say why
+            key_ = j.key;
+            adopt(j.name, std::move(j.surface));
+        }
     }
 }
 
@@ -303,12 +371,16 @@ SDL_Texture* PictureCache::textureFor(const std::string& name, const Source& src
 SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
     const std::string key = key_;
     const bool solid = makeOpaque(surface.get());
-    // Opaque art in the target's own format: copied as it is, with nothing to convert.
-    if (solid && surface->format->format != opaqueFormat_) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface.get(), opaqueFormat_, 0))
-            surface.reset(converted);
+    // Art in the target's own format: copied as it is, with nothing to convert per pixel. The
+    // pixels are converted where they are, so a screen-sized picture is never held three times.
+    const Uint32 format = solid ? opaqueFormat_ : blendFormat_;
+    SurfacePtr converted;
+    if (surface->format->format != format) {
+        converted.reset(recolourInPlace(surface.get(), format));
+        if (!converted) converted.reset(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    SDL_Surface* pixels = converted ? converted.get() : surface.get();
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels));
     if (!texture) {
         reportMissing(name, SDL_GetError());
         return nullptr;
@@ -316,7 +388,9 @@ SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     if (solid) SDL_SetTextureUserData(texture.get(), &opaqueMark);
-    const std::size_t bytes = std::size_t(surface->w) * surface->h * 4;
+    const std::size_t bytes = std::size_t(pixels->w) * pixels->h * 4;
+    converted.reset();
+    surface.reset();
     unsettled_.erase(key);
     return textures_.insert(key, std::move(texture), bytes).get();
 }

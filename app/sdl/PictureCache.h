@@ -47,7 +47,11 @@ class PictureCache {
 
     // Call once per drawn frame: textures used in the current frame are never evicted.
     void newFrame();
+    // Bytes of textures to keep at most, from the next frame on.
+    void setMaxBytes(std::size_t maxBytes) { textures_.setMaxCost(maxBytes); }
     std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureBytes() const { return textures_.cost(); }
+    std::size_t peakTextureBytes() const { return textures_.peakCost(); }
     // SVG rasterisations done so far, for the benchmarks.
     std::size_t rasterisations() const { return rasterisations_; }
 
@@ -86,6 +90,7 @@ class PictureCache {
     std::string dataDir_;
     ArtDiskCache disk_;
     Uint32 opaqueFormat_;  // the target's own format, for pictures drawn without blending
+    Uint32 blendFormat_;   // the same channel order with alpha, for the others
     LruCache<TexturePtr> textures_;
     std::unordered_map<std::string, Source> sources_;
     std::unordered_set<std::string> missing_;

@@ -58,7 +58,20 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     if (!loaded)
         std::fprintf(stderr, "counter-rush: sound \"%s\" not played: %s\n", clip.c_str(),
                      why.c_str());
+    if (loaded && loaded->alen >= kLongSoundBytes) dropLongSoundsNotPlaying();
     return chunks_.emplace(clip, std::move(loaded)).first->second.get();
+}
+
+// A song takes megabytes once decoded and each screen has its own: only those still playing
+// are kept when another one comes, and one that comes back is read again.
+void SdlAudio::dropLongSoundsNotPlaying() {
+    std::erase_if(chunks_, [](const auto& entry) {
+        Mix_Chunk* c = entry.second.get();
+        if (!c || c->alen < kLongSoundBytes) return false;
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == c) return false;
+        return true;
+    });
 }
 
 int SdlAudio::play(const std::string& clip, bool loop, float volume) {

@@ -31,12 +31,16 @@ class SdlAudio : public eng::AudioBackend {
     // Muted, every sound plays on at no volume, so loops that start meanwhile are heard at
     // their own volume once muting ends (a replay hurrying to where it is watched from).
     void setMuted(bool muted);
+    // Sounds read and kept, for tests.
+    std::size_t soundsKept() const { return chunks_.size(); }
 
   private:
     Mix_Chunk* chunk(const std::string& clip);
     // A voice is a channel plus the count of plays on it, so an old voice id never reaches
     // a later sound that happens to reuse the channel.
     int channelOf(int voice) const;
+    static constexpr Uint32 kLongSoundBytes = 1 << 20;  // a song, not a sound effect
+    void dropLongSoundsNotPlaying();
 
     std::string dataDir_;
     bool audioStarted_ = false;

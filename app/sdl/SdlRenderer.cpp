@@ -129,21 +129,30 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
     texts_.reset();
     pictures_.reset();
     renderer_ = renderer;
-    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_, 256, std::size_t(48) << 20,
+    pictures_ = std::make_unique<PictureCache>(renderer, dataDir_, 256, std::size_t(24) << 20,
                                                artCacheFolder_);
     texts_ = std::make_unique<TextCache>(renderer, TextCache::findFont(dataDir_));
 }
 
-void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport) {
-    if (!renderer) return;
+std::string SdlRenderer::textureReport() const {
+    if (!pictures_ || !texts_) return "no textures";
+    auto mib = [](std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MiB"; };
+    return "textures: " + std::to_string(pictures_->textureCount()) + " pictures, " +
+           mib(pictures_->textureBytes()) + " (at most " + mib(pictures_->peakTextureBytes()) +
+           "); " + std::to_string(texts_->textureCount()) + " texts, " + mib(texts_->textureBytes()) +
+           " (at most " + mib(texts_->peakTextureBytes()) + ")";
+}
+
+void SdlRenderer::begin(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport) {
     attach(renderer);
+    // Art for about two screens at the view's size: the screen shown and the one before it,
+    // so going back and forth costs no rasterising; more is memory kept for little.
+    constexpr std::size_t kMinArtBytes = std::size_t(16) << 20;
+    constexpr std::size_t kMaxArtBytes = std::size_t(48) << 20;
+    const std::size_t screenBytes = std::size_t(std::max(viewport.w, 0)) * std::max(viewport.h, 0) * 4;
+    pictures_->setMaxBytes(std::clamp(2 * screenBytes, kMinArtBytes, kMaxArtBytes));
     pictures_->newFrame();
     texts_->newFrame();
-
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     const ViewMapping view(viewport);
     wanted_.clear();
     for (const eng::DrawItem& item : list.items) {
@@ -153,6 +162,137 @@ void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Re
         wanted_.push_back({&item.picture, int(std::lround(p.width)), int(std::lround(p.height))});
     }
     pictures_->prepare(wanted_);
+    footprints_.clear();
+    for (const eng::DrawItem& item : list.items) footprints_.push_back(footprint(item, view));
+}
+
+void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport) {
+    if (!renderer) return;
+    begin(list, renderer, viewport);
+    drawAll(list, viewport);
+    std::swap(shownFootprints_, footprints_);
+    shownViewport_ = viewport;
+    shown_ = list;
+}
+
+namespace {
+
+// Adds r to a list of rectangles that never overlap, merging it with those it touches.
+void addChange(std::vector<SDL_Rect>& rects, SDL_Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = rects.begin(); it != rects.end(); ++it) {
+            if (!SDL_HasIntersection(&*it, &r)) continue;
+            SDL_UnionRect(&*it, &r, &r);
+            rects.erase(it);
+            merged = true;
+            break;
+        }
+    }
+    rects.push_back(r);
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+const std::vector<SDL_Rect>& SdlRenderer::redraw(const eng::DrawList& list,
+                                                 SDL_Renderer* renderer, SDL_Rect viewport) {
+    const eng::DrawList& shown = shown_;
+    changed_.clear();
+    if (!renderer) return changed_;
+    const bool comparable = renderer == renderer_ && pictures_ &&
+                            shownFootprints_.size() == shown.items.size() &&
+                            sameRect(shownViewport_, viewport) && shown.clear == list.clear;
+    begin(list, renderer, viewport);
+    if (comparable) {
+        const size_t n = std::max(shown.items.size(), list.items.size());
+        for (size_t i = 0; i < n; ++i) {
+            const bool before = i < shown.items.size(), now = i < list.items.size();
+            if (before && now && shown.items[i] == list.items[i] &&
+                shownFootprints_[i].texture == footprints_[i].texture &&
+                sameRect(shownFootprints_[i].rect, footprints_[i].rect))
+                continue;
+            if (before) addChange(changed_, shownFootprints_[i].rect);
+            if (now) addChange(changed_, footprints_[i].rect);
+        }
+    }
+    long long area = 0;
+    for (const SDL_Rect& r : changed_) area += (long long)r.w * r.h;
+    // Past about half the view, clipping and clearing piece by piece saves nothing.
+    if (!comparable || area * 2 > (long long)viewport.w * viewport.h) {
+        drawAll(list, viewport);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        changed_.assign(1, SDL_Rect{0, 0, w, h});
+    } else {
+        const ViewMapping view(viewport);
+        const SDL_Color clear = toSdl(list.clear);
+        for (const SDL_Rect& r : changed_) {
+            SDL_RenderSetViewport(renderer, nullptr);
+            SDL_RenderSetClipRect(renderer, &r);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(renderer, &r);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            for (size_t i = 0; i < list.items.size(); ++i)
+                if (SDL_HasIntersection(&footprints_[i].rect, &r)) drawItem(list.items[i], view);
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    std::swap(shownFootprints_, footprints_);
+    shownViewport_ = viewport;
+    shown_ = list;
+    return changed_;
+}
+
+SdlRenderer::Footprint SdlRenderer::footprint(const eng::DrawItem& item, const ViewMapping& view) {
+    Footprint f;
+    if (item.color.a <= 0) return f;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    if (item.kind == eng::DrawKind::Text) {
+        const TextPlace t = placeText(item, view);
+        if (!t.image) return f;
+        f.texture = t.image->texture.get();
+        left = t.box.x, top = t.box.y, right = t.box.x + t.box.w, bottom = t.box.y + t.box.h;
+        if (std::fmod(item.rotation, 360.0f) != 0) {
+            // Turned about its pivot: whatever it reaches in a full turn.
+            const SDL_FPoint c{t.box.x + t.pivot.x, t.box.y + t.pivot.y};
+            const float rx = std::max(c.x - left, right - c.x), ry = std::max(c.y - top, bottom - c.y);
+            const float reach = std::hypot(rx, ry);
+            left = c.x - reach, right = c.x + reach, top = c.y - reach, bottom = c.y + reach;
+        }
+    } else {
+        const Placement p = place(item, view);
+        if (!visible(p, view.viewport())) return f;
+        if (item.kind == eng::DrawKind::Picture) {
+            const int pw = int(std::lround(p.width)), ph = int(std::lround(p.height));
+            if (pw < 1 || ph < 1) return f;
+            f.texture = pictures_->get(item.picture, pw, ph);
+            if (!f.texture) return f;
+        }
+        // The box, a pixel's rounding and its smoothing beyond, turned any way it may be.
+        float hw = p.width / 2 + 2, hh = p.height / 2 + 2;
+        if (std::fmod(item.rotation, 360.0f) != 0) hw = hh = std::hypot(hw, hh);
+        left = p.centre.x - hw, right = p.centre.x + hw, top = p.centre.y - hh, bottom = p.centre.y + hh;
+    }
+    const SDL_Rect box{int(std::floor(left)) - 1, int(std::floor(top)) - 1,
+                       int(std::ceil(right - left)) + 3, int(std::ceil(bottom - top)) + 3};
+    const SDL_Rect viewport = view.viewport();
+    if (!SDL_IntersectRect(&box, &viewport, &f.rect)) f.rect = SDL_Rect{0, 0, 0, 0};
+    return f;
+}
+
+void SdlRenderer::drawAll(const eng::DrawList& list, SDL_Rect viewport) {
+    SDL_Renderer* renderer = renderer_;
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const ViewMapping view(viewport);
     const bool covered = viewport.w > 0 && viewport.h > 0 && !list.items.empty() &&
                          coversView(list.items.front(), view, viewport);
     if (covered) {
@@ -176,21 +316,23 @@ void SdlRenderer::draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Re
 
     SDL_RenderSetClipRect(renderer, &viewport);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const eng::DrawItem& item : list.items) {
-        if (item.color.a <= 0) continue;
-        switch (item.kind) {
-            case eng::DrawKind::Picture:
-                drawPicture(item, view);
-                break;
-            case eng::DrawKind::Rect:
-                drawRect(item, view);
-                break;
-            case eng::DrawKind::Text:
-                drawText(item, view);
-                break;
-        }
-    }
+    for (const eng::DrawItem& item : list.items) drawItem(item, view);
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlRenderer::drawItem(const eng::DrawItem& item, const ViewMapping& view) {
+    if (item.color.a <= 0) return;
+    switch (item.kind) {
+        case eng::DrawKind::Picture:
+            drawPicture(item, view);
+            break;
+        case eng::DrawKind::Rect:
+            drawRect(item, view);
+            break;
+        case eng::DrawKind::Text:
+            drawText(item, view);
+            break;
+    }
 }
 
 bool SdlRenderer::coversView(const eng::DrawItem& item, const ViewMapping& view,
@@ -253,39 +395,38 @@ void SdlRenderer::drawRect(const eng::DrawItem& item, const ViewMapping& view) {
             toSdl(item.color), record_);
 }
 
-const TextImage* SdlRenderer::placeText(const eng::DrawItem& item, const ViewMapping& view,
-                                        SDL_FRect* dst) {
+SdlRenderer::TextPlace SdlRenderer::placeText(const eng::DrawItem& item, const ViewMapping& view) {
     const int capHeight = int(std::lround(item.fontSize * view.pixelsPerUnitY()));
     const float halfBox = std::abs(item.width) * view.pixelsPerUnitX() / 2;
     const int wrapPx = item.wrap ? int(2 * halfBox) : 0;
-    const TextImage* image = texts_->get(item.text, capHeight, item.align, wrapPx);
-    if (!image) return nullptr;
+    TextPlace t;
+    t.image = texts_->get(item.text, capHeight, item.align, wrapPx, toSdl(item.color));
+    if (!t.image) return t;
     const SDL_FPoint at = view.toPixels(item.x, item.y);
-    float left = at.x - image->width / 2.0f;
-    if (item.align == eng::TextAlign::Left) left = at.x - halfBox - image->padding;
-    if (item.align == eng::TextAlign::Right) left = at.x + halfBox - image->width + image->padding;
-    *dst = SDL_FRect{std::round(left), std::round(at.y - image->middleY), float(image->width),
-                     float(image->height)};
-    return image;
+    float left = at.x - t.image->width / 2.0f;
+    if (item.align == eng::TextAlign::Left) left = at.x - halfBox - t.image->padding;
+    if (item.align == eng::TextAlign::Right)
+        left = at.x + halfBox - t.image->width + t.image->padding;
+    left = std::round(left);
+    const float top = std::round(at.y - t.image->middleY);
+    t.box = SDL_FRect{left, top, float(t.image->width), float(t.image->height)};
+    t.pivot = SDL_FPoint{at.x - left, at.y - top};
+    return t;
 }
 
 std::optional<SDL_FRect> SdlRenderer::textInk(const eng::DrawItem& item, SDL_Rect viewport) {
     if (!texts_ || item.kind != eng::DrawKind::Text) return std::nullopt;
-    SDL_FRect dst;
-    const TextImage* image = placeText(item, ViewMapping(viewport), &dst);
-    if (!image) return std::nullopt;
-    return SDL_FRect{dst.x, dst.y + image->inkTop, dst.w, float(image->inkBottom - image->inkTop)};
+    const TextPlace t = placeText(item, ViewMapping(viewport));
+    if (!t.image) return std::nullopt;
+    return SDL_FRect{t.box.x, t.box.y + t.image->inkTop, t.box.w,
+                     float(t.image->inkBottom - t.image->inkTop)};
 }
 
 void SdlRenderer::drawText(const eng::DrawItem& item, const ViewMapping& view) {
-    SDL_FRect dst;
-    const TextImage* image = placeText(item, view, &dst);
-    if (!image) return;
-    const SDL_FPoint at = view.toPixels(item.x, item.y);
-    const SDL_FPoint pivot{at.x - dst.x, at.y - dst.y};
-
-    modulate(image->texture.get(), toSdl(item.color));
-    copy(renderer_, image->texture.get(), nullptr, dst, -item.rotation, pivot, SDL_FLIP_NONE,
+    const TextPlace t = placeText(item, view);
+    if (!t.image) return;
+    modulate(t.image->texture.get(), SDL_Color{255, 255, 255, toSdl(item.color).a});
+    copy(renderer_, t.image->texture.get(), nullptr, t.box, -item.rotation, t.pivot, SDL_FLIP_NONE,
          record_);
 }
 

@@ -29,6 +29,16 @@ class SdlRenderer {
     // A text's lines are centred vertically on (x, y); Center centres them on x too, while
     // Left and Right put them against the edges of the item's width, as a text box would.
     void draw(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport);
+    // The same picture as draw(), drawn only where it differs from shown(), the list the last
+    // draw() or redraw() drew into this renderer's output, whose pixels must still be there:
+    // the items that changed, and the pictures whose texture did, mark where; each place is
+    // cleared and drawn again with everything that reaches into it, clipped to it. Returns the
+    // rectangles drawn, none when nothing visible changed, or the whole output when so much
+    // changed that it drew everything.
+    const std::vector<SDL_Rect>& redraw(const eng::DrawList& list, SDL_Renderer* renderer,
+                                        SDL_Rect viewport);
+    // The list drawn last.
+    const eng::DrawList& shown() const { return shown_; }
 
     // For tests and diagnostics.
     const PictureCache* pictures() const { return pictures_.get(); }
@@ -36,6 +46,8 @@ class SdlRenderer {
     // capitals' top to its descenders' foot, outline included, across its whole drawn width
     // (rotation left out). Nothing before the first draw or for an item that draws no text.
     std::optional<SDL_FRect> textInk(const eng::DrawItem& item, SDL_Rect viewport);
+    // The textures kept now and at most, pictures and texts, in a line of words.
+    std::string textureReport() const;
 
     // What one draw handed to SDL, so a benchmark can replay the same textures and rectangles
     // with nothing of ours in between. A copy when vertices is empty, else geometry.
@@ -53,7 +65,25 @@ class SdlRenderer {
     void recordInto(std::vector<Drawn>* out) { record_ = out; }
 
   private:
+    // Where an item lands in output pixels (within the viewport; empty when it draws nothing)
+    // and the texture it is drawn from.
+    struct Footprint {
+        SDL_Rect rect{0, 0, 0, 0};
+        const void* texture = nullptr;
+    };
+    // Where a text goes: its image, its box in output pixels and the point it turns about.
+    struct TextPlace {
+        const TextImage* image = nullptr;
+        SDL_FRect box{};
+        SDL_FPoint pivot{};
+    };
     void attach(SDL_Renderer* renderer);
+    // Starts a frame: fresh caches, the art it needs on its way, every item's footprint.
+    void begin(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport);
+    Footprint footprint(const eng::DrawItem& item, const ViewMapping& view);
+    TextPlace placeText(const eng::DrawItem& item, const ViewMapping& view);
+    void drawAll(const eng::DrawList& list, SDL_Rect viewport);
+    void drawItem(const eng::DrawItem& item, const ViewMapping& view);
     // Whether the item is an opaque picture hiding the whole viewport.
     bool coversView(const eng::DrawItem& item, const ViewMapping& view, SDL_Rect viewport);
     void drawPicture(const eng::DrawItem& item, const ViewMapping& view);
@@ -69,6 +99,11 @@ class SdlRenderer {
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
     std::vector<Drawn>* record_ = nullptr;
+    // Footprints of the items drawn last, in the viewport it had, and of the items being drawn.
+    eng::DrawList shown_;
+    std::vector<Footprint> shownFootprints_, footprints_;
+    SDL_Rect shownViewport_{0, 0, 0, 0};
+    std::vector<SDL_Rect> changed_;
 };
 
 }  // namespace app

@@ -17,7 +17,10 @@ constexpr int kMaxCapHeight = 512;
 constexpr int kProbePoints = 100;
 // Dark, slightly see-through: tinted by the text colour it becomes a deep shade of it.
 constexpr SDL_Color kOutline{40, 32, 28, 210};
-constexpr SDL_Color kFill{255, 255, 255, 255};
+
+Uint8 tint(Uint8 channel, Uint8 by) {
+    return Uint8(channel * by / 255);
+}
 
 int capHeightOf(TTF_Font* font) {
     int minx, maxx, miny, maxy, advance;
@@ -101,8 +104,8 @@ std::string TextCache::findFont(const std::string& dataDir) {
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer),
       fontPath_(std::move(fontPath)),
-      fonts_(16, 16),
-      images_(512, std::size_t(64) << 20) {}
+      fonts_(6, 6),
+      images_(256, std::size_t(8) << 20) {}
 
 TextCache::~TextCache() {
     images_.clear();
@@ -168,14 +171,16 @@ TextCache::Fonts* TextCache::fonts(int capHeight) {
 }
 
 const TextImage* TextCache::get(const std::string& text, int capHeight, eng::TextAlign align,
-                                int wrapPx) {
+                                int wrapPx, SDL_Color colour) {
     wrapPx = std::max(wrapPx, 0);
     if (text.empty() || capHeight <= 0 || !ready()) return nullptr;
     capHeight = std::min(capHeight, kMaxCapHeight);
-    const std::string key =
-        text + '\x1f' + std::to_string(capHeight) + '\x1f' + std::to_string(int(align)) + '\x1f' +
-        std::to_string(wrapPx);
-    if (TextImage* hit = images_.find(key)) return hit;
+    char tail[64];
+    const int n = std::snprintf(tail, sizeof tail, "\x1f%d\x1f%d\x1f%d\x1f%02x%02x%02x", capHeight,
+                                int(align), wrapPx, colour.r, colour.g, colour.b);
+    key_.assign(text).append(tail, size_t(n));
+    if (TextImage* hit = images_.find(key_)) return hit;
+    const std::string key = key_;
 
     Fonts* f = fonts(capHeight);
     if (!f) return nullptr;
@@ -183,9 +188,12 @@ const TextImage* TextCache::get(const std::string& text, int capHeight, eng::Tex
     TTF_SetFontWrappedAlign(f->outline.get(), wrappedAlign(align));
     // Wrap length 0: lines break only at '\n'.
     const std::string lines = brokenLines(f->fill.get(), text, wrapPx);
+    const SDL_Color outlineColour{tint(kOutline.r, colour.r), tint(kOutline.g, colour.g),
+                                  tint(kOutline.b, colour.b), kOutline.a};
+    const SDL_Color fillColour{colour.r, colour.g, colour.b, 255};
     SurfacePtr outline(
-        TTF_RenderUTF8_Blended_Wrapped(f->outline.get(), lines.c_str(), kOutline, 0));
-    SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(f->fill.get(), lines.c_str(), kFill, 0));
+        TTF_RenderUTF8_Blended_Wrapped(f->outline.get(), lines.c_str(), outlineColour, 0));
+    SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(f->fill.get(), lines.c_str(), fillColour, 0));
     if (!outline || !fill) return nullptr;
 
     SurfacePtr canvas(

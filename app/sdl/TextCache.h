@@ -1,7 +1,9 @@
 #pragma once
-// Game text as textures: the rounded font in white with a soft dark outline, to be tinted
-// with colour modulation, so a text that changes colour or fades keeps its one texture.
-// Fonts are kept by pixel size and texts by (text, size, alignment), each within a bound.
+// Game text as textures: the rounded font in its colour with a soft dark outline of the same
+// hue, made in that colour so that drawing it is a plain blended copy (a tinted copy costs the
+// software renderer several times as much). A fade is left to alpha modulation, so a fading
+// text keeps its one texture. Fonts are kept by pixel size and texts by (text, size, alignment,
+// colour), each within a bound.
 #include <SDL.h>
 
 #include <cstddef>
@@ -34,16 +36,19 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Lines split at '\n'. Capital letters are capHeight pixels tall. nullptr for empty text
-    // or when there is no font (reported once on stderr).
+    // Lines split at '\n'. Capital letters are capHeight pixels tall, in the colour's red,
+    // green and blue (its alpha is the caller's to apply). nullptr for empty text or when
+    // there is no font (reported once on stderr).
     // wrapPx > 0 also breaks lines between words at that width in pixels (a longer word keeps
     // a line of its own).
     const TextImage* get(const std::string& text, int capHeight, eng::TextAlign align,
-                         int wrapPx = 0);
+                         int wrapPx = 0, SDL_Color colour = SDL_Color{255, 255, 255, 255});
 
     // Call once per drawn frame: entries used in the current frame are never evicted.
     void newFrame();
     std::size_t textureCount() const { return images_.size(); }
+    std::size_t textureBytes() const { return images_.cost(); }
+    std::size_t peakTextureBytes() const { return images_.peakCost(); }
 
   private:
     struct Fonts {
@@ -67,6 +72,7 @@ class TextCache {
     float capPerPoint_ = 0;  // cap height of the font per point of size
     LruCache<Fonts> fonts_;
     LruCache<TextImage> images_;
+    std::string key_;  // reused, to build keys without allocating
 };
 
 }  // namespace app

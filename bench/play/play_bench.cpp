@@ -1,6 +1,8 @@
 // The busy kitchen played in a real window on the real clock, as a player's machine runs it,
-// against a bare SDL floor that replays the very same textures and rectangles with nothing of
-// ours in between. One process per window size, since peak memory is the process's own.
+// against two bare SDL floors: one replays the very same textures and rectangles with nothing
+// of ours in between; the other (OwnFloor.h) draws as many copies at the same places from
+// textures of its own, the whole frame every time. One process per window size, since peak
+// memory is the process's own.
 //
 //   counter-rush-play-bench [--width W --height H | --fullscreen] [--seconds S]
 //                           [--screenshot FILE.png]
@@ -25,6 +27,7 @@
 #include "app/DesktopGame.h"
 #include "app/sdl/DesktopWindow.h"
 #include "bench/BusyKitchen.h"
+#include "bench/play/OwnFloor.h"
 #include "bench/play/ScreenCompare.h"
 
 namespace {
@@ -91,6 +94,29 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
                     IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+
+// After many frames drawn only where they changed, the pixels a whole redraw of the same list
+// would change (by more than rounding): 0 when the partial redraws left the screen right.
+long changedByWholeRedraw(app::DesktopWindow& window, const eng::DrawList& list) {
+    SDL_Renderer* r = window.renderer();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    std::vector<Uint32> before(size_t(w) * h), after(size_t(w) * h);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, before.data(), w * 4);
+    window.drawer().draw(list, r, window.viewport());
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, after.data(), w * 4);
+    long off = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int a = int(before[i] >> shift & 0xff), b = int(after[i] >> shift & 0xff);
+            if (std::abs(a - b) > 8) {
+                ++off;
+                break;
+            }
+        }
+    }
+    return off;
 }
 
 }  // namespace
@@ -201,6 +227,7 @@ int main(int argc, char** argv) {
     const double gameMs = (cpuSeconds() - cpu0) * 1000 / frames;
     const std::size_t rasterised = pictures->rasterisations() - rasterisedBefore;
     const double peak = peakMiB();
+    const long offByPartial = changedByWholeRedraw(*window, e.drawList());
 
     // The same moment, held still for long enough that nothing counts as moving any more,
     // drawn once more and recorded for the floor.
@@ -218,10 +245,20 @@ int main(int argc, char** argv) {
         ++floorFrames;
     }
     const double floorMs = (cpuSeconds() - floorCpu0) * 1000 / floorFrames;
+    bench::OwnFloor own(window->renderer(), recorded);
+    int ownFrames = 0;
+    const double ownStart = monotonicSeconds(), ownCpu0 = cpuSeconds();
+    while (monotonicSeconds() - ownStart < seconds / 2) {
+        window->pollEvents(quiet);
+        own.drawFrame();
+        ++ownFrames;
+    }
+    const double ownMs = (cpuSeconds() - ownCpu0) * 1000 / ownFrames;
 
     // The game's own loop, paced to the display: playing, then paused with the back key (the
     // pause panel up, the kitchen still) and then with the window in the background.
     kitchen.engine().clock().timeScale = 1;
+    window->redrawAll();  // the floors drew over the window
     auto during = [&](double forSeconds, auto&& before) {
         app::DesktopGame game(e, *window, nullptr, std::nullopt);
         before(game);
@@ -253,7 +290,10 @@ int main(int argc, char** argv) {
     std::printf("frame cpu ms (all threads): %.2f\n", gameMs);
     std::printf("bare SDL floor cpu ms: %.2f (%zu draws)\n", floorMs, recorded.size());
     std::printf("ratio to floor: %.2f\n", gameMs / floorMs);
+    std::printf("own floor cpu ms: %.2f (%zu copies)\n", ownMs, own.copies());
+    std::printf("ratio to own floor: %.2f\n", gameMs / ownMs);
     std::printf("frames per second played: %.0f\n", frames / seconds);
+    std::printf("pixels a whole redraw then changed: %ld\n", offByPartial);
     std::printf("rasterisations after the first second: %zu (%.1f a second)\n", rasterised,
                 double(rasterised) / seconds);
     std::printf("peak memory MiB: %.0f\n", peak);

@@ -80,8 +80,7 @@ TEST(ScreenTextContrast, EveryTextOnTheMapAndTheLevelSelectsReadsAgainstWhatIsUn
         Preferences::set_t2lock(1);
         ASSERT_TRUE(engine.world().loadSceneNow(scene));
         for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60);  // every panel of arrival settled
-        eng::DrawList list;
-        eng::buildDrawList(engine.world(), list);
+        const eng::DrawList& list = engine.drawList();
         int texts = 0;
         for (size_t i = 0; i < list.items.size(); ++i) {
             const eng::DrawItem& t = list.items[i];

@@ -29,9 +29,8 @@ void put32(std::ofstream& out, std::uint32_t v) {
     put16(out, std::uint16_t(v >> 16));
 }
 
-// A tenth of a second of 16-bit mono tone.
-void writeWav(const fs::path& path) {
-    const std::uint32_t samples = 4410;
+// A tenth of a second of 16-bit mono tone, or as many samples as asked.
+void writeWav(const fs::path& path, std::uint32_t samples = 4410) {
     std::ofstream out(path, std::ios::binary);
     out << "RIFF";
     put32(out, 36 + samples * 2);
@@ -151,4 +150,32 @@ TEST_F(SdlAudioTest, AClipThatIsNoRegularFileIsSkippedWithoutWaiting) {
     EXPECT_EQ(audio.play("folder", false, 1), 0);
     const int beep = audio.play("beep", false, 1);
     EXPECT_GT(beep, 0);
+}
+
+// Songs take megabytes each: one no longer playing goes when another comes, and comes back
+// when it is played again; one still playing is never cut off.
+TEST_F(SdlAudioTest, ASongNoLongerPlayingMakesRoomForTheNext) {
+    for (const char* song : {"a", "b", "c"})
+        writeWav(dir_ / "sounds" / (std::string(song) + ".wav"), 44100 * 15);
+    AudioDriver driver("dummy");
+    app::SdlAudio audio(dir_.string());
+    if (!audio.available()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+
+    const int a = audio.play("a", true, 1);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(audio.play("beep", false, 1), 0);
+    const int b = audio.play("b", true, 1);
+    ASSERT_GT(b, 0);
+    EXPECT_TRUE(audio.isPlaying(a));
+    EXPECT_EQ(audio.soundsKept(), 3u);
+    audio.stop(a);
+    audio.stop(b);
+    const int c = audio.play("c", true, 1);
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(audio.soundsKept(), 2u);  // the short sound stays
+    EXPECT_TRUE(audio.isPlaying(c));
+    const int again = audio.play("a", true, 1);
+    ASSERT_GT(again, 0);
+    EXPECT_TRUE(audio.isPlaying(again));
+    EXPECT_TRUE(audio.isPlaying(c));
 }

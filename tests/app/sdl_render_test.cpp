@@ -420,3 +420,100 @@ TEST_F(SdlRenderTest, AWrappedTextDrawsEachOfItsLinesOnceWhereTextInkSays) {
             << "no wider than its box and outline";
     }
 }
+
+namespace {
+
+eng::DrawItem text(const std::string& s, float x, float y, eng::Color color) {
+    eng::DrawItem item;
+    item.kind = eng::DrawKind::Text;
+    item.text = s;
+    item.x = x;
+    item.y = y;
+    item.width = 4;
+    item.color = color;
+    return item;
+}
+
+// A software renderer's output in memory, which keeps its pixels from one draw to the next as
+// a window's does.
+struct Canvas {
+    app::SurfacePtr surface;
+    app::RendererPtr renderer;
+    Canvas(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {}
+    SDL_Rect viewport() const { return app::ViewMapping::letterbox(surface->w, surface->h); }
+};
+
+// Pixels that differ between two canvases of one size.
+int differing(const Canvas& a, const Canvas& b) {
+    int n = 0;
+    for (int y = 0; y < a.surface->h; ++y) {
+        const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.surface->pixels) + y * a.surface->pitch);
+        const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.surface->pixels) + y * b.surface->pitch);
+        for (int x = 0; x < a.surface->w; ++x) n += ra[x] != rb[x];
+    }
+    return n;
+}
+
+}  // namespace
+
+// Drawn only where it changed, each frame comes out as the whole list drawn afresh would, and
+// only the places that changed are named.
+TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
+    eng::DrawList start;
+    start.clear = kClear;
+    start.items = {picture("white", 0, 0, 2, {1, 0, 0, 1}), rect(3, 2, 1, 1, {0, 0, 1, 0.5f}),
+                   text("Hi", -3, -2, {1, 1, 0, 1}), picture("white", 5, -3, 1, {1, 1, 1, 1})};
+    eng::DrawList moved = start;
+    moved.items[0].x = 1, moved.items[0].y = 0.5f;  // over where it was and beside it
+    moved.items[2].text = "Ho";
+    moved.items[2].color = {0, 1, 1, 1};
+    moved.items.pop_back();  // one gone
+    moved.items.push_back(picture("white", -5, 3, 1, {0, 1, 0, 0.5f}));  // one new
+    eng::DrawList overhaul = moved;
+    for (eng::DrawItem& item : overhaul.items) item.x = -item.x, item.y = -item.y;
+    overhaul.items.insert(overhaul.items.begin(), picture("white", 0, 0, 12, {1, 1, 1, 1}));
+
+    Canvas screen(400, 200);  // letterboxed: the bars must stay as they are
+    ASSERT_TRUE(screen.renderer);
+    app::SdlRenderer drawer(data());
+    drawer.draw(start, screen.renderer.get(), screen.viewport());
+    enum class Drawn { Nothing, Part, Whole };
+    struct Step {
+        const char* what;
+        const eng::DrawList* list;
+        Drawn drawn;
+    };
+    for (const Step& s : {Step{"moved, changed, gone and new", &moved, Drawn::Part},
+                          Step{"nothing changed", &moved, Drawn::Nothing},
+                          Step{"all changed", &overhaul, Drawn::Whole}}) {
+        SCOPED_TRACE(s.what);
+        const std::vector<SDL_Rect> changed =
+            drawer.redraw(*s.list, screen.renderer.get(), screen.viewport());
+        SDL_RenderFlush(screen.renderer.get());
+        Canvas afresh(400, 200);
+        app::SdlRenderer other(data());
+        other.draw(*s.list, afresh.renderer.get(), afresh.viewport());
+        SDL_RenderFlush(afresh.renderer.get());
+        EXPECT_EQ(differing(screen, afresh), 0);
+        if (s.drawn == Drawn::Nothing) {
+            EXPECT_TRUE(changed.empty());
+            continue;
+        }
+        ASSERT_FALSE(changed.empty());
+        if (s.drawn == Drawn::Whole) {
+            ASSERT_EQ(changed.size(), 1u);
+            EXPECT_EQ(changed[0].w * changed[0].h, 400 * 200);
+            continue;
+        }
+        const SDL_Rect view = screen.viewport();
+        long long area = 0;
+        for (const SDL_Rect& r : changed) {
+            SDL_Rect inside;
+            EXPECT_TRUE(SDL_IntersectRect(&r, &view, &inside) && inside.w == r.w && inside.h == r.h);
+            area += (long long)r.w * r.h;
+        }
+        EXPECT_LT(area * 4, (long long)view.w * view.h);  // a small part of the view
+    }
+}

@@ -54,6 +54,39 @@ TEST(DrawList, WorldByLayerOrderAndTreeOrderThenUiByCanvas) {
     EXPECT_TRUE(list.items[6].ui);
 }
 
+// What a frame gathered is kept only while nothing changes: each change below shows in the
+// very next list.
+TEST(DrawList, FollowsChangesToOrderCanvasesAndTheTreeFromFrameToFrame) {
+    eng::Engine e;
+    eng::SpriteRenderer* a = sprite("a", "Default", 0);
+    eng::SpriteRenderer* b = sprite("b", "Default", 1);
+    eng::GameObject* panel = eng::world().create("Panel");
+    eng::Canvas* canvas = panel->add<eng::Canvas>();
+    sprite("onPanel", "Default", -5, panel);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(pictures(e.drawList()), (Names{"a", "b", "onPanel"}));
+
+    a->sortingOrder = 2;
+    EXPECT_EQ(pictures(e.drawList()), (Names{"b", "a", "onPanel"}));
+    canvas->setEnabled(false);  // world art again, sorted by its order
+    EXPECT_EQ(pictures(e.drawList()), (Names{"onPanel", "b", "a"}));
+    EXPECT_FALSE(e.drawList().items[0].ui);
+    canvas->setEnabled(true);
+    EXPECT_TRUE(e.drawList().items[2].ui);
+    b->gameObject()->setActive(false);
+    EXPECT_EQ(pictures(e.drawList()), (Names{"a", "onPanel"}));
+    b->gameObject()->setActive(true);
+    sprite("c", "Default", 1);
+    EXPECT_EQ(pictures(e.drawList()), (Names{"b", "c", "a", "onPanel"}));
+    b->gameObject()->setSiblingIndex(10);  // ties on order fall to tree order
+    b->sortingOrder = 1;
+    EXPECT_EQ(pictures(e.drawList()), (Names{"c", "b", "a", "onPanel"}));
+    a->sprite = "renamed";
+    eng::destroy(panel);
+    step(e, 1);
+    EXPECT_EQ(pictures(e.drawList()), (Names{"c", "b", "renamed"}));
+}
+
 TEST(DrawList, ItemsCarryTheWorldTransformAndWhatEachKindNeeds) {
     eng::Engine e;
     eng::GameObject* parent = eng::world().create("Parent");

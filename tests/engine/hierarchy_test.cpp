@@ -1,6 +1,9 @@
 // The object tree: paths, re-parenting, active state, lookups.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "tests/engine/EngineTestKit.h"
@@ -116,6 +119,61 @@ TEST(Hierarchy, ActiveStateFlowsDownAndDrivesEnableDisableAndUpdates) {
     EXPECT_FALSE(off->activeInHierarchy());
     EXPECT_EQ(only(log, {"OnEnable", "OnDisable"}),
               (std::vector<std::string>{"P:OnDisable", "C:OnDisable", "P:OnEnable", "C:OnEnable"}));
+}
+
+// Runs a function from its Update, once.
+class OnUpdate : public eng::Component {
+    ENG_COMPONENT(OnUpdate, eng::Component)
+  public:
+    std::function<void()> fn;
+    void Update(float) override {
+        if (auto f = std::exchange(fn, nullptr)) f();
+    }
+};
+
+TEST(Hierarchy, ActiveStateFollowsMovesCopiesAndChangesMadeWithinAFrame) {
+    eng::Engine e;
+    std::vector<std::string> log;
+    eng::GameObject* off = eng::world().create("Off");
+    off->setActive(false);
+    eng::GameObject* mover = eng::world().create("Mover");
+    eng::GameObject* grandchild = eng::world().create("Grandchild", eng::world().create("Child", mover));
+    Probe* g = addProbe(grandchild, log);
+    step(e, 1);
+    EXPECT_EQ(g->updates, 1);
+
+    // Moved under a switched-off object, the whole subtree is off, and back on when moved out.
+    mover->setParent(off);
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    step(e, 2);
+    EXPECT_EQ(g->updates, 1);
+    mover->setParent(nullptr);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    step(e, 1);
+    EXPECT_EQ(g->updates, 2);
+
+    // A copy made under a switched-off object is off down to its leaves; its own switch is kept.
+    eng::GameObject* copy = eng::world().instantiate(mover, off, false);
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_FALSE(copy->child(0)->child(0)->activeInHierarchy());
+    off->setActive(true);
+    EXPECT_TRUE(copy->child(0)->child(0)->activeInHierarchy());
+
+    // Switched off by an earlier Update in the same frame: no Update of its own that frame. An
+    // object made during a frame updates from the next one.
+    eng::GameObject* first = eng::world().create("First");
+    first->setSiblingIndex(0);
+    Probe* made = nullptr;
+    first->add<OnUpdate>()->fn = [&] {
+        mover->setActive(false);
+        made = addProbe(eng::world().create("Made"), log);
+    };
+    step(e, 1);
+    EXPECT_EQ(g->updates, 2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->updates, 0);
+    step(e, 1);
+    EXPECT_EQ(made->updates, 1);
 }
 
 TEST(Hierarchy, FindSkipsWhatIsHiddenUnlessAskedAndCountsSubclasses) {
