@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace bot {
@@ -194,6 +195,66 @@ bool writeReport(const CampaignResult& c, const std::string& dir, const std::str
            << " | " << r.coins << " | " << r.target << " | " << r.stars << " | " << fmt(r.timeUsed) << " | "
            << fmt(r.levelTime) << " | " << r.upgrades << " | " << r.bank << " | " << r.gems << " | " << r.xp << " |\n";
     return writeFile(dir + "/" + base + ".md", md.str(), error);
+}
+
+bool writePopulationReport(const std::vector<CampaignResult>& tuned, const std::vector<CampaignResult>& held,
+                           const BalanceJudgement& tunedJudged, const BalanceJudgement& heldJudged,
+                           const std::string& dataDir, int levels, const std::string& dir, std::string* error) {
+    // One column per level of both restaurants, first-try wins in percent.
+    std::vector<LevelRow> rows;
+    for (int t : {1, 2})
+        for (int n = 1; n <= levels; ++n) {
+            LevelRow r;
+            r.restaurant = t;
+            r.level = n;
+            rows.push_back(r);
+        }
+    const auto curve = designedFirstTry(dataDir);
+    auto perLevel = [&](const std::vector<std::vector<double>>& byRestaurant) {
+        std::vector<double> values;
+        for (const LevelRow& r : rows) {
+            const auto& list = byRestaurant[size_t(r.restaurant)];
+            const size_t at = list.size() > size_t(levels) ? size_t(r.level) : size_t(r.level - 1);
+            values.push_back(at < list.size() ? std::max(0.0, 100 * list[at]) : 0);
+        }
+        return values;
+    };
+    const std::string plot = "balance-first-try.svg";
+    if (!writeFile(dir + "/" + plot,
+                   chart("First-try wins per level on held-out campaigns, percent (tidy: with three stars)", rows,
+                         {{"designed (middle)", "#bbbbbb", perLevel(curve), true},
+                          {"new", "#1f77b4", perLevel(firstTryRates(held, "new", levels))},
+                          {"middle", "#2ca02c", perLevel(firstTryRates(held, "middle", levels))},
+                          {"tidy", "#e6b800", perLevel(firstTryRates(held, "tidy", levels))}}),
+                   error))
+        return false;
+    auto seedsOf = [](const std::vector<CampaignResult>& results) {
+        uint64_t low = ~0ull, high = 0;
+        for (const CampaignResult& c : results) low = std::min(low, c.seed), high = std::max(high, c.seed);
+        return results.empty() ? std::string("none") : std::to_string(low) + " to " + std::to_string(high);
+    };
+    std::ostringstream md;
+    md << "# Balance of the level file over a population of players\n\n"
+       << "Written by `counter-rush-bot report`. Each skill (new, middle, tidy) is a population: every "
+          "campaign's player has its reaction, tap time and mistakes drawn around the skill's settings "
+          "by its seed (reaction 0.7 to 1.4 times, tap time 0.9 to 1.2 times, mistakes 0.5 to 1.5 "
+          "times). The level generator reads the findings of the tuning campaigns (seeds "
+       << seedsOf(tuned) << "); the goal is judged on held-out campaigns it never read (seeds " << seedsOf(held)
+       << "), as `counter-rush-bot balance` and the test BalanceGoal.EveryLevelOfTheShippedFile do.\n\n"
+       << "The goal: new players win every level within three tries in at least 95 % of campaigns and "
+          "never lose a level six times; the middle player's first-try wins follow the designed curve "
+          "within 10 points (held per episode); tidy players earn three stars on every level within "
+          "three tries.\n\n![first-try wins](" << plot << ")\n\n";
+    for (const auto& [title, judged, count] :
+         {std::make_tuple("Held-out campaigns", &heldJudged, held.size()),
+          std::make_tuple("Tuning campaigns", &tunedJudged, tuned.size())}) {
+        md << "## " << title << " (" << count << "): the goal is " << (judged->faults.empty() ? "met" : "not met")
+           << "\n\n";
+        for (const std::string& line : judged->faults) md << "- missed: " << line << "\n";
+        for (const std::string& line : judged->figures) md << "- " << line << "\n";
+        md << "\n";
+    }
+    return writeFile(dir + "/balance.md", md.str(), error);
 }
 
 }  // namespace bot
