@@ -152,13 +152,9 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
         if (e.command.is_null()) {
             const json reached = storeContents(engine_);
             if (reached != e.store) {
-                std::string diff;
-                for (auto it = e.store.begin(); e.store.is_object() && it != e.store.end(); ++it)
-                    if (reached[it.key()] != it.value())
-                        diff += std::string(diff.empty() ? " " : ", ") + it.key() + " " +
-                                it.value().dump() + " recorded, " + reached[it.key()].dump() + " now";
-                if (!e.store.is_object()) diff = " the recording holds no store there";
-                part(e, "at mark " + e.mark + " the store differs from the recording:" + diff);
+                part(e, "at mark " + e.mark + " the store differs from the recording: " +
+                            (e.store.is_object() ? storeDifferences(e.store, reached)
+                                                 : std::string("the recording holds no store there")));
                 return std::nullopt;
             }
             ++marksMatched_;

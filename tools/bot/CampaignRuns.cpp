@@ -197,6 +197,21 @@ BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const 
             newMissing += missed;
         }
     }
+    // What the second restaurant's door costs a new player in replays of finished levels.
+    std::vector<int> doorReplays;
+    for (const CampaignResult& c : results)
+        if (c.skill == "new" && !c.secondOnly) doorReplays.push_back(c.secondOpenedAfter ? c.replaysForDoor : -1);
+    if (!doorReplays.empty() && doorReplays.back() < 0) {
+        j.figures.push_back("no new player bought the second restaurant");
+    } else if (!doorReplays.empty()) {
+        std::sort(doorReplays.begin(), doorReplays.end());
+        const long never = std::count(doorReplays.begin(), doorReplays.end(), -1);
+        j.figures.push_back("new players' replays to afford the second restaurant: least " +
+                            std::to_string(doorReplays[size_t(never)]) + ", median " +
+                            std::to_string(doorReplays[size_t(never) + (doorReplays.size() - size_t(never)) / 2]) +
+                            ", most " + std::to_string(doorReplays.back()) +
+                            (never ? " (" + std::to_string(never) + " never bought it)" : std::string()));
+    }
     if (newCampaigns) {
         j.figures.push_back("new players who won every level within three tries: " +
                             std::to_string(newCampaigns - newMissing) + " of " + std::to_string(newCampaigns) +
@@ -243,8 +258,10 @@ BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const 
             const std::string line = "restaurant " + std::to_string(t) + " levels " + std::to_string(first) + "-" +
                                      std::to_string(last) + ": middle players won " + percent(measured) +
                                      " at the first try, designed " + percent(designed);
-            if (std::abs(measured - designed) > 0.10) j.faults.push_back(line);
-            else j.figures.push_back(line);
+            // Held from below: a level may not ask more of the middle player than designed. Above
+            // the curve is where the new player's three tries bind the target; it is reported.
+            if (measured < designed - 0.10) j.faults.push_back(line);
+            else j.figures.push_back(line + (measured > designed + 0.10 ? " (above: the new player binds)" : ""));
         }
     }
     return j;

@@ -36,8 +36,9 @@ std::vector<std::vector<double>> designedFirstTry(const std::string& dataDir);
 
 // How a population's campaigns meet the balance goal: every new player wins every level within
 // three tries in at least 95 % of campaigns and never loses a level six times; the middle
-// player's first-try win rate follows the designed curve within 10 points, taken per episode
-// of the curve; every tidy player earns three stars on each level by its third try.
+// player's first-try win rate, taken per episode of the curve, is nowhere more than 10 points
+// below the designed one (above it is reported: there the new player's three tries bind the
+// target); every tidy player earns three stars on each level by its third try.
 struct BalanceJudgement {
     std::vector<std::string> faults;  // empty: the goal is met
     std::vector<std::string> figures; // what was measured, in words

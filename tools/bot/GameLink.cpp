@@ -9,7 +9,7 @@
 #include "app/Driver.h"
 #include "app/GameSetup.h"
 #include "engine/Engine.h"
-#include "tools/bot/Replay.h"
+#include "app/InputLog.h"
 
 namespace bot {
 
@@ -47,12 +47,12 @@ GameLink::GameLink(const LinkOptions& options) : dt_(options.dt), dataDir_(optio
 
 void GameLink::mark(const std::string& label) {
     if (!record_) return;
-    *record_ << json{{"frame", frame_}, {"mark", label}, {"store", storeSummary(*this)}}.dump() << "\n";
+    *record_ << json{{"frame", frame_}, {"mark", label}, {"store", app::storeContents(*engine_)}}.dump() << "\n";
 }
 
 void GameLink::finishRecording() {
     if (!record_) return;
-    *record_ << json{{"end", storeSummary(*this)}}.dump() << "\n";
+    *record_ << json{{"end", app::storeContents(*engine_)}}.dump() << "\n";
     record_.reset();
 }
 

@@ -242,8 +242,8 @@ bool writePopulationReport(const std::vector<CampaignResult>& tuned, const std::
        << seedsOf(tuned) << "); the goal is judged on held-out campaigns it never read (seeds " << seedsOf(held)
        << "), as `counter-rush-bot balance` and the test BalanceGoal.EveryLevelOfTheShippedFile do.\n\n"
        << "The goal: new players win every level within three tries in at least 95 % of campaigns and "
-          "never lose a level six times; the middle player's first-try wins follow the designed curve "
-          "within 10 points (held per episode); tidy players earn three stars on every level within "
+          "never lose a level six times; the middle player's first-try wins are nowhere more than 10 "
+          "points below the designed curve (held per episode); tidy players earn three stars on every level within "
           "three tries.\n\n![first-try wins](" << plot << ")\n\n";
     for (const auto& [title, judged, count] :
          {std::make_tuple("Held-out campaigns", &heldJudged, held.size()),

@@ -205,9 +205,20 @@ def progress(n):
     return (n - 1) / (LEVEL_COUNT - 1)
 
 
-def customer_count(n):
+# The first restaurant's last levels pay for the second restaurant's door: a few more guests,
+# with the time to serve them, so a new player reaches its price with few replays.
+LATE_PAY = {"table": 1, "from": 31, "guests": 3, "seconds": 15}
+
+
+def late_pay(table, n):
+    return table == LATE_PAY["table"] and n >= LATE_PAY["from"]
+
+
+def customer_count(table, n):
     # From level 2 on, enough guests that serving all of them well leaves room for three stars.
-    return 3 if n == 1 else round(5.5 + 11.5 * progress(n))
+    if n == 1:
+        return 3
+    return round(5.5 + 11.5 * progress(n)) + (LATE_PAY["guests"] if late_pay(table, n) else 0)
 
 
 # Base patience (that of a guest with three orders; one order waits a third of it) from level 2
@@ -232,11 +243,13 @@ def target_share(n):
     return 0.55 + 0.42 * progress(n) ** 1.2
 
 
-def countdown(n):
+def countdown(table, n):
     """Countdown in seconds. Roomy at first, where a plain kitchen serves everyone in well
     under a minute; later long enough for a new player, who cooks for one guest at a time in a
     kitchen upgraded a step or two, to serve most of the queue."""
-    return 90 if n == 1 else round_to(80 + 40 * progress(n), 5)
+    if n == 1:
+        return 90
+    return round_to(80 + 40 * progress(n), 5) + (LATE_PAY["seconds"] if late_pay(table, n) else 0)
 
 
 def round_to(value, step):
@@ -358,7 +371,7 @@ def draw_level(rng, table, n, earlier=()):
     weights = order_weights(table, n)
     while True:
         customers = [list(c) for c in lead]
-        for count in order_counts(rng, n, customer_count(n) - len(lead)):
+        for count in order_counts(rng, n, customer_count(table, n) - len(lead)):
             c = draw_customer(rng, table, count, weights)
             while customers and sorted(c) == sorted(customers[-1]):
                 c = draw_customer(rng, table, count, weights)
@@ -416,7 +429,7 @@ def design_level(rng, table, n, earlier, last_target, previous=None):
         if n > ALWAYS_THREE_STARS[table]:
             with_tips = no_tip + TIP_PER_ORDER * orders_of(customers)
             target = max(1, min(target, int(with_tips * (1 - STAR_SPARE)) - THREE_STAR_GAP))
-        level = {"Time": countdown(n), "Customer Time": customer_time(table, n), "Coins": target,
+        level = {"Time": countdown(table, n), "Customer Time": customer_time(table, n), "Coins": target,
                  "Customers": customers}
         differ_from(previous, level, no_tip)
         target, time = level["Coins"], level["Time"]
