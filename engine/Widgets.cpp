@@ -94,4 +94,18 @@ void ParticleBurst::describeParticle(size_t i, DrawItem& d) const {
     d.color.a *= 1 - t * t;
 }
 
+void CanvasLift::OnEnable() {
+    Canvas* c = canvas.get();
+    if (!c || lifted_) return;
+    restOrder_ = c->order;
+    c->order = order;
+    lifted_ = true;
+}
+
+void CanvasLift::OnDisable() {
+    Canvas* c = canvas.get();
+    if (c && lifted_) c->order = restOrder_;
+    lifted_ = false;
+}
+
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-// Buttons, animation states and particle bursts.
+// Buttons, animation states, particle bursts and a canvas lifted while a panel shows.
 #include <functional>
 #include <map>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/DrawList.h"
+#include "engine/Graphics.h"
 
 namespace eng {
 
@@ -89,6 +90,22 @@ private:
         float spin = 0;
     };
     std::vector<Particle> particles_;
+};
+
+// While its object is shown, another canvas draws at `order` (over the shade of a panel, say,
+// to keep it in sight); it goes back to its own order when the object hides.
+class CanvasLift : public Component {
+    ENG_COMPONENT(CanvasLift, Component)
+public:
+    Ref<Canvas> canvas;
+    int order = 0;
+    void OnEnable() override;
+    void OnDisable() override;
+    void fields(FieldIO& io) override { io("canvas", canvas)("order", order); }
+
+private:
+    bool lifted_ = false;
+    int restOrder_ = 0;
 };
 
 }  // namespace eng

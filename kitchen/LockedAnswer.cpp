@@ -25,6 +25,8 @@
 #include "progress/Preferences.h"
 #include "screens/LevelUnlocks.h"
 
+#include <string_view>
+
 namespace {
 
 // Lock states are read once as the kitchen starts; by then every station has read its own.
@@ -44,6 +46,12 @@ bool showsLockedLook(const eng::GameObject* station) {
     for (size_t i = 0; i < station->childCount(); ++i)
         if (lockedPicture(station->child(i))) return true;
     return false;
+}
+
+std::string openLook(const std::string& sprite) {
+    constexpr std::string_view kLocked = "_locked";
+    const size_t at = sprite.rfind(kLocked);
+    return at == std::string::npos ? sprite : sprite.substr(0, at) + sprite.substr(at + kLocked.size());
 }
 
 template <class T>
@@ -84,6 +92,28 @@ std::string LockedAnswer::noteText(const std::string& lockKey) {
     return "Needs an upgrade";
 }
 
+bool LockedAnswer::opensSoon(const std::string& lockKey) {
+    if (lockKey.empty() || Preferences::getInt(lockKey) == 1) return true;
+    for (int table : {1, 2}) {
+        const int reached = table == 1 ? Preferences::Level_Locking() : Preferences::t2Level_Locking();
+        for (const LevelUnlocks::Row& row : LevelUnlocks::rows(table))
+            for (const char* key : row.lockKeys)
+                if (lockKey == key)
+                    return row.opensAt == LevelUnlocks::kAlways || row.opensAt - reached <= kSoonLevels;
+    }
+    return false;  // no level opens it
+}
+
+bool LockedAnswer::firstOfItsKey(const std::string& lockKey) const {
+    if (lockKey.empty()) return true;
+    for (const LockedAnswer* other : eng::world().findAll<LockedAnswer>(false)) {
+        if (other == this) return true;
+        const State s = other->state();
+        if (s.locked && s.lockKey == lockKey) return false;
+    }
+    return true;
+}
+
 void LockedAnswer::Start() { eng::after(this, kSettleSeconds, [this] { settle(); }); }
 
 void LockedAnswer::settle() {
@@ -97,6 +127,35 @@ void LockedAnswer::settle() {
     // stand-in.
     auto* look = gameObject()->get<eng::SpriteRenderer>();
     if (look && !standIn.empty() && !showsLockedLook(station.alive())) look->sprite = standIn;
+    padlock_ = opensSoon(s.lockKey) && firstOfItsKey(s.lockKey);
+    if (!padlock_) fade();
+}
+
+// The open look, darkened and see-through: the shape of what is to come, without its padlock.
+void LockedAnswer::fade() {
+    if (auto* look = gameObject()->get<eng::SpriteRenderer>(); look && !look->sprite.empty()) {
+        // A stand-in that is only a padlock has no open look to fade to.
+        const std::string open = openLook(look->sprite);
+        look->sprite = open == look->sprite ? "" : open;
+        look->color = kSilhouette;
+    }
+    eng::GameObject* s = station.alive();
+    if (!s || !s->activeInHierarchy()) return;
+    auto faint = [](eng::GameObject* o) {
+        auto* pic = o->get<eng::SpriteRenderer>();
+        if (!o->activeInHierarchy() || !pic || !pic->enabled() || pic->sprite.empty()) return;
+        pic->sprite = openLook(pic->sprite);
+        pic->color = kSilhouette;
+    };
+    auto* own = s->get<eng::SpriteRenderer>();
+    const bool ownShown = own && own->enabled() && !own->sprite.empty();
+    faint(s);
+    // A locked look drawn over a shown picture goes; over a hidden one it takes its place.
+    for (size_t i = 0; i < s->childCount(); ++i) {
+        eng::GameObject* c = s->child(i);
+        if (ownShown && lockedPicture(c)) c->setActive(false);
+        else faint(c);
+    }
 }
 
 eng::GameObject* LockedAnswer::note() const { return gameObject()->child(0); }

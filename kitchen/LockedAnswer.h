@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 
 class LockedAnswer : public eng::Component {
     ENG_COMPONENT(LockedAnswer, eng::Component)
@@ -26,6 +27,17 @@ public:
     // has, only an upgrade is missing.
     static std::string noteText(const std::string& lockKey);
 
+    // A kitchen full of padlocks hides the few stations a player can use. Only what the player
+    // can get within the next kSoonLevels levels wears its padlock: the first locked unit of each
+    // lock key whose opening level is that close, or that only an upgrade keeps shut (the upgrade
+    // screen opens by the first restaurant's fourth level). Every other locked station is drawn
+    // as a faint silhouette; it still answers a tap with its note.
+    static constexpr int kSoonLevels = 3;
+    static constexpr eng::Color kSilhouette{0.32f, 0.27f, 0.24f, 0.3f};
+    static bool opensSoon(const std::string& lockKey);
+    // Whether this station wears the padlock (decided as the kitchen settles).
+    bool showsPadlock() const { return padlock_; }
+
     void fields(eng::FieldIO& io) override;
     void Start() override;
     void OnPointerDown(const eng::PointerEvent&) override;
@@ -33,8 +45,11 @@ public:
 
 private:
     void settle();
+    bool firstOfItsKey(const std::string& lockKey) const;
+    void fade();
     void shake();
     eng::Vec3 home_;
     bool shaking_ = false;
+    bool padlock_ = true;
     int shown_ = 0;  // notes shown, so an old note's timer leaves a newer one alone
 };

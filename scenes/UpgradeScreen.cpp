@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/RewardedAdsVeltorNew.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "engine/ListWindow.h"
+#include "engine/ScrollBar.h"
 #include "engine/ScrollView.h"
 #include "engine/Widgets.h"
 #include "scenes/SceneKit.h"
@@ -31,7 +33,6 @@ constexpr int kCanvasOrder = 10;
 // The board stands under the currency bar, which stays in sight so the prices can be weighed.
 constexpr Vec3 kBoardAt{0, -0.6f, 0};
 constexpr Vec2 kBoardSize{14, 9};
-constexpr float kBarBottom = 4.05f;
 constexpr float kCloseY = 4.1f;
 constexpr float kTabY = 3.6f;
 constexpr float kTabX = 1.9f;
@@ -49,6 +50,7 @@ constexpr Vec2 kIconSize{0.45f, 0.45f};
 // Where the picture well, and on the locked card the padlock, are drawn.
 constexpr Vec3 kWellAt{-5.38f, 0.04f, 0};
 constexpr Vec3 kPadlockAt{-4.13f, 0.08f, 0};
+constexpr float kFirstPipX = 1.3f;
 
 // Until the art exists, the row cards and the badge stand out from the board in their own tints.
 constexpr eng::Color kRowStandIn{0.99f, 0.94f, 0.84f, 1};
@@ -124,6 +126,7 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
            ingredient ? "icon_price" : "icon_speed");
     figure(w, "CoinPrice", row, 2.45f, 0.3f, 0.85f, "coin")->fontSize = 0.3f;
     figure(w, "GemPrice", row, 2.45f, -0.3f, 0.85f, "gem")->fontSize = 0.3f;
+    u->updateBtSps = {"button_grey", "button_green"};
     silentButton(w, "UpgradeButton", row, {5.05f, 0, 0}, "button_green", {2.1f, 0.9f}, "Upgrade",
                  call<Upgrade>(u, &Upgrade::clickUpgradeButton))
         ->child(0)
@@ -141,6 +144,13 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
     standIn(kit::image(badge, "badge_max", {2.2f, 0.8f}, 4), kBadgeStandIn);
     kit::text(w, "Label", badge, {0, 0.04f, 0}, "MAX LEVEL", 0.26f, kit::kWhite, {1.7f, 0.5f});
 
+    // The row's level, one pip per upgrade, at the end of the title's line.
+    for (int step = 0; step < 2; ++step)
+        u->stepPips.emplace_back(kit::image(
+            kit::object(w, "Step" + std::to_string(step + 1), row, {kFirstPipX + 0.36f * step, 0.34f, 0}),
+            "pip_off", {0.3f, 0.3f}, 4));
+    u->pipSps = {"pip_off", "pip_on"};
+
     u->upgradeManager = manager;
     u->upgradeItemName = r.title;
     u->maxBadge = badge;
@@ -154,6 +164,27 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
     return u;
 }
 
+// The list's right edge shows that it holds more rows than its window, and where it stands.
+void scrollBar(eng::World& w, GameObject* list) {
+    constexpr float kBarX = kListWidth / 2 - 0.12f;
+    constexpr float kBarWidth = 0.14f;
+    GameObject* bar = kit::object(w, "ScrollBar", list, {kBarX, 0, 0});
+    auto* track = bar->add<eng::Image>();
+    track->size = {kBarWidth, kListHeight};
+    track->color = {kit::kInk.r, kit::kInk.g, kit::kInk.b, 0.15f};
+    track->sortingOrder = 2;
+    GameObject* thumb = kit::object(w, "Thumb", bar, {});
+    auto* knob = thumb->add<eng::Image>();
+    knob->size = {kBarWidth, kListHeight};
+    knob->color = {kit::kInk.r, kit::kInk.g, kit::kInk.b, 0.6f};
+    knob->sortingOrder = 3;
+    auto* s = bar->add<eng::ScrollBar>();
+    s->scroll = list->get<eng::ScrollView>();
+    s->thumb = thumb;
+    s->length = kListHeight;
+    s->viewLength = kListHeight;
+}
+
 // One tab's page: a vertical list whose area takes the drags on its background.
 GameObject* page(eng::World& w, const char* name, GameObject* board) {
     GameObject* list = kit::object(w, name, board, {0, kListTop - kListHeight / 2, 0});
@@ -164,6 +195,7 @@ GameObject* page(eng::World& w, const char* name, GameObject* board) {
     scroll->snap = kRowPitch;
     scroll->content = kit::object(w, "Content", list, {});
     list->add<eng::ListWindow>()->itemSize = kRowSize;
+    scrollBar(w, list);
     return list;
 }
 
@@ -186,21 +218,15 @@ GameObject* tab(eng::World& w, const char* name, GameObject* board, float x, con
                         std::move(fn));
 }
 
-// The screen behind is dimmed, except the currency bar's band, and takes no touch.
-void shade(eng::World& w, GameObject* panel) {
-    GameObject* cover = kit::object(w, "Cover", panel, {});
-    cover->add<eng::BoxCollider>()->size = {eng::kViewWidth + 1, eng::kViewHeight + 1};
-    auto strip = [&](const char* name, float x0, float x1, float y0, float y1) {
-        auto* im =
-            kit::object(w, name, cover, {(x0 + x1) / 2, (y0 + y1) / 2, 0})->add<eng::Image>();
-        im->size = {x1 - x0, y1 - y0};
-        im->color = kit::kCoverShade;
-    };
-    const float l = -eng::kViewWidth / 2, r = eng::kViewWidth / 2, b = -eng::kViewHeight / 2,
-                t = eng::kViewHeight / 2;
-    strip("Below", l, r, b, kBarBottom);
-    strip("Left", l, -5.0f, kBarBottom, t);
-    strip("Right", 3.9f, r, kBarBottom, t);
+// The screen behind is dimmed evenly and takes no touch; the currency bar is drawn over the
+// shade while the screen shows, so the prices can be weighed against the balance.
+void shade(eng::World& w, GameObject* panel, UpdateUIManager* ui) {
+    kit::cover(kit::object(w, "Cover", panel, {}));
+    if (auto* bar = ui->gameObject()->get<eng::Canvas>()) {
+        auto* lift = panel->add<eng::CanvasLift>();
+        lift->canvas = bar;
+        lift->order = kCanvasOrder + 1;
+    }
 }
 
 GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager) {
@@ -208,11 +234,20 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
     kit::cover(offer);
     GameObject* board = kit::object(w, "Board", offer, {});
     kit::image(board, "panel_offer", {8, 6}, 1);
-    kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite, {6, 0.7f});
+    manager->shopTitle =
+        kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite, {6, 0.7f});
     // Under the emblem at the top of the content box; the watch button on its bottom edge.
-    kit::text(w, "Message", board, {0, -0.95f, 0}, "Watch a video to earn 20 coins.", 0.3f,
-              kit::kInk, {6.4f, 0.5f});
-    buildVideoOffer(w, kit::object(w, "VideoOffer", board, {0, -2.15f, 0}), manager);
+    manager->shopMessage = kit::text(w, "Message", board, {0, -0.95f, 0},
+                                     "Watch a video to earn " +
+                                         std::to_string(RewardedAdsVeltorNew::kRewardCoins) + " coins.",
+                                     0.3f, kit::kInk, {6.4f, 0.5f});
+    manager->videoOffer = kit::object(w, "VideoOffer", board, {0, -2.15f, 0});
+    buildVideoOffer(w, manager->videoOffer.get(), manager);
+    eng::Text* hint = kit::text(w, "GemsHint", board, {0, -1.75f, 0},
+                                "Level-ups and goals pay gems.", 0.3f, kit::kInk,
+                                {6.4f, 0.45f});
+    hint->gameObject()->setActive(false);
+    manager->gemsHint = hint->gameObject();
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));
     offer->setActive(false);
     return offer;
@@ -227,7 +262,7 @@ UpgradeManager* buildUpgradeScreen(eng::World& w, UpdateUIManager* ui, int resta
     manager->updateUIManager = ui;
 
     GameObject* panel = kit::object(w, "UpgradesPannel", root, {});
-    shade(w, panel);
+    shade(w, panel, ui);
     GameObject* board = kit::object(w, "Board", panel, kBoardAt);
     kit::image(board, "panel_upgrades", kBoardSize, 0);
     // The tabs on the header ribbon name the pages; the board needs no title of its own.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
@@ -35,10 +37,19 @@ GameObject* restaurant(eng::World& w, GameObject* parent, const char* name, floa
     GameObject* b = kit::button(w, name, parent, {x, kRestaurantY, 0}, picture, kRestaurantSize, "",
                                 std::move(click));
     // Children by position: 0 the padlock badge, 1 the tag.
-    GameObject* badge = kit::object(w, "LockBadge", b, {1.55f, 1.25f, 0});
-    kit::image(badge, "world_lock_xp", {1.2f, 1.2f}, 7);
-    GameObject* tag = kit::object(w, "Tag", b, {0, -2.05f, 0});
+    constexpr eng::Vec3 kBadgeAt{1.55f, 1.25f, 0};
+    constexpr eng::Vec2 kBadgeSize{1.2f, 1.2f};
+    constexpr float kTagY = -2.05f;
+    GameObject* badge = kit::object(w, "LockBadge", b, kBadgeAt);
+    kit::image(badge, "world_lock_xp", kBadgeSize, 7);
+    GameObject* tag = kit::object(w, "Tag", b, {0, kTagY, 0});
     kit::image(tag, tagPicture, kTagSize, 6);
+    // The picture, its badge and its name tag are one button: the touch area spans all three.
+    const float top = kBadgeAt.y + kBadgeSize.y / 2, bottom = kTagY - kTagSize.y / 2;
+    const float halfWidth = std::max(kRestaurantSize.x / 2, kBadgeAt.x + kBadgeSize.x / 2);
+    auto* area = b->get<eng::BoxCollider>();
+    area->size = {2 * halfWidth, top - bottom};
+    area->offset = {0, (top + bottom) / 2};
     kit::text(w, "Title", tag, {0, 0.02f, 0}, title, 0.3f, kit::kWhite, kTagSize);
     return b;
 }
@@ -62,8 +73,15 @@ GameObject* unlockPanel(eng::World& w, GameObject* parent, eng::Ref<WorldMapScri
     kit::text(w, "Coins", price, {-0.45f, 0, 0}, "5000", 0.34f, kPanelInk, {1.6f, 0.5f});
     kit::image(kit::object(w, "Gem", price, {0.55f, 0, 0}), "gem", {0.55f, 0.55f}, 3);
     kit::text(w, "Gems", price, {1.35f, 0, 0}, "10", 0.34f, kPanelInk, {1.2f, 0.5f});
-    kit::button(w, "UnlockButton", box, {0, -1.75f, 0}, "button_green", {2.8f, 0.9f}, "Unlock",
-                call(map, &WorldMapScript::t2UnlockClick));
+    // Pressed while something is missing, it says what, in the notice's place.
+    eng::Text* missing = kit::text(w, "Missing", box, {0, -0.75f, 0}, "", 0.3f, kit::kPenaltyRed,
+                                   {6.6f, 0.9f});
+    missing->gameObject()->setActive(false);
+    map.get()->missingText = missing;
+    map.get()->unlockBt =
+        kit::button(w, "UnlockButton", box, {0, -1.75f, 0}, "button_grey", {2.8f, 0.9f}, "Unlock",
+                    call(map, &WorldMapScript::t2UnlockClick));
+    map.get()->unlockBtSps = {"button_grey", "button_green"};
     GameObject* close = kit::button(w, "CloseButton", box, {3.55f, 2.55f, 0}, "button_round",
                                     {0.8f, 0.8f}, "", call(map, &WorldMapScript::closeT2Lock));
     kit::image(kit::object(w, "Icon", close, {}), "icon_close", {0.5f, 0.5f}, 6);

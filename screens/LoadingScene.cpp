@@ -56,10 +56,13 @@ void LoadingScene::Update(float dt) {
         barFilled = true;
         goToNextScene();
     }
-    if (eng::Text* percent = percentageText.alive()) {
+    if (eng::Text* shown = percentageText.alive()) {
+        // The fill gathers a frame's step at a time, so 0.17 arrives as 0.16999...: rounded to a
+        // hundredth of a percent first, it reads 17, as its steps add up to.
+        const float percent = std::round(bar->fillAmount * 10000) / 100;
         char digits[8];
-        std::snprintf(digits, sizeof digits, "%d", static_cast<int>(std::floor(bar->fillAmount * 100)));
-        percent->text = digits;
+        std::snprintf(digits, sizeof digits, "%d", static_cast<int>(std::floor(percent)));
+        shown->text = digits;
     }
 }
 

@@ -31,7 +31,8 @@ eng::GameObject* childOf(eng::GameObject* obj, size_t index) {
 void WorldMapScript::fields(eng::FieldIO& io) {
     io("updateUIManager", updateUIManager)("t2LockPannel", t2LockPannel)("t2BtSps", t2BtSps)(
         "t2BtLockSps", t2BtLockSps)("t2BtLockPSps", t2BtLockPSps)(
-        "t2BtLockTagsSps", t2BtLockTagsSps)("tableBts", tableBts);
+        "t2BtLockTagsSps", t2BtLockTagsSps)("tableBts", tableBts)("unlockBt", unlockBt)(
+        "unlockBtSps", unlockBtSps)("missingText", missingText);
 }
 
 void WorldMapScript::Start() { worldMapLocks(); }
@@ -53,6 +54,31 @@ void WorldMapScript::worldMapLocks() {
     }
 }
 
+std::string WorldMapScript::missingForSecond() {
+    std::vector<std::string> missing;
+    if (Preferences::totalXP() < kRequiredXpLevel)
+        missing.push_back("level " + std::to_string(kRequiredXpLevel));
+    if (int coins = kPriceCoins - Preferences::totalCoins(); coins > 0)
+        missing.push_back(std::to_string(coins) + (coins == 1 ? " coin" : " coins"));
+    if (int gems = kPriceGems - Preferences::totalGems(); gems > 0)
+        missing.push_back(std::to_string(gems) + (gems == 1 ? " gem" : " gems"));
+    std::string out;
+    for (const std::string& m : missing) out += (out.empty() ? "" : ", ") + m;
+    return out;
+}
+
+// The offer as it opens: the buy button greyed while something is missing, the level notice
+// in its place.
+void WorldMapScript::showUnlockOffer() {
+    eng::GameObject* panel = t2LockPannel.alive();
+    if (!panel) return;
+    panel->setActive(true);
+    showPicture(unlockBt.alive(), unlockBtSps, missingForSecond().empty() ? 1 : 0);
+    if (eng::Text* t = missingText.alive()) t->gameObject()->setActive(false);
+    if (eng::GameObject* notice = childOf(childOf(panel, 0), 0))
+        notice->setActive(Preferences::totalXP() < kRequiredXpLevel);
+}
+
 void WorldMapScript::showSecondRestaurantOpen() {
     eng::GameObject* button = tableBts.empty() ? nullptr : tableBts[0].alive();
     showPicture(button, t2BtSps, 1);
@@ -60,9 +86,15 @@ void WorldMapScript::showSecondRestaurantOpen() {
 }
 
 void WorldMapScript::t2UnlockClick() {
-    if (Preferences::totalXP() < kRequiredXpLevel || Preferences::totalCoins() < kPriceCoins ||
-        Preferences::totalGems() < kPriceGems)
+    if (const std::string missing = missingForSecond(); !missing.empty()) {
+        if (eng::Text* t = missingText.alive()) {
+            t->text = "Still missing:\n" + missing;
+            t->gameObject()->setActive(true);
+        }
+        if (eng::GameObject* notice = childOf(childOf(t2LockPannel.alive(), 0), 0))
+            notice->setActive(false);
         return;
+    }
     Preferences::set_t2lock(1);
     if (eng::GameObject* panel = t2LockPannel.alive()) panel->setActive(false);
     showSecondRestaurantOpen();
@@ -90,7 +122,7 @@ void WorldMapScript::PlayClickTable1() {
 
 void WorldMapScript::PlayClickTable2() {
     if (Preferences::t2lock() <= 0) {
-        if (eng::GameObject* panel = t2LockPannel.alive()) panel->setActive(true);
+        showUnlockOffer();
         return;
     }
     BriskoAds::Hide_Banner();

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 
 class UpdateUIManager;
 
@@ -25,6 +26,11 @@ public:
     std::vector<std::string> t2BtLockPSps;     // the panel's requirement: below level 5, from 5
     std::vector<std::string> t2BtLockTagsSps;  // the button's tag: closed, open
     std::vector<eng::Ref<eng::GameObject>> tableBts;  // 0: the second restaurant's button
+    // The panel's buy button, greyed ([0]) while something is missing, else ready ([1]); pressed
+    // greyed, it says what is missing in `missingText`, in place of the level notice.
+    eng::Ref<eng::GameObject> unlockBt;
+    std::vector<std::string> unlockBtSps;
+    eng::Ref<eng::Text> missingText;
 
     void fields(eng::FieldIO& io) override;
     void Start() override;
@@ -37,7 +43,12 @@ public:
     void FeedBackOn();
     void FeedBackOff();
 
+    // What the player still lacks to buy the second restaurant ("level 5, 1200 coins"), empty
+    // when nothing.
+    static std::string missingForSecond();
+
 private:
     void worldMapLocks();
+    void showUnlockOffer();
     void showSecondRestaurantOpen();
 };

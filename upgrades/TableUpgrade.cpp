@@ -18,7 +18,7 @@ void write(const eng::Ref<eng::Text>& t, const std::string& s) {
 
 void TableUpgrade::fields(eng::FieldIO& io) {
     Upgrade::fields(io);
-    io("maxBadge", maxBadge);
+    io("maxBadge", maxBadge)("stepPips", stepPips)("pipSps", pipSps);
 }
 
 const UpgradeRow* TableUpgrade::row() const {
@@ -75,6 +75,16 @@ void TableUpgrade::UpdateStatus() {
         }
     }
     if (eng::GameObject* badge = maxBadge.alive()) badge->setActive(fullyUpgraded());
+    showSteps();
+}
+
+void TableUpgrade::showSteps() {
+    for (size_t i = 0; i < stepPips.size(); ++i) {
+        eng::Image* pip = stepPips[i].alive();
+        if (!pip) continue;
+        pip->gameObject()->setActive(!islocked);
+        if (pipSps.size() == 2) pip->sprite = pipSps[static_cast<int>(i) < upgradeNumber ? 1 : 0];
+    }
 }
 
 void TableUpgrade::statusShow() {

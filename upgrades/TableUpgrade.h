@@ -10,6 +10,10 @@ class TableUpgrade : public Upgrade {
   public:
     // Shown over the upgrade button's place once both upgrades are bought; may be missing.
     eng::Ref<eng::GameObject> maxBadge;
+    // The row's level as steps, one pip per upgrade: pipSps[1] once bought, else [0]. Hidden
+    // while the row is locked.
+    std::vector<eng::Ref<eng::Image>> stepPips;
+    std::vector<std::string> pipSps;
 
     void fields(eng::FieldIO& io) override;
 
@@ -33,4 +37,5 @@ class TableUpgrade : public Upgrade {
 
   private:
     void setFigures(int level);
+    void showSteps();
 };

@@ -11,7 +11,7 @@ void Upgrade::fields(eng::FieldIO& io) {
         "upgradeItemTxt", upgradeItemTxt)("coinPriceTxt", coinPriceTxt)(
         "gemPriceTxt", gemPriceTxt)("quantityTxt", quantityTxt)("advantageTxt", advantageTxt)(
         "xpIncreaseTxt", xpIncreaseTxt)("lockText", lockText)("UpgardeSps", UpgardeSps)(
-        "UpgardeSentSps", UpgardeSentSps);
+        "UpgardeSentSps", UpgardeSentSps)("updateBtSps", updateBtSps);
 }
 
 namespace {
@@ -99,4 +99,11 @@ void Upgrade::paintPrices() {
     };
     paint(coinPriceTxt, Preferences::totalCoins() >= coinPrice);
     paint(gemPriceTxt, Preferences::totalGems() >= gemPrice);
+    eng::GameObject* bt = updateBt.alive();
+    if (auto* im = bt ? bt->get<eng::Image>() : nullptr; im && updateBtSps.size() == 2)
+        im->sprite = updateBtSps[affordable() ? 1 : 0];
+}
+
+bool Upgrade::affordable() const {
+    return Preferences::totalCoins() >= coinPrice && Preferences::totalGems() >= gemPrice;
 }

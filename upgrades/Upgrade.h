@@ -53,9 +53,12 @@ public:
     void lockShow();
     void lockHide();
 
-    // A price the player's balance cannot pay reads in red, so a glance tells what is
-    // affordable.
+    // A price the player's balance cannot pay reads in red, and the upgrade button is greyed
+    // (updateBtSps[0], else [1]), so a glance tells what is affordable. A greyed button still
+    // answers: it opens the offer panel, which says what is missing.
     void paintPrices();
+    std::vector<std::string> updateBtSps;
+    bool affordable() const;
     static constexpr eng::Color kPriceInk{0.35f, 0.22f, 0.15f, 1};
     static constexpr eng::Color kShortRed{0.86f, 0.2f, 0.18f, 1};
 

@@ -9,7 +9,8 @@
 
 void UpgradeManager::fields(eng::FieldIO& io) {
     io("updateUIManager", updateUIManager)("upgradesKitchen", upgradesKitchen)(
-        "upgradesIngredients", upgradesIngredients)("shopPannel", shopPannel);
+        "upgradesIngredients", upgradesIngredients)("shopPannel", shopPannel)("shopTitle", shopTitle)(
+        "shopMessage", shopMessage)("videoOffer", videoOffer)("gemsHint", gemsHint);
 }
 
 namespace {
@@ -24,6 +25,7 @@ void build(Upgrade* row, bool loadImages) {
 }  // namespace
 
 void UpgradeManager::Start() {
+    if (eng::Text* t = shopMessage.alive()) videoMessage_ = t->text;
     KitchenUpgrades();
     IngredientUpgrades();
 }
@@ -64,7 +66,8 @@ void UpgradeManager::ItemUpgraded(Upgrade* upgradeScript) {
     // for a level that does not exist.
     Upgrade* row = upgradeScript;
     if (!row || row->islocked || row->upgradeNumber >= 2) return;
-    if (Preferences::totalCoins() < row->coinPrice || Preferences::totalGems() < row->gemPrice) {
+    if (!row->affordable()) {
+        sayWhatIsMissing(*row);
         OpenShop();
     } else {
         Preferences::set_totalCoins(Preferences::totalCoins() - row->coinPrice);
@@ -80,6 +83,19 @@ void UpgradeManager::ItemUpgraded(Upgrade* upgradeScript) {
         IngredientUpgrades();
     }
     screens::playSceneClick();
+}
+
+void UpgradeManager::sayWhatIsMissing(const Upgrade& row) {
+    const bool coins = Preferences::totalCoins() < row.coinPrice;
+    const int gemsShort = row.gemPrice - Preferences::totalGems();
+    const std::string gems = std::to_string(gemsShort) + (gemsShort == 1 ? " gem" : " gems");
+    if (eng::Text* t = shopTitle.alive()) t->text = coins ? "Need more coins?" : "Need more gems?";
+    if (eng::Text* t = shopMessage.alive()) {
+        if (gemsShort <= 0) t->text = videoMessage_;
+        else t->text = (coins ? "You are also " : "You are ") + gems + " short.";
+    }
+    if (eng::GameObject* videos = videoOffer.alive()) videos->setActive(coins);
+    if (eng::GameObject* hint = gemsHint.alive()) hint->setActive(!coins);
 }
 
 void UpgradeManager::KitchenUpgrades() {

@@ -2,10 +2,12 @@
 // The upgrade screen of a level select: builds every row of its two tabs when the screen
 // opens, carries out a purchase, and grants the coins and gems of rewards. A purchase the
 // player cannot afford opens the offer panel (a rewarded video for coins).
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 
 class Upgrade;
 class UpdateUIManager;
@@ -17,6 +19,12 @@ public:
     std::vector<eng::Ref<Upgrade>> upgradesKitchen;      // kitchen tab, in display order
     std::vector<eng::Ref<Upgrade>> upgradesIngredients;  // ingredient tab, in display order
     eng::Ref<eng::GameObject> shopPannel;                // the offer panel
+    // The panel says what the refused purchase lacks; the videos pay coins, so they show only
+    // when coins are short.
+    eng::Ref<eng::Text> shopTitle;
+    eng::Ref<eng::Text> shopMessage;
+    eng::Ref<eng::GameObject> videoOffer;
+    eng::Ref<eng::GameObject> gemsHint;  // where gems come from, in the videos' place
 
     void fields(eng::FieldIO& io) override;
     // The opening build: the level select has already opened the keys of its progress.
@@ -35,7 +43,9 @@ public:
 
 private:
     void paintPrices();
+    void sayWhatIsMissing(const Upgrade& row);
     void closeTopPanelOnBack();
+    std::string videoMessage_;  // the scene's message, for a purchase short of coins
     int paintedCoins_ = -1;
     int paintedGems_ = -1;
 };

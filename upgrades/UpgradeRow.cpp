@@ -20,6 +20,8 @@ constexpr auto I = UpgradeTab::Ingredients;
 //   how many machines each gives, so the row promises only the speed.
 // Every lock message of a row a kitchen opens names the level that opens it (the salad opens at
 // 11, the cheese at 12, the bun and patty with the first level).
+// Every units text names what the upgrade adds: the burger stove more stoves, the coffee machine
+// more machines, a fryer more trays its batches wait on (and more pieces per batch).
 constexpr int kNoGems = 0;
 constexpr int kNone = 0;
 
@@ -78,7 +80,7 @@ const std::array<UpgradeRow, 43> kRows{{
     // First restaurant, stations.
     {"BurgerStoveUpgrade", "Burger Stove", 0, K, "burgerStoveLock", "burgerStoveupdate",
      nullptr, 0, "Unlock at level 1", kNoGems, kNone, kNone,
-     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Plates", true,
+     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Stoves", true,
      "stove_burger",
      false, nullptr, nullptr, nullptr, nullptr},
     {"BPlateUpgrade", "Burger Plates", 0, K, "bPlateLock", "bPlateupdate", nullptr, 0,
@@ -88,7 +90,7 @@ const std::array<UpgradeRow, 43> kRows{{
      false, nullptr, nullptr, nullptr, nullptr},
     {"CoffeeMachineUpgrade", "Coffee Machine", 0, K, "coffeeMachineLock", "coffeeMachineupdate",
      nullptr, 0, "Unlock at level 1", kNoGems, kNone, kNone,
-     {station(150, dash, 10, 2, 20), station(600, 5, 20, 3, 40)}, " x Plates", true,
+     {station(150, dash, 10, 2, 20), station(600, 5, 20, 3, 40)}, " x Machines", true,
      "coffee_machine", false, nullptr, nullptr, nullptr, nullptr},
     {"HotStoveUpgrade", "Hot Dog Stove", 0, K, "hotStoveLock", "hotStoveupdate", nullptr, 0,
      "Unlock at level 4", kNoGems, kNone, kNone,
@@ -107,11 +109,11 @@ const std::array<UpgradeRow, 43> kRows{{
      false, nullptr, nullptr, nullptr, nullptr},
     {"ChickenStoveUpgrade", "Chicken Fryer", 0, K, "chickenStoveLock", "chickenStoveupdate",
      nullptr, 0, "Unlock at level 18", kNoGems, kNone, kNone,
-     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Plates", true,
+     {station(600, dash, 10, 2, 20), station(700, dash, 20, 3, 40)}, " x Trays", true,
      "chicken_fryer", true, nullptr, nullptr, nullptr, nullptr},
     {"FriesStoveUpgrade", "Fries Fryer", 0, K, "friesStoveLock", "friesStoveupdate", nullptr, 0,
      "Unlock at level 22", kNoGems, kNone, kNone,
-     {station(600, dash, 10, 2, 20), station(700, dash, 25, 3, 40)}, " x Plates", true, "fryer",
+     {station(600, dash, 10, 2, 20), station(700, dash, 25, 3, 40)}, " x Trays", true, "fryer",
      true,
      nullptr, nullptr, nullptr, nullptr},
 
@@ -177,7 +179,7 @@ const std::array<UpgradeRow, 43> kRows{{
      "icecream_machine", false, nullptr, nullptr, nullptr, nullptr},
     {"T2FishStoveUpgrade", "Fish Fryer", 1, K, "t2FishStoveLock", "t2FishStoveupdate", nullptr,
      0, "Unlock at level 19", 22, kNone, kNone,
-     {station(1650, 22, 10, 2, 20), station(2850, 34, 20, 3, 40)}, " x Stoves", true,
+     {station(1650, 22, 10, 2, 20), station(2850, 34, 20, 3, 40)}, " x Trays", true,
      "fish_maker", true, nullptr, nullptr, nullptr, nullptr},
     {"T2FishPlateUpgrade", "Fish Plates", 1, K, "t2FishPlateLock", "t2FishPlateupdate", nullptr,
      0, "Unlock at level 19", 30, kNone, kNone,

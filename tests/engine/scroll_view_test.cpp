@@ -7,6 +7,8 @@
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "engine/ScrollBar.h"
 #include "engine/ScrollView.h"
 #include "engine/Widgets.h"
 #include "tests/engine/EngineTestKit.h"
@@ -304,3 +306,59 @@ TEST(ScrollView, ASnappingListEasesToTheNearestStepOnceLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bar of length 8 beside the list: the window shows 8 of the content's 28 units.
+struct BarScene {
+    ListScene scene;
+    eng::ScrollBar* bar = nullptr;
+    eng::GameObject* thumb = nullptr;
+    explicit BarScene(bool horizontal) : scene(horizontal) {
+        eng::GameObject* o = eng::world().create("Bar");
+        o->add<eng::Image>();
+        thumb = eng::world().create("Thumb", o);
+        thumb->add<eng::Image>();
+        bar = o->add<eng::ScrollBar>();
+        bar->scroll = scene.list;
+        bar->thumb = thumb;
+        bar->length = 8;
+        bar->viewLength = 8;
+    }
+    float along() const { return scene.list->horizontal ? thumb->localPosition.x : thumb->localPosition.y; }
+};
+
+}  // namespace
+
+TEST(ScrollBar, ItsThumbShowsTheShareInViewAndFollowsTheList) {
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "across" : "down");
+        eng::Engine e;
+        BarScene b(horizontal);
+        // First item in view: the thumb at the track's start (left, or top).
+        b.scene.list->scrollTo(0);
+        step(e, 1);
+        const float length = horizontal ? b.thumb->get<eng::Image>()->size.x
+                                        : b.thumb->get<eng::Image>()->size.y;
+        EXPECT_NEAR(length, 8.0f * 8 / 28, 1e-3);
+        const float start = horizontal ? -(8 - length) / 2 : (8 - length) / 2;
+        EXPECT_NEAR(b.along(), start, 1e-3);
+        // Last item in view: the thumb at the track's end.
+        b.scene.list->scrollTo(horizontal ? -20 : 20);
+        step(e, 1);
+        EXPECT_NEAR(b.along(), -start, 1e-3);
+    }
+}
+
+TEST(ScrollBar, HidesWhileEverythingIsInView) {
+    eng::Engine e;
+    BarScene b(false);
+    b.scene.list->maxPosition = 0;
+    step(e, 1);
+    EXPECT_FALSE(b.thumb->activeSelf());
+    EXPECT_FALSE(b.bar->gameObject()->get<eng::Image>()->enabled());
+    b.scene.list->maxPosition = 20;
+    step(e, 1);
+    EXPECT_TRUE(b.thumb->activeSelf());
+    EXPECT_TRUE(b.bar->gameObject()->get<eng::Image>()->enabled());
+}

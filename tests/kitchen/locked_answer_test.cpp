@@ -1,8 +1,10 @@
 // A new player's kitchen: every locked station looks locked, and a tap on one answers with a
-// shake and a note saying when it opens; unlocked stations keep no such answer.
+// shake and a note saying when it opens; unlocked stations keep no such answer. Only what opens
+// within the next few levels wears a padlock; what opens later is a faint silhouette.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/Collider.h"
@@ -19,13 +21,24 @@ bool lockedLook(const eng::GameObject* o) {
            (pic->sprite.find("_locked") != std::string::npos || pic->sprite == "icon_lock");
 }
 
-// The station itself, a padlock child of it, or the stand-in drawn in its place.
-bool looksLocked(const LockedAnswer& answer) {
+bool faintLook(const eng::GameObject* o) {
+    auto* pic = o->get<eng::SpriteRenderer>();
+    return o->activeInHierarchy() && pic && pic->enabled() && !pic->sprite.empty() &&
+           pic->color == LockedAnswer::kSilhouette;
+}
+
+// Whether the station, a child of it or the stand-in drawn in its place shows that look.
+template <class Look>
+bool shows(const LockedAnswer& answer, Look look) {
     const eng::GameObject* station = answer.station.get();
-    if (lockedLook(answer.gameObject()) || lockedLook(station)) return true;
+    if (look(answer.gameObject()) || look(station)) return true;
     for (size_t i = 0; i < station->childCount(); ++i)
-        if (lockedLook(station->child(i))) return true;
+        if (look(station->child(i))) return true;
     return false;
+}
+bool wearsPadlock(const LockedAnswer& answer) { return shows(answer, lockedLook); }
+bool looksFaint(const LockedAnswer& answer) {
+    return !wearsPadlock(answer) && shows(answer, faintLook);
 }
 
 class LockedStations : public KitchenPlay, public ::testing::WithParamInterface<const char*> {
@@ -47,7 +60,7 @@ TEST_P(LockedStations, EachLooksLockedAndAnswersATapWithAShakeAndANote) {
         eng::GameObject* station = answer->station.get();
         SCOPED_TRACE(station->name);
         EXPECT_TRUE(answer->state().locked);
-        EXPECT_TRUE(looksLocked(*answer));
+        EXPECT_NE(wearsPadlock(*answer), looksFaint(*answer)) << "a padlock or a silhouette";
 
         const eng::Vec3 home = station->localPosition;
         tap(answer->gameObject());
@@ -67,6 +80,49 @@ TEST_P(LockedStations, EachLooksLockedAndAnswersATapWithAShakeAndANote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, LockedStations, ::testing::Values("FoodTruck", "Table2New"));
+
+struct PadlockCase {
+    const char* scene;
+    int reached;  // the restaurant's highest unlocked level
+    std::set<std::string> padlocked;  // every other locked station is a faint silhouette
+};
+
+class Padlocks : public KitchenPlay, public ::testing::WithParamInterface<PadlockCase> {};
+
+TEST_P(Padlocks, OnlyWhatOpensWithinThreeLevelsWearsOne) {
+    const PadlockCase& c = GetParam();
+    const int table = std::string(c.scene) == "FoodTruck" ? 1 : 2;
+    open(c.scene, 1, [&] {
+        finishTutorials();
+        unlockUpTo(table, c.reached);
+    });
+    pastTargetPanel();
+    std::set<std::string> padlocked;
+    for (LockedAnswer* answer : engine_->world().findAll<LockedAnswer>(false)) {
+        const std::string name = answer->station.get()->name;
+        if (wearsPadlock(*answer)) padlocked.insert(name);
+        else EXPECT_TRUE(looksFaint(*answer)) << name << " shows neither padlock nor silhouette";
+    }
+    EXPECT_EQ(padlocked, c.padlocked);
+}
+
+// A new player sees padlocks on the hot dog corner (level 4) and on the next unit an upgrade
+// buys of each station; the rest of the kitchen waits faintly.
+INSTANTIATE_TEST_SUITE_P(
+    Progress, Padlocks,
+    ::testing::Values(
+        PadlockCase{"FoodTruck", 1,
+                    {"BurgerPlate2", "BurgerStove2", "CoffeeMachine1", "HotBread", "HotPatty",
+                     "HotPlate1", "HotDogStove1", "Steamer1"}},
+        PadlockCase{"FoodTruck", 9,
+                    {"BurgerPlate2", "BurgerStove2", "CoffeeMachine1", "HotPlate2",
+                     "HotDogStove2", "Steamer2", "Cheese", "Salad"}},
+        PadlockCase{"Table2New", 1,
+                    {"SteakPlate2", "SteakStove2", "JuiceMachine1", "T2BBQ", "BBQPlate1",
+                     "BBQStove1"}}),
+    [](const auto& info) {
+        return std::string(info.param.scene) + "_" + std::to_string(info.param.reached);
+    });
 
 struct NoteCase {
     const char* scene;

@@ -42,9 +42,10 @@ TEST(ReadyLocks, LockedStationDoesNothing) {
         const char* tapped;  // null: nothing to tap, the station is not there
         std::function<void(ReadyKitchen&)> looksLocked;
     };
+    // The stations that show a locked look are those a few levels away, which wear a padlock.
     const std::vector<Case> cases{
         {"chicken fryer locked",
-         {"FoodTruck", "[]", {{"chickenLock", 1}, {"chickenStoveLock", 0}}},
+         {"FoodTruck", "[]", {{"Level_Locking", 17}, {"chickenLock", 1}, {"chickenStoveLock", 0}}},
          "Kitchen/ChickenTray",
          [](ReadyKitchen& k) {
              auto* m = k.object("Kitchen/ChickenMaker")->get<ChickenMaker>();
@@ -52,7 +53,7 @@ TEST(ReadyLocks, LockedStationDoesNothing) {
              EXPECT_TRUE(m->gameObject()->child(Maker::kLockedChild)->activeSelf());
          }},
         {"chicken tray locked",
-         {"FoodTruck", "[]", {{"chickenLock", 0}, {"chickenStoveLock", 1}}},
+         {"FoodTruck", "[]", {{"Level_Locking", 17}, {"chickenLock", 0}, {"chickenStoveLock", 1}}},
          "Kitchen/ChickenTray",
          [](ReadyKitchen& k) {
              auto* tray = k.object("Kitchen/ChickenTray");
@@ -60,7 +61,7 @@ TEST(ReadyLocks, LockedStationDoesNothing) {
              EXPECT_EQ(tray->get<eng::SpriteRenderer>()->sprite, "tray_Chicken_locked");
          }},
         {"fryer locked",
-         {"FoodTruck", "[]", {{"friesLock", 1}, {"friesStoveLock", 0}}},
+         {"FoodTruck", "[]", {{"Level_Locking", 19}, {"friesLock", 1}, {"friesStoveLock", 0}}},
          "Kitchen/FriesMaker",
          [](ReadyKitchen& k) { EXPECT_TRUE(k.object("Kitchen/FriesMaker/Locked")->activeSelf()); }},
         {"fish tray locked",

@@ -2,6 +2,8 @@
 // to, and when it offers an interstitial advert on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -68,9 +70,14 @@ TEST_F(LoadingScreen, EachNumberLeadsToItsSceneAfterAboutThreeSeconds) {
 
 TEST_F(LoadingScreen, ShowsTheWholePercentAndOneHundredOnItsLastFrame) {
     open(4);
-    for (int i = 0; i < 60; ++i) e.frame(kFrame);
-    LoadingScene* s = screen();
-    EXPECT_EQ(s->percentageText.get()->text, std::to_string(static_cast<int>(fill() * 100)));
+    // Every frame reads the whole percent its steps add up to, never one below it (the fill's
+    // float sum lands a hair under a whole percent on many frames).
+    const double step = double(screen()->LoadingTime) * kFrame * 100;
+    for (int frames = 1; frames <= 190; ++frames) {
+        const int whole = std::min(100, static_cast<int>(std::floor(frames * step + 1e-6)));
+        ASSERT_EQ(screen()->percentageText.get()->text, std::to_string(whole)) << frames << " frames";
+        e.frame(kFrame);
+    }
     std::string last;
     while (scene() == "LoadingScene") {
         if (LoadingScene* now = screen()) last = now->percentageText.get()->text;

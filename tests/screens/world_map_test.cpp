@@ -72,11 +72,13 @@ TEST(WorldMap, BuyingTheSecondRestaurantNeedsLevelFiveCoinsAndGems) {
     const struct {
         int xp, coins, gems;
         bool bought;
+        const char* missing;
     } cases[] = {
-        {5, 4999, 10, false},
-        {5, 5000, 9, false},
-        {4, 5000, 10, false},
-        {5, 5000, 10, true},
+        {5, 4999, 10, false, "1 coin"},
+        {5, 5000, 9, false, "1 gem"},
+        {4, 5000, 10, false, "level 5"},
+        {0, 0, 0, false, "level 5, 5000 coins, 10 gems"},
+        {5, 5000, 10, true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.xp) + ", " + std::to_string(c.coins) + " coins, " +
@@ -86,8 +88,16 @@ TEST(WorldMap, BuyingTheSecondRestaurantNeedsLevelFiveCoinsAndGems) {
         s.tap(secondRestaurant(s));
         ASSERT_TRUE(unlockPanel(s)->activeSelf()) << "the closed restaurant offers to be bought";
         EXPECT_EQ(s.world().activeSceneName(), game::kWorldScene);
+        // Greyed while something is missing; pressed, it says what.
+        EXPECT_EQ(picture(s.find("UnlockButton")), c.bought ? "button_green" : "button_grey");
         s.tap("UnlockButton");
         s.seconds(0.2f);
+        if (!c.bought) {
+            eng::GameObject* missing = s.find("Missing");
+            ASSERT_NE(missing, nullptr) << "the greyed button says nothing";
+            EXPECT_EQ(missing->get<eng::Text>()->text, std::string("Still missing:\n") + c.missing);
+            EXPECT_FALSE(levelNotice(s)->activeSelf()) << "the message takes the notice's place";
+        }
         EXPECT_EQ(s.pref("t2lock"), c.bought ? 1 : 0);
         EXPECT_EQ(unlockPanel(s)->activeSelf(), !c.bought);
         EXPECT_EQ(s.pref("totalCoins"), c.bought ? 0 : c.coins);
@@ -106,6 +116,24 @@ TEST(WorldMap, BuyingTheSecondRestaurantNeedsLevelFiveCoinsAndGems) {
             LoadingScene::SceneNumber = 0;
         }
     }
+}
+
+// Each restaurant's picture, padlock badge and name tag are one button: a tap on any of them
+// does what the picture does.
+TEST(WorldMap, TheTagAndBadgeOfARestaurantAreItsButton) {
+    for (const char* part : {"Tag", "LockBadge"}) {
+        SCOPED_TRACE(part);
+        LoadingScene::SceneNumber = 0;
+        Screens s;
+        enterMap(s, {});
+        s.tap(s.world().findPath(std::string("Canvas/TableButtons/Table2Button/") + part));
+        EXPECT_TRUE(unlockPanel(s)->activeSelf()) << "the closed restaurant offers to be bought";
+        s.tap("CloseButton");
+        s.tap(s.world().findPath("Canvas/TableButtons/Table1Button/Tag"));
+        EXPECT_EQ(s.world().activeSceneName(), game::kLoadingScene);
+        EXPECT_EQ(LoadingScene::SceneNumber, 1);
+    }
+    LoadingScene::SceneNumber = 0;
 }
 
 TEST(WorldMap, ClosingTheOfferLeavesTheRestaurantClosed) {

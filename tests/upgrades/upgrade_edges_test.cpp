@@ -61,7 +61,7 @@ TEST_F(Edges, CoffeeMachineAsks150CoinsThen600AndFiveGems) {
     EXPECT_EQ(machine->coinPrice, 600);
     EXPECT_EQ(machine->gemPrice, 5);
     EXPECT_TRUE(shown(machine->gemPriceTxt));
-    EXPECT_EQ(text(machine->quantityTxt), "3 x Plates");
+    EXPECT_EQ(text(machine->quantityTxt), "3 x Machines");
     EXPECT_EQ(text(machine->advantageTxt), "40% Faster");
 }
 

@@ -157,10 +157,13 @@ TEST_F(UpgradeScreen, ARefusedPurchaseOffersAVideoThatPaysTwentyCoins) {
     EXPECT_TRUE(panelShown()) << "back on the upgrade screen";
 }
 
+std::string buttonLook(TableUpgrade* r) { return r->updateBt.get()->get<eng::Image>()->sprite; }
+
 TEST_F(UpgradeScreen, PricesTurnRedAndBackAsTheBalanceChanges) {
     openUpgrades(0, {{"Level_Locking", 4}, {"totalCoins", 399}});
     TableUpgrade* bun = row("BbreadUpgrade");
     EXPECT_EQ(bun->coinPriceTxt.get()->color, Upgrade::kShortRed);
+    EXPECT_EQ(buttonLook(bun), "button_grey") << "an upgrade the balance cannot pay looks unavailable";
     buy(bun);
     ASSERT_TRUE(offerShown());
     EXPECT_NE(manager()->shopPannel.get()->findPath("Board/VideoOffer"), nullptr);
@@ -170,11 +173,113 @@ TEST_F(UpgradeScreen, PricesTurnRedAndBackAsTheBalanceChanges) {
     EXPECT_EQ(text(ui()->coinText), "419");
     step(kFrame);
     EXPECT_EQ(bun->coinPriceTxt.get()->color, Upgrade::kPriceInk);
+    EXPECT_EQ(buttonLook(bun), "button_green");
     EXPECT_EQ(row("BPattyUpgrade")->coinPriceTxt.get()->color, Upgrade::kShortRed);
+    EXPECT_EQ(buttonLook(row("BPattyUpgrade")), "button_grey");
     // Coins from elsewhere (a developer's shortcut, a claimed reward) repaint too.
     Preferences::set_totalCoins(100);
     step(kFrame);
     EXPECT_EQ(bun->coinPriceTxt.get()->color, Upgrade::kShortRed);
+    EXPECT_EQ(buttonLook(bun), "button_grey");
+}
+
+// The coffee asks 800 coins and 5 gems: the offer says which of them the balance lacks, and
+// offers its coin videos only when coins are short.
+TEST_F(UpgradeScreen, ARefusalSaysWhatIsMissing) {
+    const struct {
+        int coins, gems;
+        const char* title;
+        const char* message;
+        bool videos;
+    } cases[] = {
+        {1000, 0, "Need more gems?", "You are 5 gems short.", false},
+        {1000, 4, "Need more gems?", "You are 1 gem short.", false},
+        {0, 5, "Need more coins?", "Watch a video to earn 20 coins.", true},
+        {0, 0, "Need more coins?", "You are also 5 gems short.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.gems) + " gems");
+        openUpgrades(0, {{"Level_Locking", 4}, {"totalCoins", c.coins}, {"totalGems", c.gems}});
+        buy("CoffeeUpgrade");
+        ASSERT_TRUE(offerShown());
+        EXPECT_EQ(text(manager()->shopTitle), c.title);
+        EXPECT_EQ(text(manager()->shopMessage), c.message);
+        EXPECT_EQ(manager()->videoOffer.get()->activeInHierarchy(), c.videos);
+        EXPECT_EQ(manager()->gemsHint.get()->activeInHierarchy(), !c.videos)
+            << "where gems come from, when only gems are short";
+        EXPECT_EQ(Preferences::coffeeupdate(), 0);
+    }
+}
+
+// Two videos, one offer: the second reads as another chance, not as a copy of the first.
+TEST_F(UpgradeScreen, TheOffersTwoVideosAreLabelledApart) {
+    openUpgrades(0, {{"Level_Locking", 4}});
+    auto caption = [this](const char* video) {
+        return at(std::string("UpgradeScreen/OfferPanel/Board/VideoOffer/") + video + "/Caption")
+            ->get<eng::Text>()
+            ->text;
+    };
+    EXPECT_EQ(caption("WatchVideo1"), "Watch a video");
+    EXPECT_EQ(caption("WatchVideo2"), "Another video");
+}
+
+// The screen behind is dimmed evenly, with no band left bright; the currency bar is drawn over
+// the shade only while the screen is open.
+TEST_F(UpgradeScreen, TheCurrencyBarStaysInSightOverAnEvenShade) {
+    openLevelSelect(0, {{"Level_Locking", 4}});
+    auto* bar = ui()->gameObject()->get<eng::Canvas>();
+    const int rest = bar->order;
+    tap("LevelSelect/UpgradesButton");
+    eng::GameObject* cover = at("UpgradeScreen/UpgradesPannel/Cover");
+    auto* shade = cover->get<eng::Image>();
+    ASSERT_NE(shade, nullptr);
+    EXPECT_GE(shade->size.x, eng::kViewWidth);
+    EXPECT_GE(shade->size.y, eng::kViewHeight);
+    EXPECT_EQ(cover->childCount(), 0u) << "one shade, not strips around a bright band";
+    EXPECT_GT(bar->order, at("UpgradeScreen")->get<eng::Canvas>()->order);
+    tap("UpgradeScreen/UpgradesPannel/Board/CloseButton");
+    EXPECT_EQ(bar->order, rest);
+}
+
+// A list longer than its window shows a scroll bar: its thumb stands at the top, shorter than the
+// track, and reaches the bottom with the last row.
+TEST_F(UpgradeScreen, TheListShowsThatItHoldsMore) {
+    openUpgrades(0, {{"Level_Locking", 4}});
+    eng::GameObject* list = ui()->kitchenPannel.get();
+    eng::GameObject* thumb = list->findPath("ScrollBar/Thumb");
+    ASSERT_NE(thumb, nullptr);
+    ASSERT_TRUE(thumb->activeInHierarchy());
+    const float track = list->findPath("ScrollBar")->get<eng::Image>()->size.y;
+    const float length = thumb->get<eng::Image>()->size.y;
+    EXPECT_LT(length, track * 0.75f);
+    const float top = track / 2 - length / 2;
+    EXPECT_NEAR(thumb->localPosition.y, top, 0.01f);
+    eng::Vec2 at = engine_->camera().worldToScreen(list->position());
+    engine_->input().wheel(at.x, at.y, 50);
+    engine_->frame(kFrame);
+    EXPECT_NEAR(thumb->localPosition.y, -top, 0.01f);
+}
+
+// Each row shows its level as two pips, one filled per upgrade bought; a locked row shows none.
+TEST_F(UpgradeScreen, RowsShowTheirStepsAsPips) {
+    openUpgrades(0, {{"Level_Locking", 4}, {"bPlateupdate", 1}, {"burgerStoveupdate", 2},
+                     {"totalCoins", 600}});
+    auto filled = [](TableUpgrade* r) {
+        int on = 0;
+        for (const auto& pip : r->stepPips) {
+            EXPECT_TRUE(pip.get()->gameObject()->activeSelf());
+            on += pip.get()->sprite == "pip_on";
+        }
+        return on;
+    };
+    EXPECT_EQ(row("CoffeeMachineUpgrade")->stepPips.size(), 2u);
+    EXPECT_EQ(filled(row("CoffeeMachineUpgrade")), 0);
+    EXPECT_EQ(filled(row("BPlateUpgrade")), 1);
+    EXPECT_EQ(filled(row("BurgerStoveUpgrade")), 2);
+    buy("BPlateUpgrade");
+    EXPECT_EQ(filled(row("BPlateUpgrade")), 2);
+    for (const auto& pip : row("ChickenStoveUpgrade")->stepPips)
+        EXPECT_FALSE(pip.get()->gameObject()->activeSelf()) << "locked";
 }
 
 }  // namespace

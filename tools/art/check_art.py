@@ -33,7 +33,7 @@ SINGLES = ("cup_coffee_empty cup_juice_empty cone_empty ring_cook ring_burn ring
            "bubble_3 tick patience_back patience_fill patience_fill_angry coin coin_pickup gem xp_star hud_panel "
            "icon_coin icon_clock icon_customer icon_xp icon_target button_pause panel_target panel_pause "
            "panel_complete panel_failed panel_message star_on star_off star_bar button_green button_orange "
-           "button_red button_round icon_play icon_replay icon_next icon_home icon_menu bg_foodtruck bg_table2 "
+           "button_red button_grey button_round icon_play icon_replay icon_next icon_home icon_menu bg_foodtruck bg_table2 "
            "hand_pointer panel_tutorial").split()
 # the screens around the kitchens: title, loading, world map, level select, settings and pop-ups
 SCREENS = ("bg_menu bg_loading bg_world bg_levels_t1 bg_levels_t2 logo button_play_big loading_bar_back "
@@ -44,7 +44,7 @@ SCREENS = ("bg_menu bg_loading bg_world bg_levels_t1 bg_levels_t2 logo button_pl
            "icon_privacy icon_rate icon_quit icon_map switch_music_on switch_music_off switch_sound_on "
            "switch_sound_off panel_settings panel_confirm panel_quit panel_rate").split()
 # the upgrade screen and the sample adverts
-SHOP = ("panel_upgrades tab_clicked tab_unclicked upgrade_row upgrade_row_locked badge_max icon_quantity icon_speed "
+SHOP = ("panel_upgrades tab_clicked tab_unclicked upgrade_row upgrade_row_locked badge_max pip_on pip_off icon_quantity icon_speed "
         "icon_price panel_offer icon_video ad_interstitial ad_rewarded ad_banner ad_close").split()
 # the achievements panel and the daily spin wheel
 REWARDS = ("panel_achievements achievement_row achievement_row_ready achievement_row_claimed progress_back "

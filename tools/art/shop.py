@@ -173,6 +173,19 @@ def stat_icon(kind):
     return s
 
 
+# --- upgrade steps (0.3): one pip per upgrade, filled once bought --------------------------------
+def pip(bought):
+    s = Svg(0.3, 0.3)
+    c = s.W / 2
+    if bought:
+        s.add(shaded_circle(c, c, c - 3, ORANGE, sw=3))
+        s.add(C(c - 4, c - 4, 3, WHITE, None, opacity=0.8))
+    else:
+        s.add(C(c, c, c - 3, "#e8dccb", OUT, 3))
+        s.add(C(c, c + 1.5, c - 8, dark("#e8dccb", 0.12), None))
+    return s
+
+
 # --- the offer: "need more coins?" ------------------------------------------------------------
 def play_screen(s, x, y, w, h):
     """A little video screen with a big play button: watch something, get something."""
@@ -453,6 +466,8 @@ def build():
     reg("upgrade_row", upgrade_row(False))
     reg("upgrade_row_locked", upgrade_row(True))
     reg("badge_max", badge_max())
+    reg("pip_on", pip(True))
+    reg("pip_off", pip(False))
     for k in ("quantity", "speed", "price"):
         reg("icon_" + k, stat_icon(k))
     reg("panel_offer", panel_offer())

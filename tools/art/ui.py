@@ -197,6 +197,8 @@ def build():
     reg("button_green", pill_button("#5cc93a"))
     reg("button_orange", pill_button("#ff9f1c"))
     reg("button_red", pill_button("#f0524a"))
+    # what cannot be done yet: a greyed button still answers, saying what is missing
+    reg("button_grey", pill_button("#aaa49e"))
     reg("button_round", button_round())
     for k in ("play", "replay", "next", "home", "menu"):
         reg("icon_" + k, icon(k))
