@@ -18,6 +18,7 @@ struct Series {
     std::string colour;
     std::vector<double> values;  // one per campaign row
     bool bars = false;
+    double width = 2;  // of a line
 };
 
 std::string fmt(double v) {
@@ -26,18 +27,20 @@ std::string fmt(double v) {
     return buffer;
 }
 
-// A plain chart: campaign rows along the bottom (first restaurant, then second), values up.
+// A plain chart: campaign rows along the bottom (first restaurant, then second), values up;
+// `highest` fixes the top of the scale (0: the highest value's round step).
 std::string chart(const std::string& title, const std::vector<LevelRow>& rows,
-                  const std::vector<Series>& series) {
+                  const std::vector<Series>& series, double highest = 0) {
     const double w = 900, h = 320, left = 60, right = 20, top = 40, bottom = 50;
-    double highest = 1;
+    const bool fixedTop = highest > 0;
+    if (!fixedTop) highest = 1;
     for (const Series& s : series)
         for (double v : s.values) highest = std::max(highest, v);
     // Four grid steps of a round size (1, 2 or 5 times a power of ten) that hold the highest
     // value, so every grid line reads as the number it stands at.
     double tick = std::pow(10.0, std::floor(std::log10(highest / 4)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * tick * 4 >= highest) {
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * tick * 4 >= highest && (fixedTop ? m * tick * 4 == highest || m == 10.0 : m != 2.5)) {
             tick *= m;
             break;
         }
@@ -77,7 +80,7 @@ std::string chart(const std::string& title, const std::vector<LevelRow>& rows,
                     << "\" width=\"" << fmt(step * 0.7) << "\" height=\""
                     << fmt(y(0) - y(s.values[i])) << "\" fill=\"" << s.colour << "\" opacity=\"0.6\"/>\n";
         } else {
-            svg << "<polyline fill=\"none\" stroke=\"" << s.colour << "\" stroke-width=\"2\" points=\"";
+            svg << "<polyline fill=\"none\" stroke=\"" << s.colour << "\" stroke-width=\"" << s.width << "\" points=\"";
             for (size_t i = 0; i < s.values.size(); ++i) svg << fmt(x(i)) << "," << fmt(y(s.values[i])) << " ";
             svg << "\"/>\n";
         }
@@ -223,9 +226,10 @@ bool writePopulationReport(const std::vector<CampaignResult>& tuned, const std::
     if (!writeFile(dir + "/" + plot,
                    chart("First-try wins per level on held-out campaigns, percent (tidy: with three stars)", rows,
                          {{"designed (middle)", "#bbbbbb", perLevel(curve), true},
+                          {"tidy", "#e6b800", perLevel(firstTryRates(held, "tidy", levels)), false, 6},
                           {"new", "#1f77b4", perLevel(firstTryRates(held, "new", levels))},
-                          {"middle", "#2ca02c", perLevel(firstTryRates(held, "middle", levels))},
-                          {"tidy", "#e6b800", perLevel(firstTryRates(held, "tidy", levels))}}),
+                          {"middle", "#2ca02c", perLevel(firstTryRates(held, "middle", levels)), false, 3}},
+                         100),
                    error))
         return false;
     auto seedsOf = [](const std::vector<CampaignResult>& results) {

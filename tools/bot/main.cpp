@@ -34,7 +34,7 @@ int usage() {
                  "       counter-rush-bot balance [--levels N] [--held-out N] [--jobs N]\n"
                  "campaign takes --record FILE; report keeps every campaign's replay in --replays DIR\n"
                  "  (default build/replays: new-1.replay, middle-1.replay, tidy-1001.replay, ...)\n"
-                 "options everywhere: [--seed N] [--data DIR]; report's findings come from seeds 1 to --seeds (default 8),\n"
+                 "options everywhere: [--seed N] [--data DIR]; report's findings come from seeds 1 to --seeds (default 10),\n"
                  "  report and balance judge the goal on seeds 1001 to 1000 + --held-out (default 20), --jobs at a time\n"
                  "  (default: the machine's cores, at most 8); campaign and speed play the player of --seed\n"
                  "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
             // Every skill of the population from a fresh store, over many seeds: one campaign's
             // luck is not the level's balance. The generator reads the tuning seeds' findings;
             // the goal is judged on held-out seeds it never read.
-            const int tuning = std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "8"));
+            const int tuning = std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "10"));
             const int heldOut = std::max(1, std::atoi(opt.count("--held-out") ? opt["--held-out"].c_str() : "20"));
             const int jobs = opt.count("--jobs") ? std::max(1, std::atoi(opt["--jobs"].c_str()))
                                                  : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));

@@ -505,7 +505,7 @@ NEW_PLAYER_ATTEMPTS = 3     # a new player should win a level within this many t
 # The target sits this far under the least a new player reached within three tries, and under
 # the least a tidy one reached less the three-star gap: the held-out campaigns hold players
 # the tuning ones did not.
-NEW_PLAYER_MARGIN = 0.9
+NEW_PLAYER_MARGIN = 0.85
 TIDY_MARGIN = 0.95
 TUTORIALS = (1,)            # levels kept as they are: the lessons
 UNMEASURED_SHARE = 0.6      # of the model's target, for a level the findings did not measure
@@ -691,7 +691,8 @@ def notes_text(all_notes):
             "  %d %% in the second, which starts a little above where the first ends; late levels ask"
             % EPISODE_BASE[2][1],
             "  a middle player for a second try about a third of the time.",
-            "- New players must win every level within three tries (the target stays at least 10 %",
+            "- New players must win every level within three tries (the target stays at least %d %%"
+            % round(100 * (1 - NEW_PLAYER_MARGIN)),
             "  under the least a new player reached so); tidy players earn three stars within three.",
             "- Patience forgives a beginner's lapse early and tightens along the curve: base patience",
             "  (three orders; one order waits a third) from %d s at level 2 to %d s at level 40 in the"

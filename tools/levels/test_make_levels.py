@@ -40,7 +40,9 @@ class Findings(unittest.TestCase):
         self.assertEqual(high["bound"], "curve")
         self.assertEqual(high["target"], 205)
         bound_by_new = self.target([200, 210, 220, 230], [[100, 150, 120, 300]], [[400]])
-        self.assertEqual((bound_by_new["bound"], bound_by_new["target"]), ("new", 135))
+        # Only the first three tries count: the fourth's 300 does not raise the target.
+        self.assertEqual((bound_by_new["bound"], bound_by_new["target"]),
+                         ("new", make_levels.round_target(150 * make_levels.NEW_PLAYER_MARGIN)))
 
     def test_a_level_measured_otherwise_is_not_read(self):
         for changed in ({"Customer Time": 71}, {"Time": 95}, {"Customers": [["T1_A1"]]}):
