@@ -54,8 +54,8 @@ std::string storeVerdict(const json& recorded, eng::Engine& engine) {
     json reached = storeContents(engine);
     if (reached == recorded)
         return "the replay reached the recorded store: " +
-               std::to_string(reached["totalCoins"].get<int>()) + " coins, " +
-               std::to_string(reached["totalGems"].get<int>()) + " gems";
+               std::to_string(reached.value("totalCoins", 0)) + " coins, " +
+               std::to_string(reached.value("totalGems", 0)) + " gems";
     return "the replay ended with other store contents than recorded: " + storeDifferences(recorded, reached);
 }
 

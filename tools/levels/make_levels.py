@@ -501,14 +501,20 @@ def designed_first_try(table):
 
 THREE_STAR_GAP = 40         # three stars ask this many coins over the target
 ALWAYS_THREE_STARS = {1: 3, 2: 0}   # the first restaurant's first levels give three stars anyway
-NEW_PLAYER_ATTEMPTS = 3     # a new player should win a level within this many tries
-# The target sits this far under the least a new player reached within three tries, and under
-# the least a tidy one reached less the three-star gap: the held-out campaigns hold players
-# the tuning ones did not.
-NEW_PLAYER_MARGIN = 0.85
+# The target sits this far under the least a new player earned at the first try, and under the
+# least a tidy one earned less the three-star gap: the held-out campaigns hold players the
+# tuning ones did not, and the new player has three tries. First tries only: how often a
+# player replays depends on the target itself, and a measure that moved with it would never
+# settle.
+NEW_PLAYER_MARGIN = 0.95
 TIDY_MARGIN = 0.95
 TUTORIALS = (1,)            # levels kept as they are: the lessons
 UNMEASURED_SHARE = 0.6      # of the model's target, for a level the findings did not measure
+# Levels whose measured target swung between two values from one round of campaigns to the
+# next (a target there decides whether some players replay, which changes what they earn
+# later): held at the lower value the population's findings gave.
+PINNED_TARGETS = {(1, 21): 110, (2, 27): 155, (2, 30): 145, (2, 32): 150, (2, 38): 175,
+                  (2, 39): 205, (2, 40): 240}
 
 
 def quantile(values, share):
@@ -532,8 +538,8 @@ def population_target(findings, table, n, level, first_try):
             (level["Customers"], level["Time"], level["Customer Time"]):
         return None
     middle = [a[0] for a in entry.get("middle", []) if a]
-    new = [max(a[:NEW_PLAYER_ATTEMPTS]) for a in entry.get("new", []) if a]
-    tidy = [max(a[:NEW_PLAYER_ATTEMPTS]) for a in entry.get("tidy", []) if a]
+    new = [a[0] for a in entry.get("new", []) if a]
+    tidy = [a[0] for a in entry.get("tidy", []) if a]
     if not middle or not new:
         return None
     # The middle player's first tries: the target that the designed share of them reach.
@@ -542,7 +548,12 @@ def population_target(findings, table, n, level, first_try):
     if tidy and n > ALWAYS_THREE_STARS[table]:
         caps["tidy"] = min(tidy) * TIDY_MARGIN - THREE_STAR_GAP
     bound = min(caps, key=caps.get)
-    return {"target": round_target(caps[bound]), "bound": bound, "curve": round(curve),
+    # Halfway from the target the level was measured with: a target changes how often players
+    # replay and so what they earn later, and a full step each round can swing between two
+    # targets for ever; half steps settle.
+    measured_with = entry.get("target")
+    value = caps[bound] if measured_with is None else (caps[bound] + measured_with) / 2
+    return {"target": round_target(value), "cap": round(caps[bound]), "bound": bound, "curve": round(curve),
             "new_least": min(new), "middle_p20": round(quantile(middle, 0.2))}
 
 
@@ -557,6 +568,8 @@ def apply_findings(table, levels, notes, findings):
         found = population_target(findings, table, n, level, curve[n - 1])
         if found:
             found["model"] = level["Coins"]
+            if (table, n) in PINNED_TARGETS:
+                found["target"], found["bound"] = PINNED_TARGETS[(table, n)], "pinned"
             level["Coins"] = min(found["target"], note["no_tip"])
             note["found"] = found
         else:
@@ -693,7 +706,8 @@ def notes_text(all_notes):
             "  a middle player for a second try about a third of the time.",
             "- New players must win every level within three tries (the target stays at least %d %%"
             % round(100 * (1 - NEW_PLAYER_MARGIN)),
-            "  under the least a new player reached so); tidy players earn three stars within three.",
+            "  under the least a new player earned at the first try); tidy players earn three stars",
+            "  within three.",
             "- Patience forgives a beginner's lapse early and tightens along the curve: base patience",
             "  (three orders; one order waits a third) from %d s at level 2 to %d s at level 40 in the"
             % PATIENCE[1],
@@ -735,9 +749,9 @@ def notes_text(all_notes):
     out += ["## What the population of players found", "",
             "Targets from `balance-findings.json` (the tuning campaigns of `counter-rush-bot report`,",
             "see `balance.md`): the target the designed share of middle players reach at their first",
-            "try, unless a new player's least within three tries (times %.2f) or a tidy player's"
+            "try, unless a new player's least at the first try (times %.2f) or a tidy player's"
             % NEW_PLAYER_MARGIN,
-            "least less the three-star gap (times %.2f, less %d) asks for less. Levels bound by the"
+            "least there less the three-star gap (times %.2f, less %d) asks for less. Levels bound by the"
             % (TIDY_MARGIN, THREE_STAR_GAP),
             "new player are where a mend of guests or patience belongs, not a lower target.", "",
             "| Restaurant | Level | Designed first try | Model target | Curve's target | New player's least | "

@@ -32,17 +32,18 @@ class Findings(unittest.TestCase):
     def test_the_target_follows_the_population_up_and_down(self):
         # Whatever the level asked before, the target is what the players reached.
         low = self.target([100, 110, 120, 130], [[90, 100]], [[200]])
-        high = self.target([200, 210, 220, 230], [[240, 250]], [[300]])
+        high = self.target([200, 210, 220, 230], [[240], [250]], [[300]])
         self.assertLess(low["target"], self.level["Coins"])
         self.assertGreater(high["target"], self.level["Coins"])
         # The designed 70 % of middle players reach it at their first try, unless a new player
         # within three tries or a tidy one's three stars ask for less.
-        self.assertEqual(high["bound"], "curve")
-        self.assertEqual(high["target"], 205)
-        bound_by_new = self.target([200, 210, 220, 230], [[100, 150, 120, 300]], [[400]])
-        # Only the first three tries count: the fourth's 300 does not raise the target.
-        self.assertEqual((bound_by_new["bound"], bound_by_new["target"]),
-                         ("new", make_levels.round_target(150 * make_levels.NEW_PLAYER_MARGIN)))
+        self.assertEqual((high["bound"], high["cap"]), ("curve", 209))
+        # Halfway there from the target it was measured with, so that targets settle.
+        self.assertEqual(high["target"], make_levels.round_target((209 + self.level["Coins"]) / 2))
+        bound_by_new = self.target([200, 210, 220, 230], [[150, 300], [170]], [[400]])
+        # First tries only: a replay's 300 does not raise the target.
+        self.assertEqual((bound_by_new["bound"], bound_by_new["cap"]),
+                         ("new", round(150 * make_levels.NEW_PLAYER_MARGIN)))
 
     def test_a_level_measured_otherwise_is_not_read(self):
         for changed in ({"Customer Time": 71}, {"Time": 95}, {"Customers": [["T1_A1"]]}):
