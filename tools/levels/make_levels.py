@@ -512,9 +512,12 @@ TUTORIALS = (1,)            # levels kept as they are: the lessons
 UNMEASURED_SHARE = 0.6      # of the model's target, for a level the findings did not measure
 # Levels whose measured target swung between two values from one round of campaigns to the
 # next (a target there decides whether some players replay, which changes what they earn
-# later): held at the lower value the population's findings gave.
-PINNED_TARGETS = {(1, 21): 110, (2, 27): 155, (2, 30): 145, (2, 32): 150, (2, 38): 175,
-                  (2, 39): 205, (2, 40): 240}
+# later), and the second restaurant's levels after the first of them (27, held at the lowest
+# of its swing), whose findings that swing moves: held at the values the population last gave.
+PINNED_TARGETS = {(1, 21): 110,
+                  (2, 27): 140, (2, 28): 160, (2, 29): 165, (2, 30): 145, (2, 31): 195,
+                  (2, 32): 150, (2, 33): 165, (2, 34): 245, (2, 35): 180, (2, 36): 200,
+                  (2, 37): 195, (2, 38): 175, (2, 39): 205, (2, 40): 240}
 
 
 def quantile(values, share):
