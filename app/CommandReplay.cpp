@@ -229,16 +229,11 @@ std::optional<float> CommandPlayback::before(uint64_t frame, eng::Engine&, float
             return std::nullopt;
         }
         if (e.isMark()) {
-            // Not const: a key the recording holds and the summary does not reads as null.
-            json reached = storeContents(engine_);
+            const json reached = storeContents(engine_);
             const json store = json::parse(e.store);
             if (reached != store) {
-                std::string diff;
-                for (auto it = store.begin(); it != store.end(); ++it)
-                    if (reached[it.key()] != it.value())
-                        diff += std::string(diff.empty() ? " " : ", ") + it.key() + " " +
-                                it.value().dump() + " recorded, " + reached[it.key()].dump() + " now";
-                part(e, "at mark " + e.mark + " the store differs from the recording:" + diff);
+                part(e, "at mark " + e.mark + " the store differs from the recording: " +
+                            storeDifferences(store, reached));
                 return std::nullopt;
             }
             ++marksMatched_;

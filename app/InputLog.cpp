@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/JsonLimits.h"
 #include "engine/RegularFile.h"
-#include "progress/Preferences.h"
 
 namespace app {
 
@@ -21,7 +20,6 @@ using nlohmann::json;
 namespace {
 
 constexpr int kFormat = 1;
-constexpr int kLevels = 40;  // per restaurant
 // A press may land off the window while a drag holds it; never this far.
 constexpr double kMaxViewShare = 1000;
 
@@ -37,23 +35,25 @@ std::string levelFileDigest(const std::string& dataDir) {
     return text;
 }
 
-const std::vector<std::string>& storeSummaryKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = {"totalCoins",    "totalGems",       "totalXP", "subXP",
-                                      "Level_Locking", "t2Level_Locking", "t2lock"};
-        for (int level = 1; level <= kLevels; ++level)
-            for (const char* prefix : {"Level_Rating", "t2Level_Rating"})
-                k.push_back(prefix + std::to_string(level));
-        return k;
-    }();
-    return keys;
-}
-
 json storeContents(eng::Engine& engine) {
     json out = json::object();
-    // As the driver's pref_get reads them, so a bot's summary and this one agree.
-    for (const std::string& key : storeSummaryKeys())
-        out[key] = engine.store().getInt(key, Preferences::defaultOf(key).value_or(0));
+    for (const auto& [key, value] : engine.store().contents())
+        std::visit([&out, &key = key](const auto& v) { out[key] = v; }, value);
+    return out;
+}
+
+std::string storeDifferences(const json& recorded, const json& reached) {
+    // Every key of either side: a key one of them holds and the other never wrote counts too.
+    json keys = recorded.is_object() ? recorded : json::object();
+    if (reached.is_object()) keys.update(reached);
+    std::string out;
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        const json was = recorded.is_object() ? recorded.value(it.key(), json()) : json();
+        const json now = reached.is_object() ? reached.value(it.key(), json()) : json();
+        if (was != now)
+            out += (out.empty() ? "" : ", ") + it.key() + " " + (was.is_null() ? "absent" : was.dump()) +
+                   " recorded, " + (now.is_null() ? "absent" : now.dump()) + " now";
+    }
     return out;
 }
 
@@ -62,13 +62,9 @@ std::string storeVerdict(const json& recorded, eng::Engine& engine) {
     json reached = storeContents(engine);
     if (reached == recorded)
         return "the replay reached the recorded store: " +
-               std::to_string(reached["totalCoins"].get<int>()) + " coins, " +
-               std::to_string(reached["totalGems"].get<int>()) + " gems";
-    std::string out = "the replay ended with other store contents than recorded:";
-    for (auto it = recorded.begin(); it != recorded.end(); ++it)
-        if (reached[it.key()] != it.value())
-            out += " " + it.key() + " " + it.value().dump() + " recorded, " + reached[it.key()].dump() + " now;";
-    return out;
+               std::to_string(reached.value("totalCoins", 0)) + " coins, " +
+               std::to_string(reached.value("totalGems", 0)) + " gems";
+    return "the replay ended with other store contents than recorded: " + storeDifferences(recorded, reached);
 }
 
 json replayHeader(const std::string& dataDir, uint64_t seed) {

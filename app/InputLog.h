@@ -21,10 +21,10 @@ namespace app {
 
 // A short fingerprint of the level file in dataDir ("missing" when there is none).
 std::string levelFileDigest(const std::string& dataDir);
-// The store contents a run is judged by: coins, gems, experience, progress, stars. Keys never
-// written read as the game reads them.
-const std::vector<std::string>& storeSummaryKeys();
+// The store contents a run is judged by: every key the store holds, with its value.
 nlohmann::json storeContents(eng::Engine& engine);
+// The keys whose values differ between two store contents, in words.
+std::string storeDifferences(const nlohmann::json& recorded, const nlohmann::json& reached);
 // The verdict on a replay that ran to its end: the store reached against the recorded one.
 std::string storeVerdict(const nlohmann::json& recorded, eng::Engine& engine);
 

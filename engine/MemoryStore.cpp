@@ -46,6 +46,10 @@ void MemoryStore::deleteAll() {
     values_.clear();
 }
 
+std::map<std::string, StoreValue> MemoryStore::contents() const {
+    return {values_.begin(), values_.end()};
+}
+
 const StoreValue* MemoryStore::find(const std::string& key) const {
     auto it = values_.find(key);
     return it != values_.end() ? &it->second : nullptr;

@@ -8,8 +8,6 @@
 
 namespace eng {
 
-using StoreValue = std::variant<int, float, std::string>;
-
 class MemoryStore final : public KeyValueStore {
   public:
     int getInt(const std::string& key, int def = 0) const override;
@@ -21,6 +19,7 @@ class MemoryStore final : public KeyValueStore {
     bool hasKey(const std::string& key) const override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
+    std::map<std::string, StoreValue> contents() const override;
     void commit() override {}
 
     // The value a key holds now, or nullptr when it is absent.

@@ -30,6 +30,7 @@ class SqliteStore final : public KeyValueStore {
     bool hasKey(const std::string& key) const override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
+    std::map<std::string, StoreValue> contents() const override { return values_.contents(); }
     void commit() override;
     void flush() override;
     std::string_view saveTrouble() const override;

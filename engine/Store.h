@@ -1,11 +1,15 @@
 #pragma once
 // Typed key-value store: the only place player progress lives.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace eng {
+
+using StoreValue = std::variant<int, float, std::string>;
 
 class KeyValueStore {
 public:
@@ -20,6 +24,8 @@ public:
     virtual bool hasKey(const std::string& key) const = 0;
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
+    // Every key with its value, in key order: what a replay compares with its recording.
+    virtual std::map<std::string, StoreValue> contents() const = 0;
     // Called by the engine at the end of every frame: every write made before it returns
     // survives a crash of the process from then on. It never waits for another program: a
     // commit that cannot write now leaves its writes to the next one (see saveTrouble).

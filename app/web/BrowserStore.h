@@ -40,6 +40,7 @@ class BrowserStore final : public eng::KeyValueStore {
     bool hasKey(const std::string& key) const override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
+    std::map<std::string, eng::StoreValue> contents() const override { return values_; }
     void commit() override;
     std::string_view saveTrouble() const override;
 

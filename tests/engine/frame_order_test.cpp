@@ -28,6 +28,7 @@ class NotingStore : public eng::KeyValueStore {
     bool hasKey(const std::string& k) const override { return inner_->hasKey(k); }
     void deleteKey(const std::string& k) override { inner_->deleteKey(k); }
     void deleteAll() override { inner_->deleteAll(); }
+    std::map<std::string, eng::StoreValue> contents() const override { return inner_->contents(); }
     void commit() override {
         if (gLog) gLog->push_back("commit");
         inner_->commit();

@@ -19,6 +19,10 @@ nlohmann::json shippedLevel(int table, int level) {
 
 int shippedTarget(int table, int level) { return shippedLevel(table, level).at("Coins").get<int>(); }
 
+int shippedPatience(int table, int level) {
+    return shippedLevel(table, level).at("Customer Time").get<int>();
+}
+
 int shippedGuests(int table, int level) {
     return static_cast<int>(shippedLevel(table, level).at("Customers").size());
 }

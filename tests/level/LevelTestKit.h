@@ -26,6 +26,8 @@ namespace leveltest {
 int shippedTarget(int table, int level);
 // How many guests it sends.
 int shippedGuests(int table, int level);
+// Its base patience in seconds (that of a guest with three orders).
+int shippedPatience(int table, int level);
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 

@@ -78,7 +78,7 @@ TEST(DriverLevel, LoadsFoodTruckLevelTwoStepsAndReadsTheLevelByFieldName) {
     const json& customer = answers[6]["fields"];
     EXPECT_EQ(customer["isWaiting"], true);
     EXPECT_EQ(customer["customerIds"], json({"T1_C1"}));
-    EXPECT_EQ(customer["newStayTime"], 16.0);
+    EXPECT_EQ(customer["newStayTime"], leveltest::shippedPatience(1, 2) / 3.0);  // one order
     EXPECT_EQ(answers[7]["value"], 2);
 }
 

@@ -107,7 +107,9 @@ TEST(LevelResult, WinningTheHighestUnlockedLevelUnlocksTheNextUpToTheLast) {
 }
 
 TEST(LevelResult, AWinBanksTheCoinsOnceAndShowsTheFigures) {
-    LevelRun run(winOptions({"FoodTruck", 8, 0, 0, 8}));
+    // Level 2 is a warm-up whose target stays under 50.
+    LevelRun run(winOptions({"FoodTruck", 2, 0, 0, 2}));
+    ASSERT_LE(leveltest::shippedTarget(1, 2), 50);
     run.engine().store().setInt("totalCoins", 100);
     run.step(3.2);
     run.table().GiveReward(38, 12, true);  // 50 coins of which 12 tips
@@ -116,8 +118,8 @@ TEST(LevelResult, AWinBanksTheCoinsOnceAndShowsTheFigures) {
     EXPECT_EQ(Preferences::totalCoins(), 150);
     EXPECT_EQ(Preferences::Ads_Play(), 1);
     eng::GameObject* pass = run.result().LevelPassObj.get();
-    EXPECT_EQ(childText(pass, 3), "Level 8 Completed");
-    EXPECT_EQ(childText(pass, 4), "1/" + std::to_string(leveltest::shippedGuests(1, 8)));
+    EXPECT_EQ(childText(pass, 3), "Level 2 Completed");
+    EXPECT_EQ(childText(pass, 4), "1/" + std::to_string(leveltest::shippedGuests(1, 2)));
     EXPECT_TRUE(run.result().levelcompleteParts->activeSelf());
     // The totals count up while the panel grows in.
     run.step(LevelComplete::kPanelGrowSeconds / 2);

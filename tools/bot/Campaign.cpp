@@ -25,7 +25,7 @@ std::string parentOf(const std::string& path) { return path.substr(0, path.rfind
 }  // namespace
 
 Campaign::Campaign(GameLink& game, const Skill& skill, const CampaignOptions& options)
-    : game_(game), skill_(skill), options_(options), player_(game, skill, options.seed) {}
+    : game_(game), skill_(skill), options_(options), player_(game, skill) {}
 
 int Campaign::pref(const std::string& key) {
     return game_.must({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"];
@@ -226,15 +226,18 @@ void Campaign::buyUpgrades(bool spendAll) {
     if (shownPath(kBoard + "/CloseButton")) tapObject(kBoard + "/CloseButton");
 }
 
-LevelResult Campaign::playOnce(int restaurant) {
-    tapObject("LevelSelect/PlayNextButton");
+LevelResult Campaign::playOnce(int restaurant, int level, int attempt, const std::string& button) {
+    tapObject(button);
     arriveAt(restaurant == 1 ? "FoodTruck" : "Table2New");
-    LevelResult r = player_.play(restaurant);
+    // The attempt's own luck: which attempt of which level, for this campaign's seed.
+    uint64_t luck = options_.seed;
+    for (uint64_t part : {uint64_t(restaurant), uint64_t(level), uint64_t(attempt)})
+        luck = (luck ^ part) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+    LevelResult r = player_.play(restaurant, luck);
     if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "served %d of %d, %d coins\n", r.served, r.guests, r.coins);
     metOrders_.insert(player_.ordersSeen().begin(), player_.ordersSeen().end());
     if (!r.decided)
-        throw std::runtime_error("restaurant " + std::to_string(restaurant) + " level " +
-                                 std::to_string(pref(restaurant == 1 ? "Level_Locking" : "t2Level_Locking")) +
+        throw std::runtime_error("restaurant " + std::to_string(restaurant) + " level " + std::to_string(level) +
                                  " was never decided");
     game_.step(kPanelGrow);
     closeAdverts();
@@ -254,7 +257,7 @@ void Campaign::saveUpForDoor() {
     // finding, not something to grind for.
     for (int replays = 0; replays < options_.levels && pref("t2lock") != 1; ++replays) {
         buyUpgrades(false);
-        if (!playOnce(1).won) continue;
+        if (!playOnce(1, options_.levels, options_.attempts + replays).won) continue;
         ++result_.replaysForDoor;
         if (++levelsToday_ >= options_.levelsPerDay) nextDay();
         tapObject("LevelSelect/HomeButton");
@@ -282,16 +285,21 @@ void Campaign::playRestaurant(int restaurant) {
             claimAchievements();
             // Saving for the second restaurant, unless this level has just beaten the player.
             buyUpgrades(row.attempts > 0);
+            // A won level is played again through its own button: Play now offers the next one.
+            const std::string button = row.won ? kLevelButtons + "Level" + std::to_string(level) : "LevelSelect/PlayNextButton";
+            if (row.won && !shownPath(button)) break;
             game_.mark("R" + std::to_string(restaurant) + "-" + std::to_string(level) + "/" + std::to_string(row.attempts + 1));
             ++row.attempts;
-            LevelResult r = playOnce(restaurant);
-            row.won = r.won;
+            LevelResult r = playOnce(restaurant, level, row.attempts, button);
+            row.won = row.won || r.won;
             row.coins = r.coins;
             row.target = r.target;
             row.timeUsed = r.timeUsed;
             row.levelTime = r.levelTime;
             row.attemptCoins.push_back(r.coins);
-            if (r.won || row.attempts >= options_.attempts) break;
+            if (row.attempts == 1) row.firstStars = r.won ? starsOf(level) : 0;
+            if (row.won && (row.attempts >= skill_.triesForThreeStars || starsOf(level) == 3)) break;
+            if (row.attempts >= options_.attempts) break;
         }
         row.stars = starsOf(level);
         row.upgrades = upgrades_;

@@ -27,6 +27,7 @@ struct LevelRow {
     int restaurant = 1, level = 0, attempts = 0;
     bool won = false;
     int coins = 0, target = 0, stars = 0;
+    int firstStars = 0;                 // stars the first attempt earned (0: lost)
     std::vector<int> attemptCoins;      // what each attempt earned, in order
     double timeUsed = 0, levelTime = 0;
     int upgrades = 0;                   // upgrade purchases so far in the campaign
@@ -63,8 +64,10 @@ class Campaign {
     void spinWheel();
     void tryOpenSecond();
     void playRestaurant(int restaurant);
-    // One try of the level the level select's Play button offers, back to the level select.
-    LevelResult playOnce(int restaurant);
+    // One try of the level the level select's Play button offers, back to the level select;
+    // `attempt` counts the tries of that level, from 1. `button`: a level button of the level
+    // select instead, to play a level won already once more.
+    LevelResult playOnce(int restaurant, int level, int attempt, const std::string& button = "LevelSelect/PlayNextButton");
     // The first restaurant's levels are all played but the door still asks for coins: the
     // player replays the last level for its pay until the door opens.
     void saveUpForDoor();

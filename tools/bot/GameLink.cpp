@@ -11,7 +11,7 @@
 #include "app/Driver.h"
 #include "app/GameSetup.h"
 #include "engine/Engine.h"
-#include "tools/bot/Replay.h"
+#include "app/InputLog.h"
 
 namespace bot {
 
@@ -57,12 +57,12 @@ void GameLink::writeHeader() {
 void GameLink::mark(const std::string& label) {
     if (!record_) return;
     writeHeader();
-    *record_ << json{{"frame", frame_}, {"mark", label}, {"store", storeSummary(*this)}}.dump() << "\n";
+    *record_ << json{{"frame", frame_}, {"mark", label}, {"store", app::storeContents(*engine_)}}.dump() << "\n";
 }
 
 void GameLink::finishRecording() {
     if (!record_) return;
-    const json end = storeSummary(*this);
+    const json end = app::storeContents(*engine_);
     writeHeader();
     *record_ << json{{"end", end}}.dump() << "\n" << std::flush;
     // A replay the disk did not take must not pass for a kept one.

@@ -40,8 +40,7 @@ bool takeOne(std::vector<std::string>& list, const std::string& id) {
 
 }  // namespace
 
-KitchenBot::KitchenBot(GameLink& game, const Skill& skill, uint64_t seed)
-    : game_(game), skill_(skill), random_(seed) {}
+KitchenBot::KitchenBot(GameLink& game, const Skill& skill) : game_(game), skill_(skill) {}
 
 KitchenBot::Spot KitchenBot::spot(const std::string& path) {
     auto it = spots_.find(path);
@@ -410,8 +409,9 @@ bool KitchenBot::act(const std::vector<std::string>& view, const std::vector<std
     return false;
 }
 
-LevelResult KitchenBot::play(int restaurant) {
+LevelResult KitchenBot::play(int restaurant, uint64_t luck) {
     LevelResult r;
+    random_.seed(luck);
     game_.step(1.0 / 30);  // the level reads its definition on its first frame
     learnKitchen(restaurant);
     json level = game_.fields("Table_Manager", "Table_Manager");
@@ -436,7 +436,7 @@ LevelResult KitchenBot::play(int restaurant) {
         }
         std::vector<std::string> all, view;
         for (const auto& orders : customers) all.insert(all.end(), orders.begin(), orders.end());
-        if (skill_.planAhead) view = all;
+        if (skill_.readsEveryOrder) view = all;
         else if (!customers.empty()) view = customers.front();
         if (!act(view, all)) game_.step(std::max(skill_.reaction, kIdleLookFloor));
     }

@@ -27,9 +27,10 @@ struct LevelResult {
 
 class KitchenBot {
   public:
-    KitchenBot(GameLink& game, const Skill& skill, uint64_t seed);
-    // The kitchen must be on screen; returns once a result panel shows.
-    LevelResult play(int restaurant);
+    KitchenBot(GameLink& game, const Skill& skill);
+    // The kitchen must be on screen; returns once a result panel shows. `luck` draws this
+    // attempt's slips and lapses, so one attempt's mistakes do not shift every later one's.
+    LevelResult play(int restaurant, uint64_t luck);
     // The orders customers showed in the last level played.
     const std::set<std::string>& ordersSeen() const { return seenOrders_; }
 

@@ -12,13 +12,6 @@ namespace bot {
 
 using nlohmann::json;
 
-json storeSummary(GameLink& game) {
-    json summary = json::object();
-    for (const std::string& key : app::storeSummaryKeys())
-        summary[key] = game.must({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"];
-    return summary;
-}
-
 int playReplay(const std::string& file, const std::string& dataDir) {
     app::CommandReplay replay;
     std::string error;

@@ -8,10 +8,6 @@
 
 namespace bot {
 
-// The store contents a run is judged by, read through the driver as the bot reads everything.
-class GameLink;
-nlohmann::json storeSummary(GameLink& game);
-
 // Plays a replay file back; prints whether it reached the same store at every mark and at the
 // end, or the first place it parted. Exit code: 0 same, 1 different, 2 refused or unreadable.
 int playReplay(const std::string& file, const std::string& dataDir);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace bot {
@@ -17,6 +18,7 @@ struct Series {
     std::string colour;
     std::vector<double> values;  // one per campaign row
     bool bars = false;
+    double width = 2;  // of a line
 };
 
 std::string fmt(double v) {
@@ -25,18 +27,20 @@ std::string fmt(double v) {
     return buffer;
 }
 
-// A plain chart: campaign rows along the bottom (first restaurant, then second), values up.
+// A plain chart: campaign rows along the bottom (first restaurant, then second), values up;
+// `highest` fixes the top of the scale (0: the highest value's round step).
 std::string chart(const std::string& title, const std::vector<LevelRow>& rows,
-                  const std::vector<Series>& series) {
+                  const std::vector<Series>& series, double highest = 0) {
     const double w = 900, h = 320, left = 60, right = 20, top = 40, bottom = 50;
-    double highest = 1;
+    const bool fixedTop = highest > 0;
+    if (!fixedTop) highest = 1;
     for (const Series& s : series)
         for (double v : s.values) highest = std::max(highest, v);
     // Four grid steps of a round size (1, 2 or 5 times a power of ten) that hold the highest
     // value, so every grid line reads as the number it stands at.
     double tick = std::pow(10.0, std::floor(std::log10(highest / 4)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * tick * 4 >= highest) {
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * tick * 4 >= highest && (fixedTop ? m * tick * 4 == highest || m == 10.0 : m != 2.5)) {
             tick *= m;
             break;
         }
@@ -76,7 +80,7 @@ std::string chart(const std::string& title, const std::vector<LevelRow>& rows,
                     << "\" width=\"" << fmt(step * 0.7) << "\" height=\""
                     << fmt(y(0) - y(s.values[i])) << "\" fill=\"" << s.colour << "\" opacity=\"0.6\"/>\n";
         } else {
-            svg << "<polyline fill=\"none\" stroke=\"" << s.colour << "\" stroke-width=\"2\" points=\"";
+            svg << "<polyline fill=\"none\" stroke=\"" << s.colour << "\" stroke-width=\"" << s.width << "\" points=\"";
             for (size_t i = 0; i < s.values.size(); ++i) svg << fmt(x(i)) << "," << fmt(y(s.values[i])) << " ";
             svg << "\"/>\n";
         }
@@ -194,6 +198,67 @@ bool writeReport(const CampaignResult& c, const std::string& dir, const std::str
            << " | " << r.coins << " | " << r.target << " | " << r.stars << " | " << fmt(r.timeUsed) << " | "
            << fmt(r.levelTime) << " | " << r.upgrades << " | " << r.bank << " | " << r.gems << " | " << r.xp << " |\n";
     return writeFile(dir + "/" + base + ".md", md.str(), error);
+}
+
+bool writePopulationReport(const std::vector<CampaignResult>& tuned, const std::vector<CampaignResult>& held,
+                           const BalanceJudgement& tunedJudged, const BalanceJudgement& heldJudged,
+                           const std::string& dataDir, int levels, const std::string& dir, std::string* error) {
+    // One column per level of both restaurants, first-try wins in percent.
+    std::vector<LevelRow> rows;
+    for (int t : {1, 2})
+        for (int n = 1; n <= levels; ++n) {
+            LevelRow r;
+            r.restaurant = t;
+            r.level = n;
+            rows.push_back(r);
+        }
+    const auto curve = designedFirstTry(dataDir);
+    auto perLevel = [&](const std::vector<std::vector<double>>& byRestaurant) {
+        std::vector<double> values;
+        for (const LevelRow& r : rows) {
+            const auto& list = byRestaurant[size_t(r.restaurant)];
+            const size_t at = list.size() > size_t(levels) ? size_t(r.level) : size_t(r.level - 1);
+            values.push_back(at < list.size() ? std::max(0.0, 100 * list[at]) : 0);
+        }
+        return values;
+    };
+    const std::string plot = "balance-first-try.svg";
+    if (!writeFile(dir + "/" + plot,
+                   chart("First-try wins per level on held-out campaigns, percent (tidy: with three stars)", rows,
+                         {{"designed (middle)", "#bbbbbb", perLevel(curve), true},
+                          {"tidy", "#e6b800", perLevel(firstTryRates(held, "tidy", levels)), false, 6},
+                          {"new", "#1f77b4", perLevel(firstTryRates(held, "new", levels))},
+                          {"middle", "#2ca02c", perLevel(firstTryRates(held, "middle", levels)), false, 3}},
+                         100),
+                   error))
+        return false;
+    auto seedsOf = [](const std::vector<CampaignResult>& results) {
+        uint64_t low = ~0ull, high = 0;
+        for (const CampaignResult& c : results) low = std::min(low, c.seed), high = std::max(high, c.seed);
+        return results.empty() ? std::string("none") : std::to_string(low) + " to " + std::to_string(high);
+    };
+    std::ostringstream md;
+    md << "# Balance of the level file over a population of players\n\n"
+       << "Written by `counter-rush-bot report`. Each skill (new, middle, tidy) is a population: every "
+          "campaign's player has its reaction, tap time and mistakes drawn around the skill's settings "
+          "by its seed (reaction 0.7 to 1.4 times, tap time 0.9 to 1.2 times, mistakes 0.5 to 1.5 "
+          "times). The level generator reads the findings of the tuning campaigns (seeds "
+       << seedsOf(tuned) << "); the goal is judged on held-out campaigns it never read (seeds " << seedsOf(held)
+       << "), as `counter-rush-bot balance` and the test BalanceGoal.EveryLevelOfTheShippedFile do.\n\n"
+       << "The goal: new players win every level within three tries in at least 95 % of campaigns and "
+          "never lose a level six times; the middle player's first-try wins are nowhere more than 10 "
+          "points below the designed curve (held per episode); tidy players earn three stars on every level within "
+          "three tries.\n\n![first-try wins](" << plot << ")\n\n";
+    for (const auto& [title, judged, count] :
+         {std::make_tuple("Held-out campaigns", &heldJudged, held.size()),
+          std::make_tuple("Tuning campaigns", &tunedJudged, tuned.size())}) {
+        md << "## " << title << " (" << count << "): the goal is " << (judged->faults.empty() ? "met" : "not met")
+           << "\n\n";
+        for (const std::string& line : judged->faults) md << "- missed: " << line << "\n";
+        for (const std::string& line : judged->figures) md << "- " << line << "\n";
+        md << "\n";
+    }
+    return writeFile(dir + "/balance.md", md.str(), error);
 }
 
 }  // namespace bot

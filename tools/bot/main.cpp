@@ -2,6 +2,8 @@
 // plays from a fresh store through the real screens; `report` writes what campaigns of both
 // skills found and `balance` judges the level file by them; `speed` times one campaign;
 // `replay` plays a recorded one back.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/bot/Campaign.h"
@@ -23,18 +26,20 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|tidy] [--prefs KEY=VALUE,...]\n"
-                 "       counter-rush-bot campaign [--skill new|tidy] [--levels N]\n"
-                 "       counter-rush-bot report [--out DIR] [--levels N] [--seeds N] [--replays DIR]\n"
-                 "       counter-rush-bot speed [--skill new|tidy]\n"
+                 "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|middle|tidy] [--prefs KEY=VALUE,...]\n"
+                 "       counter-rush-bot campaign [--skill new|middle|tidy] [--levels N]\n"
+                 "       counter-rush-bot report [--out DIR] [--levels N] [--seeds N] [--held-out N] [--jobs N] [--replays DIR]\n"
+                 "       counter-rush-bot speed [--skill new|middle|tidy]\n"
                  "       counter-rush-bot replay --file FILE\n"
-                 "       counter-rush-bot balance [--levels N] [--seeds N]\n"
+                 "       counter-rush-bot balance [--levels N] [--held-out N] [--jobs N]\n"
                  "campaign takes --record FILE and --tally FILE (its first hour: adverts, loading bars,\n"
                  "  panels, stray taps); report keeps every campaign's replay in --replays DIR\n"
-                 "  (default build/replays: new-1.replay, tidy-1.replay, ...)\n"
-                 "options everywhere: [--seed N] [--data DIR] (report and balance play seeds 1 to --seeds, default 5)\n"
+                 "  (default build/replays: new-1.replay, middle-1.replay, tidy-1001.replay, ...)\n"
+                 "options everywhere: [--seed N] [--data DIR]; report's findings come from seeds 1 to --seeds (default 10),\n"
+                 "  report and balance judge the goal on seeds 1001 to 1000 + --held-out (default 20), --jobs at a time\n"
+                 "  (default: the machine's cores, at most 8); campaign and speed play the player of --seed\n"
                  "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
-                 "  [--per-tap SECONDS] [--plan-ahead 0|1] [--mistakes SHARE]\n");
+                 "  [--per-tap SECONDS] [--reads-all 0|1] [--plan-ahead 0|1] [--mistakes SHARE]\n");
     return 2;
 }
 
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
     if (opt.count("--per-tap")) skill.perTap = std::atof(opt["--per-tap"].c_str());
     if (opt.count("--mistakes")) skill.mistakes = std::atof(opt["--mistakes"].c_str());
     if (opt.count("--plan-ahead")) skill.planAhead = opt["--plan-ahead"] == "1";
+    if (opt.count("--reads-all")) skill.readsEveryOrder = opt["--reads-all"] == "1";
     if (skill.reaction < 0 || skill.perTap <= 0 || skill.mistakes < 0 || skill.mistakes > 1) return usage();
     bot::LinkOptions link;
     link.dataDir = opt["--data"];
@@ -78,8 +84,8 @@ int main(int argc, char** argv) {
                 at = end + 1;
             }
             game.must({{"cmd", "load"}, {"scene", restaurant == 1 ? "FoodTruck" : "Table2New"}, {"level", level}});
-            bot::KitchenBot player(game, skill, link.seed);
-            bot::LevelResult r = player.play(restaurant);
+            bot::KitchenBot player(game, skill);
+            bot::LevelResult r = player.play(restaurant, link.seed);
             game.finishRecording();
             std::printf("won %d coins %d/%d served %d/%d time %.1f/%.0f taps %d commands %llu\n",
                         r.won, r.coins, r.target, r.served, r.guests, r.timeUsed, r.levelTime,
@@ -87,57 +93,63 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (command == "report" || command == "balance") {
-            // Both skills from a fresh store, each over several seeds: one campaign's luck is not
-            // the level's balance.
-            const int seeds = std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "5"));
+            // Every skill of the population from a fresh store, over many seeds: one campaign's
+            // luck is not the level's balance. The generator reads the tuning seeds' findings;
+            // the goal is judged on held-out seeds it never read.
+            const int tuning = std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "10"));
+            const int heldOut = std::max(1, std::atoi(opt.count("--held-out") ? opt["--held-out"].c_str() : "20"));
+            const int jobs = opt.count("--jobs") ? std::max(1, std::atoi(opt["--jobs"].c_str()))
+                                                 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
             bot::CampaignOptions options;
             if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
             // The report's campaigns keep their replays, so a level it flags can be watched.
             const std::string replays = command == "report" ? (opt.count("--replays") ? opt["--replays"] : "build/replays") : "";
-            std::error_code made;
-            if (!replays.empty() && !std::filesystem::create_directories(replays, made) && made) {
-                std::fprintf(stderr, "counter-rush-bot: cannot make %s: %s\n", replays.c_str(), made.message().c_str());
-                return 1;
-            }
-            auto replayOf = [&](const std::string& skillName, int seed) {
-                return replays.empty() ? std::string() : replays + "/" + skillName + "-" + std::to_string(seed) + ".replay";
-            };
-            std::vector<bot::CampaignRun> runs;
-            for (const char* skillName : {"new", "tidy"})
-                for (int seed = 1; seed <= seeds; ++seed) runs.push_back({skillName, uint64_t(seed), replayOf(skillName, seed)});
-            const std::vector<bot::CampaignResult> results = bot::runCampaigns(runs, link, options);
-            if (command == "balance") {
-                // The goal over the whole level file: a new player wins every level within three
-                // attempts, a tidy one earns three stars everywhere, whatever the seed.
-                int faults = 0;
-                for (const bot::CampaignResult& result : results)
-                    for (const std::string& fault : bot::balanceFaults(result, options.levels)) {
-                        std::printf("%s\n", fault.c_str());
-                        ++faults;
-                    }
-                std::printf(faults ? "the balance goal is not met\n" : "the balance goal is met\n");
-                return faults ? 1 : 0;
-            }
-            // The pages and plots show the first seed's campaigns; the findings hold them all.
             const std::string out = opt.count("--out") ? opt["--out"] : "data";
-            for (const bot::CampaignResult& result : results) {
+            std::error_code made;
+            for (const std::string& dir : {replays, command == "report" ? out : std::string()})
+                if (!dir.empty() && !std::filesystem::create_directories(dir, made) && made) {
+                    std::fprintf(stderr, "counter-rush-bot: cannot make %s: %s\n", dir.c_str(), made.message().c_str());
+                    return 1;
+                }
+            const auto started = std::chrono::steady_clock::now();
+            const std::vector<bot::CampaignResult> held =
+                bot::runCampaigns(bot::populationRuns(bot::heldOutSeeds(heldOut), replays), link, options, jobs);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const bot::BalanceJudgement judged = bot::judgeBalance(held, link.dataDir, options.levels);
+            if (command == "balance") {
+                for (const std::string& line : judged.figures) std::printf("%s\n", line.c_str());
+                for (const std::string& line : judged.faults) std::printf("MISSED: %s\n", line.c_str());
+                std::printf("%zu held-out campaigns in %.0f s, %d at a time: the balance goal is %s\n", held.size(),
+                            seconds, jobs, judged.faults.empty() ? "met" : "not met");
+                return judged.faults.empty() ? 0 : 1;
+            }
+            const std::vector<bot::CampaignResult> tuned =
+                bot::runCampaigns(bot::populationRuns(bot::tuningSeeds(tuning), replays), link, options, jobs);
+            std::string error;
+            for (const bot::CampaignResult& result : tuned) {
                 if (result.seed != 1) continue;
-                std::string error;
-                if (!bot::writeReport(result, out, replayOf(result.skill, 1), &error)) {
+                if (!bot::writeReport(result, out, replays.empty() ? "" : replays + "/" + result.skill + "-1.replay", &error)) {
                     std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
                     return 1;
                 }
                 std::printf("%s player: %zu levels, written to %s/balance-%s.md\n", result.skill.c_str(),
                             result.rows.size(), out.c_str(), result.skill.c_str());
             }
+            if (!bot::writePopulationReport(tuned, held, bot::judgeBalance(tuned, link.dataDir, options.levels), judged,
+                                            link.dataDir, options.levels, out, &error)) {
+                std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
+                return 1;
+            }
             const std::string findingsFile = out + "/balance-findings.json";
             std::ofstream findingsOut(findingsFile);
-            findingsOut << bot::findings(results, link.dataDir).dump(1) << "\n";
+            findingsOut << bot::findings(tuned, link.dataDir).dump(1) << "\n";
             if (!findingsOut.flush()) {
                 std::fprintf(stderr, "counter-rush-bot: cannot write %s\n", findingsFile.c_str());
                 return 1;
             }
-            std::printf("findings of %zu campaigns written to %s\n", results.size(), findingsFile.c_str());
+            std::printf("findings of %zu tuning campaigns written to %s; the goal on %zu held-out ones: %s (%s/balance.md)\n",
+                        tuned.size(), findingsFile.c_str(), held.size(), judged.faults.empty() ? "met" : "not met",
+                        out.c_str());
             return 0;
         }
         if (command == "replay") {
@@ -150,7 +162,7 @@ int main(int argc, char** argv) {
             bot::GameLink game(link);
             bot::CampaignOptions options;
             options.seed = link.seed;
-            bot::CampaignResult result = bot::Campaign(game, skill, options).run();
+            bot::CampaignResult result = bot::Campaign(game, bot::playerOf(skill, link.seed), options).run();
             const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
             std::printf("%zu levels, %.0f s of game time in %.2f s of CPU: %.0fx real time, %llu driver commands\n",
                         result.rows.size(), result.gameSeconds, cpu, result.gameSeconds / cpu,
@@ -162,7 +174,7 @@ int main(int argc, char** argv) {
             bot::CampaignOptions options;
             options.levels = std::atoi(opt.count("--levels") ? opt["--levels"].c_str() : "40");
             options.seed = link.seed;
-            bot::Campaign campaign(game, skill, options);
+            bot::Campaign campaign(game, bot::playerOf(skill, link.seed), options);
             bot::CampaignResult result = campaign.run();
             game.finishRecording();
             for (const std::string& line : result.log) std::printf("%s\n", line.c_str());

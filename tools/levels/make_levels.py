@@ -205,14 +205,37 @@ def progress(n):
     return (n - 1) / (LEVEL_COUNT - 1)
 
 
-def customer_count(n):
+# The first restaurant's last levels pay for the second restaurant's door: a few more guests,
+# with the time to serve them, so a new player reaches its price with few replays.
+LATE_PAY = {"table": 1, "from": 31, "guests": 3, "seconds": 15}
+
+
+def late_pay(table, n):
+    return table == LATE_PAY["table"] and n >= LATE_PAY["from"]
+
+
+def customer_count(table, n):
     # From level 2 on, enough guests that serving all of them well leaves room for three stars.
-    return 3 if n == 1 else round(5.5 + 11.5 * progress(n))
+    if n == 1:
+        return 3
+    return round(5.5 + 11.5 * progress(n)) + (LATE_PAY["guests"] if late_pay(table, n) else 0)
 
 
-def customer_time(n):
+# Base patience (that of a guest with three orders; one order waits a third of it) from level 2
+# to level 40. Early on a one-order guest outlasts cooking, four slow taps and a ten-second
+# lapse of a beginner; it tightens along the curve.
+PATIENCE = {1: (84, 66), 2: (76, 64)}
+# Levels the population found harder for a new player than the curve asks of the middle one,
+# mended with more patience (seconds of base patience added), not with a lower target.
+PATIENCE_MENDS = {}
+
+
+def customer_time(table, n):
     # Level 1 is the serving tutorial: a new player reads each hint while the bar runs.
-    return 120 if n == 1 else round(48 + 14 * progress(n))
+    if n == 1:
+        return 120
+    first, last = PATIENCE[table]
+    return round(first + (last - first) * progress(n)) + PATIENCE_MENDS.get((table, n), 0)
 
 
 def target_share(n):
@@ -220,11 +243,13 @@ def target_share(n):
     return 0.55 + 0.42 * progress(n) ** 1.2
 
 
-def countdown(n):
+def countdown(table, n):
     """Countdown in seconds. Roomy at first, where a plain kitchen serves everyone in well
-    under a minute; at the end a little more than a kitchen upgraded one step needs to serve
-    everyone, and less than a plain one needs."""
-    return 90 if n == 1 else round_to(75 + 25 * progress(n), 5)
+    under a minute; later long enough for a new player, who cooks for one guest at a time in a
+    kitchen upgraded a step or two, to serve most of the queue."""
+    if n == 1:
+        return 90
+    return round_to(80 + 40 * progress(n), 5) + (LATE_PAY["seconds"] if late_pay(table, n) else 0)
 
 
 def round_to(value, step):
@@ -346,7 +371,7 @@ def draw_level(rng, table, n, earlier=()):
     weights = order_weights(table, n)
     while True:
         customers = [list(c) for c in lead]
-        for count in order_counts(rng, n, customer_count(n) - len(lead)):
+        for count in order_counts(rng, n, customer_count(table, n) - len(lead)):
             c = draw_customer(rng, table, count, weights)
             while customers and sorted(c) == sorted(customers[-1]):
                 c = draw_customer(rng, table, count, weights)
@@ -404,7 +429,7 @@ def design_level(rng, table, n, earlier, last_target, previous=None):
         if n > ALWAYS_THREE_STARS[table]:
             with_tips = no_tip + TIP_PER_ORDER * orders_of(customers)
             target = max(1, min(target, int(with_tips * (1 - STAR_SPARE)) - THREE_STAR_GAP))
-        level = {"Time": countdown(n), "Customer Time": customer_time(n), "Coins": target,
+        level = {"Time": countdown(table, n), "Customer Time": customer_time(table, n), "Coins": target,
                  "Customers": customers}
         differ_from(previous, level, no_tip)
         target, time = level["Coins"], level["Time"]
@@ -430,60 +455,159 @@ def design_level(rng, table, n, earlier, last_target, previous=None):
     return level, note
 
 
-# --- what the player bot found ------------------------------------------------------------------
+# --- the designed curve -------------------------------------------------------------------------
 
-NEW_PLAYER_ATTEMPTS = 3     # a new player should win a level within this many tries
-NEW_PLAYER_MARGIN = 0.97    # the target sits this far under the least such a player reached
+# A few warm-up levels nearly nobody loses, then episodes of four to six levels. Each opens with
+# something new (a dish or station; in the first restaurant's last episodes, where every station
+# is open, a busier mix of guests), eases off a little, ramps up and closes with a harder level.
+# The middle player's share of first-try wins is the curve: about 90 % early, 60-70 % late, the
+# second restaurant starting a little above where the first ends.
+WARM_UP = {1: (100, 98, 96), 2: (98, 94, 90)}
+EPISODES = {
+    1: [(4, 7, "hot dog"), (8, 11, "hot dog with sauce, burger with salad"),
+        (12, 15, "cheese on burgers"), (16, 21, "mustard, chicken, desserts"), (22, 26, "fries"),
+        (27, 31, "more guests with three orders"), (32, 35, "longer queues"),
+        (36, 40, "the full menu at its busiest")],
+    2: [(4, 9, "BBQ, BBQ with sauce"), (10, 14, "steak with salad and sauce"),
+        (15, 18, "BBQ with salad, ice cream"), (19, 23, "fish"), (24, 27, "more guests with three orders"),
+        (28, 31, "longer queues"), (32, 35, "every station busy"), (36, 40, "the full menu at its busiest")],
+}
+# The episodes' middle level of first-try wins, first and last episode of each restaurant.
+EPISODE_BASE = {1: (90, 71), 2: (76, 68)}
+OPENER_EASE, RAMP_FROM, RAMP_TO, CLOSER_DROP = 4, 2, -3, 10
+
+
+def designed_first_try(table):
+    """Percent of middle players who should win each level at the first try."""
+    curve = list(WARM_UP[table])
+    first, last = EPISODE_BASE[table]
+    episodes = EPISODES[table]
+    for e, (start, end, _) in enumerate(episodes):
+        base = first + (last - first) * e / (len(episodes) - 1)
+        length = end - start + 1
+        for k in range(length):
+            if k == 0:
+                offset = OPENER_EASE
+            elif k == length - 1:
+                offset = -CLOSER_DROP
+            else:
+                offset = RAMP_FROM + (RAMP_TO - RAMP_FROM) * (k - 1) / max(length - 3, 1)
+            curve.append(round(base + offset))
+    assert len(curve) == LEVEL_COUNT, "the episodes must cover every level"
+    return curve
+
+
+# --- what the population of players found -------------------------------------------------------
+
 THREE_STAR_GAP = 40         # three stars ask this many coins over the target
-TIDY_MARGIN = 0.97
 ALWAYS_THREE_STARS = {1: 3, 2: 0}   # the first restaurant's first levels give three stars anyway
+# The target sits this far under the least a new player earned at the first try, and under the
+# least a tidy one earned less the three-star gap: the held-out campaigns hold players the
+# tuning ones did not, and the new player has three tries. First tries only: how often a
+# player replays depends on the target itself, and a measure that moved with it would never
+# settle.
+NEW_PLAYER_MARGIN = 0.95
+TIDY_MARGIN = 0.95
+TUTORIALS = (1,)            # levels kept as they are: the lessons
+UNMEASURED_SHARE = 0.6      # of the model's target, for a level the findings did not measure
+# Levels whose measured target swung between two values from one round of campaigns to the
+# next (a target there decides whether some players replay, which changes what they earn
+# later), and the second restaurant's levels after the first of them (27, held at the lowest
+# of its swing), whose findings that swing moves: held at the values the population last gave.
+PINNED_TARGETS = {(1, 21): 110,
+                  (2, 27): 140, (2, 28): 160, (2, 29): 165, (2, 30): 145, (2, 31): 195,
+                  (2, 32): 150, (2, 33): 165, (2, 34): 245, (2, 35): 180, (2, 36): 200,
+                  (2, 37): 195, (2, 38): 175, (2, 39): 205, (2, 40): 240}
 
 
-def caps_from_findings(findings, table, n, customers):
-    """The highest target the campaigns measured on a level justify, with what they saw; None
-    when the level was never measured with these guests."""
+def quantile(values, share):
+    """The value below which `share` of the values lie, between neighbours."""
+    ordered = sorted(values)
+    at = share * (len(ordered) - 1)
+    low = math.floor(at)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (at - low)
+
+
+def round_target(value):
+    return max(1, int(value)) if value < 50 else int(value // 5 * 5)
+
+
+def population_target(findings, table, n, level, first_try):
+    """The target the population's campaigns ask for a level, with what it rests on; None when
+    the level was never measured as it stands (guests, countdown and patience)."""
     entry = findings.get("restaurants", {}).get(str(table), {}).get(str(n))
-    if not entry or entry.get("customers") != customers:
+    if not entry or (entry.get("customers"), entry.get("time"), entry.get("patience")) != \
+            (level["Customers"], level["Time"], level["Customer Time"]):
         return None
-    # A target the findings lowered stays lowered: the campaigns that measured it passed with it,
-    # and a target that rose again would only be lowered again by the next report.
-    cap, seen = entry["target"], []
-    new = [attempts[:NEW_PLAYER_ATTEMPTS] for attempts in entry.get("new", []) if attempts]
-    if new:
-        least = min(max(a) for a in new)
-        cap = min(cap, int(least * NEW_PLAYER_MARGIN))
-        seen.append("a new player earned at least %d within %d tries" % (least, NEW_PLAYER_ATTEMPTS))
-    tidy = [attempts for attempts in entry.get("tidy", []) if attempts]
-    if tidy:
-        least = min(max(a) for a in tidy)
-        if n > ALWAYS_THREE_STARS[table]:
-            cap = min(cap, int(least * TIDY_MARGIN) - THREE_STAR_GAP)
-        seen.append("a tidy one at least %d" % least)
-    return cap, ", ".join(seen)
+    middle = [a[0] for a in entry.get("middle", []) if a]
+    new = [a[0] for a in entry.get("new", []) if a]
+    tidy = [a[0] for a in entry.get("tidy", []) if a]
+    if not middle or not new:
+        return None
+    # The middle player's first tries: the target that the designed share of them reach.
+    curve = quantile(middle, 1 - first_try / 100)
+    caps = {"curve": curve, "new": min(new) * NEW_PLAYER_MARGIN}
+    if tidy and n > ALWAYS_THREE_STARS[table]:
+        caps["tidy"] = min(tidy) * TIDY_MARGIN - THREE_STAR_GAP
+    bound = min(caps, key=caps.get)
+    # Halfway from the target the level was measured with: a target changes how often players
+    # replay and so what they earn later, and a full step each round can swing between two
+    # targets for ever; half steps settle.
+    measured_with = entry.get("target")
+    value = caps[bound] if measured_with is None else (caps[bound] + measured_with) / 2
+    return {"target": round_target(value), "cap": round(caps[bound]), "bound": bound, "curve": round(curve),
+            "new_least": min(new), "middle_p20": round(quantile(middle, 0.2))}
 
 
 def apply_findings(table, levels, notes, findings):
-    """Lowers each target to what the bot's campaigns reached; a level that would then look like
-    the one before gets five more seconds rather than a higher target."""
+    """Sets each measured level's target from what the population reached, up or down; a level
+    that would then look like the one before gets five more seconds rather than another target."""
+    curve = designed_first_try(table)
     for n, (level, note) in enumerate(zip(levels, notes), start=1):
-        found = caps_from_findings(findings, table, n, level["Customers"])
-        if found and 1 <= found[0] < level["Coins"]:
-            note["lowered"] = (level["Coins"], found[0], found[1])
-            level["Coins"] = found[0]
+        note["first_try"] = curve[n - 1]
+        if n in TUTORIALS:
+            continue
+        found = population_target(findings, table, n, level, curve[n - 1])
+        if found:
+            found["model"] = level["Coins"]
+            if (table, n) in PINNED_TARGETS:
+                found["target"], found["bound"] = PINNED_TARGETS[(table, n)], "pinned"
+            level["Coins"] = min(found["target"], note["no_tip"])
+            note["found"] = found
+        else:
+            # Not measured as it stands: a target low enough for the campaigns to get past it
+            # and measure the levels after it.
+            level["Coins"] = round_target(UNMEASURED_SHARE * level["Coins"])
     for previous, level, note in zip(levels, levels[1:], notes[1:]):
         if (previous["Time"], previous["Coins"], len(previous["Customers"])) == \
                 (level["Time"], level["Coins"], len(level["Customers"])):
-            level["Time"] += 5
+            level["Coins"] = max(1, level["Coins"] - (1 if level["Coins"] < 50 else 5))
         note["time"], note["target"] = level["Time"], level["Coins"]
 
 
-def read_findings(path):
+def level_file_digest(path):
+    """The digest the bot writes into its findings: FNV-1a over the level file's bytes."""
+    if not path.exists():
+        return "missing"
+    h = 1469598103934665603
+    for byte in path.read_bytes():
+        h = ((h ^ byte) * 1099511628211) % (1 << 64)
+    return "%016x" % h
+
+
+def read_findings(path, level_file):
     if not path.exists():
         return {}
     try:
-        return json.loads(path.read_text())
+        findings = json.loads(path.read_text())
     except json.JSONDecodeError as e:
         raise SystemExit("%s is not readable JSON (%s): run counter-rush-bot report again" % (path, e))
+    made_on, current = findings.get("levels_digest"), level_file_digest(level_file)
+    if made_on != current:
+        raise SystemExit("%s was made on another level file (levels_digest %s, %s is %s): run "
+                         "counter-rush-bot report on the current one" % (path, made_on, level_file, current))
+    return findings
 
 
 def build_restaurant(table):
@@ -523,6 +647,8 @@ def rules():
                            for o in MENU[t]},
                 "tutorial": {"level_1_only": [main[t], FIRST_DRINK[t]],
                              "level_4_first": second[t]},
+                "episodes": [{"first": a, "last": b, "opens": what} for a, b, what in EPISODES[t]],
+                "middle_first_try": designed_first_try(t),
             }
             for t in MENU
         },
@@ -532,7 +658,11 @@ def rules():
 def rules_text():
     """The rules with one order per line."""
     text = json.dumps(rules(), indent=2)
-    return re.sub(r'\{\s+("from_level": \d+),\s+("price": \d+)\s+\}', r'{\1, \2}', text) + "\n"
+    text = re.sub(r'\{\s+("from_level": \d+),\s+("price": \d+)\s+\}', r'{\1, \2}', text)
+    text = re.sub(r'\{\s+("first": \d+),\s+("last": \d+),\s+("opens": "[^"]*")\s+\}', r'{\1, \2, \3}', text)
+    return re.sub(r'("middle_first_try": )\[([\d,\s]+)\]',
+                  lambda m: m.group(1) + "[" + ", ".join(m.group(2).split()).replace(",,", ",") + "]",
+                  text) + "\n"
 
 
 SHOWN_LEVELS = (1, 2, 4, 5, 8, 10, 12, 15, 18, 20, 22, 25, 30, 35, 40)
@@ -560,7 +690,40 @@ def notes_text(all_notes):
         for o, (dish, *_) in MENU[t].items():
             out.append("| %s | %s | %d | %d | %d |"
                        % (o, dish, MENU[t][o][3], order_price(t, o), order_price(t, o, 2)))
-    out += ["", "## Difficulty curve", "",
+    out += ["", "## Designed curve", "",
+            "Written before the levels are drawn; targets are then set from what a population of",
+            "players reaches (below). Three skills stand for the players: `new` (cooks for the first",
+            "waiting guest only), `middle` (reads every order in view and hands ready items to",
+            "whoever wants them, cooks nothing ahead) and `tidy` (also cooks ahead), each a spread of",
+            "players around its settings. The curve is the share of middle players who win a level",
+            "at their first try:", "",
+            "- A few warm-up levels nearly nobody loses: %s in the first restaurant, %s in the second."
+            % (" / ".join("%d %%" % v for v in WARM_UP[1]), " / ".join("%d %%" % v for v in WARM_UP[2])),
+            "- Then episodes of four to six levels. Each opens with something new and eases off by",
+            "  %d points over the episode's middle, ramps from %+d to %+d, and closes %d points below it."
+            % (OPENER_EASE, RAMP_FROM, RAMP_TO, CLOSER_DROP),
+            "- The episodes' middle falls from %d %% to %d %% in the first restaurant and from %d %% to"
+            % (EPISODE_BASE[1] + EPISODE_BASE[2][:1]),
+            "  %d %% in the second, which starts a little above where the first ends; late levels ask"
+            % EPISODE_BASE[2][1],
+            "  a middle player for a second try about a third of the time.",
+            "- New players must win every level within three tries (the target stays at least %d %%"
+            % round(100 * (1 - NEW_PLAYER_MARGIN)),
+            "  under the least a new player earned at the first try); tidy players earn three stars",
+            "  within three.",
+            "- Patience forgives a beginner's lapse early and tightens along the curve: base patience",
+            "  (three orders; one order waits a third) from %d s at level 2 to %d s at level 40 in the"
+            % PATIENCE[1],
+            "  first restaurant, %d s to %d s in the second; levels 1 keep the lesson's 120 s."
+            % PATIENCE[2], ""]
+    for t in EPISODES:
+        curve = designed_first_try(t)
+        out += ["### Restaurant %d" % t, "", "| Levels | Opens with | First-try wins by level |", "|---|---|---|",
+                "| 1-3 | warm-up | %s |" % ", ".join("%d %%" % v for v in curve[:3])]
+        for a, b, what in EPISODES[t]:
+            out.append("| %d-%d | %s | %s |" % (a, b, what, ", ".join("%d %%" % v for v in curve[a - 1:b])))
+        out.append("")
+    out += ["## Difficulty curve", "",
             "Patience is that of a guest with three orders (two orders get 2/3 of it, one 1/3).",
             "Max: coins if every order is served, without tips / with tips (3 per order) at",
             "default prices / with tips at fully upgraded prices. The last columns come from a",
@@ -586,14 +749,27 @@ def notes_text(all_notes):
                           round(100 * r["target"] / r["no_tip"]), *share,
                           " / ".join("%d" % math.ceil(x) for x in r["serve_all"])))
         out.append("")
-    out += ["## What the player bot found", "",
-            "Targets lowered from the curve by `balance-findings.json` (campaigns of "
-            "`counter-rush-bot report`, see `balance-new.md` and `balance-tidy.md`):", ""]
-    lowered = [(t, r) for t, notes in all_notes.items() for r in notes if "lowered" in r]
-    if not lowered:
-        out.append("None.")
-    for t, r in lowered:
-        out.append("- restaurant %d level %d: %d to %d (%s)" % ((t, r["level"]) + r["lowered"]))
+    out += ["## What the population of players found", "",
+            "Targets from `balance-findings.json` (the tuning campaigns of `counter-rush-bot report`,",
+            "see `balance.md`): the target the designed share of middle players reach at their first",
+            "try, unless a new player's least at the first try (times %.2f) or a tidy player's"
+            % NEW_PLAYER_MARGIN,
+            "least there less the three-star gap (times %.2f, less %d) asks for less. Levels bound by the"
+            % (TIDY_MARGIN, THREE_STAR_GAP),
+            "new player are where a mend of guests or patience belongs, not a lower target.", "",
+            "| Restaurant | Level | Designed first try | Model target | Curve's target | New player's least | "
+            "Middle 20th percentile | Target | Bound by | Middle p20 / target |",
+            "|---|---|---|---|---|---|---|---|---|---|"]
+    for t, notes in all_notes.items():
+        for r in notes:
+            f = r.get("found")
+            if not f:
+                out.append("| %d | %d | %d %% | %d | - | - | - | %d | not measured | - |"
+                           % (t, r["level"], r["first_try"], r["target"], r["target"]))
+                continue
+            out.append("| %d | %d | %d %% | %d | %d | %d | %d | %d | %s | %.2f |"
+                       % (t, r["level"], r["first_try"], f["model"], f["curve"], f["new_least"],
+                          f["middle_p20"], r["target"], f["bound"], f["middle_p20"] / r["target"]))
     out.append("")
     return "\n".join(out)
 
@@ -601,7 +777,7 @@ def notes_text(all_notes):
 def main():
     root = Path(__file__).resolve().parents[2]
     tables, all_notes = [], {}
-    findings = read_findings(root / "data" / "balance-findings.json")
+    findings = read_findings(root / "data" / "balance-findings.json", root / "data" / "JasonTesting.json")
     for t in MENU:
         levels, notes = build_restaurant(t)
         apply_findings(t, levels, notes, findings)

@@ -182,7 +182,7 @@ TEST_F(InputLog, AReplayLineThatIsNotInputOrOutOfBoundsRefusesTheWholeFileNaming
 }
 
 // A mark whose store names a key the game does not judge by parts the replay there, in words.
-TEST_F(InputLog, AMarkWithAKeyTheStoreSummaryLacksPartsTheReplayThere) {
+TEST_F(InputLog, AMarkWithAKeyTheStoreLacksPartsTheReplayThere) {
     std::tm day{};
     day.tm_year = 126;
     day.tm_mday = 5;
@@ -194,7 +194,7 @@ TEST_F(InputLog, AMarkWithAKeyTheStoreSummaryLacksPartsTheReplayThere) {
     app::CommandPlayback playback(replay, *engine, data);
     EXPECT_FALSE(playback.before(0, *engine, 1200, 800));
     const std::string verdict = playback.verdict(*engine);
-    EXPECT_NE(verdict.find("line 2: at mark R1-1/1 the store differs from the recording: tovalCoins 0 recorded, null now"),
+    EXPECT_NE(verdict.find("line 2: at mark R1-1/1 the store differs from the recording: tovalCoins 0 recorded, absent now"),
               std::string::npos)
         << verdict;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -51,25 +52,38 @@ TEST_F(BotReplay, ACampaignReplaysToTheSameStoreAndAChangedLevelFileIsRefused) {
     EXPECT_NE(played.output.find("reached the recorded store"), std::string::npos) << played.output;
     EXPECT_NE(played.output.find("each of its 2 marks"), std::string::npos) << played.output;
 
-    // The recording says the second level began with a coin more than the game will have then.
-    {
-        std::ifstream original(replay);
-        std::ofstream altered(dir / "altered.replay");
-        const std::string mark = "\"mark\":\"R1-2/1\",\"store\":{";
-        for (std::string line; std::getline(original, line);) {
-            if (const size_t at = line.find(mark); at != std::string::npos) {
-                const size_t coins = line.find("\"totalCoins\":", at) + 13;
-                line.replace(coins, line.find(',', coins) - coins,
-                             std::to_string(std::stoi(line.substr(coins)) + 1));
+    // The recording says the second level began otherwise than the game will: with a coin more,
+    // or with a key of the store (one no summary of progress would read) the game never wrote.
+    const std::string mark = "\"mark\":\"R1-2/1\",\"store\":{";
+    struct Alteration {
+        const char* name;
+        std::function<void(std::string& line, size_t store)> edit;
+        const char* named;
+    };
+    const Alteration alterations[] = {
+        {"coin", [](std::string& line, size_t store) {
+             const size_t coins = line.find("\"totalCoins\":", store) + 13;
+             line.replace(coins, line.find(',', coins) - coins, std::to_string(std::stoi(line.substr(coins)) + 1));
+         }, "totalCoins"},
+        {"key", [&](std::string& line, size_t store) { line.insert(store + mark.size(), "\"AWordNeverStored\":1,"); },
+         "AWordNeverStored"},
+    };
+    for (const Alteration& a : alterations) {
+        const fs::path altered = dir / (std::string(a.name) + ".replay");
+        {
+            std::ifstream original(replay);
+            std::ofstream out(altered);
+            for (std::string line; std::getline(original, line);) {
+                if (const size_t at = line.find(mark); at != std::string::npos) a.edit(line, at);
+                out << line << "\n";
             }
-            altered << line << "\n";
         }
+        Outcome parted = run("replay --file " + altered.string() + " --data " + data);
+        EXPECT_EQ(parted.code, 1) << a.name << ": " << parted.output;
+        EXPECT_NE(parted.output.find(std::string("at mark R1-2/1 the store differs from the recording: ") + a.named),
+                  std::string::npos)
+            << a.name << ": " << parted.output;
     }
-    Outcome parted = run("replay --file " + (dir / "altered.replay").string() + " --data " + data);
-    EXPECT_EQ(parted.code, 1) << parted.output;
-    EXPECT_NE(parted.output.find("at mark R1-2/1 the store differs from the recording: totalCoins"),
-              std::string::npos)
-        << parted.output;
 
     // The same game with one level's target changed.
     const fs::path changed = dir / "data";
