@@ -1,5 +1,7 @@
 #include "FuzzGame.h"
 
+#include "app/GameSetup.h"
+#include "app/Options.h"
 #include "scenes/Game.h"
 
 namespace fuzz {
@@ -14,6 +16,17 @@ eng::Engine& game() {
         return e;
     }();
     return *engine;
+}
+
+eng::Engine& startedGame() {
+    static eng::Engine& engine = [] () -> eng::Engine& {
+        eng::Engine& e = game();
+        app::Options options;
+        std::string error;
+        app::startGame(e, options, &error);
+        return e;
+    }();
+    return engine;
 }
 
 }  // namespace fuzz

@@ -9,5 +9,7 @@ namespace fuzz {
 
 // Builds the engine on first use; the level file given (if any) replaces the shipped one.
 eng::Engine& game();
+// The same engine with the game started on it as a launch starts it (built once).
+eng::Engine& startedGame();
 
 }  // namespace fuzz

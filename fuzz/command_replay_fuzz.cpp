@@ -10,17 +10,10 @@
 
 #include "FuzzGame.h"
 #include "app/CommandReplay.h"
-#include "app/GameSetup.h"
 #include "app/InputLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static eng::Engine& e = []() -> eng::Engine& {
-        eng::Engine& engine = fuzz::game();
-        app::Options options;
-        std::string error;
-        app::startGame(engine, options, &error);
-        return engine;
-    }();
+    static eng::Engine& e = fuzz::startedGame();
     std::string text(reinterpret_cast<const char*>(data), size);
     if (text.rfind("{\"replay\"", 0) != 0) {
         std::tm day{};

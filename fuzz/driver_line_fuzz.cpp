@@ -10,7 +10,6 @@
 
 #include "FuzzGame.h"
 #include "app/Driver.h"
-#include "app/GameSetup.h"
 #include "engine/JsonLimits.h"
 
 namespace {
@@ -41,10 +40,7 @@ std::string tamed(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static app::Driver* driver = [] {
-        eng::Engine& e = fuzz::game();
-        app::Options options;
-        std::string error;
-        app::startGame(e, options, &error);
+        eng::Engine& e = fuzz::startedGame();
         app::DriverConfig config;
         config.dataDir = COUNTER_RUSH_DATA_DIR;
         return new app::Driver(e, config);

@@ -8,17 +8,10 @@
 #include <string>
 
 #include "FuzzGame.h"
-#include "app/GameSetup.h"
 #include "app/InputLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static eng::Engine& e = []() -> eng::Engine& {
-        eng::Engine& engine = fuzz::game();
-        app::Options options;
-        std::string error;
-        app::startGame(engine, options, &error);
-        return engine;
-    }();
+    static eng::Engine& e = fuzz::startedGame();
     std::string text(reinterpret_cast<const char*>(data), size);
     if (text.rfind("{\"replay\"", 0) != 0)
         text = app::replayHeader(COUNTER_RUSH_DATA_DIR, 1).dump() + "\n" + text;
