@@ -3,14 +3,18 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class Table_Manager;
+class ItemRouter;
 
 class DustBin : public eng::Component {
     ENG_COMPONENT(DustBin, eng::Component)
 public:
-    eng::Ref<Table_Manager> table_Manager;
+    eng::Ref<ItemRouter> table_Manager;
     int PriceOfItem = 0;
 
     void fields(eng::FieldIO& io) override;
+    // An item thrown away hops into the bin, which then takes it.
+    void Throw(eng::GameObject* item);
     void BinItem(eng::GameObject* item);
+
+    static constexpr float kJumpSeconds = 0.2f;
 };

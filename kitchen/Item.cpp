@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "kitchen/Item_Manager.h"
 #include "kitchen/LevelPicture.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void Item::fields(eng::FieldIO& io) {
     TapDrag::fields(io);
@@ -25,7 +25,7 @@ void Item::DispenserRelease() {
     if (IsClickAble || IsDragAble) {
         eng::GameObject* handed = IsInstantiable ? ObjInstance.alive() : gameObject();
         Item_Manager* manager = itemManager.alive();
-        Table_Manager* tm = manager ? manager->table_Manager.alive() : nullptr;
+        ItemRouter* tm = manager ? manager->table_Manager.alive() : nullptr;
         if (handed && tm) {
             tm->Item_Received(handed);
         } else if (handed && IsInstantiable) {

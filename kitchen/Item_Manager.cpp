@@ -2,7 +2,7 @@
 
 #include "kitchen/Item.h"
 #include "kitchen/ReadyToServe.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void Item_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("item", item)("readyItems", readyItems);
@@ -16,5 +16,5 @@ void Item_Manager::Start() {
 }
 
 void Item_Manager::Item_SentTop(eng::GameObject* obj) {
-    if (Table_Manager* tm = table_Manager.alive(); tm && obj) tm->Item_Received(obj);
+    if (ItemRouter* tm = table_Manager.alive(); tm && obj) tm->Item_Received(obj);
 }

@@ -5,14 +5,14 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class Table_Manager;
+class ItemRouter;
 class Item;
 class ReadyToServe;
 
 class Item_Manager : public eng::Component {
     ENG_COMPONENT(Item_Manager, eng::Component)
 public:
-    eng::Ref<Table_Manager> table_Manager;
+    eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Item>> item;
     std::vector<eng::Ref<ReadyToServe>> readyItems;
 

@@ -4,7 +4,7 @@
 #include "engine/Graphics.h"
 #include "kitchen/Maker_Manager.h"
 #include "kitchen/ReadyToServe.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void Maker::fields(eng::FieldIO& io) {
     io("maker_Manager", maker_Manager)("readyToServe", readyToServe)("MakeTimerObj", MakeTimerObj)(
@@ -26,7 +26,7 @@ void Maker::MakingStart() {
 
 void Maker::MakingDone() {
     ReadyToServe* tray = readyToServe.alive();
-    Table_Manager* tm = tableManager();
+    ItemRouter* tm = tableManager();
     for (int i = 0; tray && i < CopyToMake; ++i) {
         eng::GameObject* copy = eng::instantiate(tray->gameObject());
         auto* item = copy->get<ReadyToServe>();
@@ -42,7 +42,7 @@ void Maker::MakingDone() {
     showChild(kBusyChild, false);
 }
 
-Table_Manager* Maker::tableManager() const {
+ItemRouter* Maker::tableManager() const {
     Maker_Manager* manager = maker_Manager.alive();
     return manager ? manager->table_Manager.alive() : nullptr;
 }

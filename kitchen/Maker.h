@@ -11,7 +11,7 @@
 
 class Maker_Manager;
 class ReadyToServe;
-class Table_Manager;
+class ItemRouter;
 
 class Maker : public eng::Component {
     ENG_COMPONENT(Maker, eng::Component)
@@ -37,7 +37,7 @@ public:
     virtual void UpgradeItself() {}
 
 protected:
-    Table_Manager* tableManager() const;
+    ItemRouter* tableManager() const;
     void showChild(int index, bool on) const;
     // Shows the ring and runs its fill down to 0 over `seconds`, then calls done.
     void RunRing(float seconds, void (Maker::*done)());

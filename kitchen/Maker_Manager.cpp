@@ -1,7 +1,7 @@
 #include "kitchen/Maker_Manager.h"
 
 #include "kitchen/Maker.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void Maker_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("maker", maker);
@@ -13,5 +13,5 @@ void Maker_Manager::Start() {
 }
 
 void Maker_Manager::Item_SentTop(eng::GameObject* obj) {
-    if (Table_Manager* tm = table_Manager.alive()) tm->sendItemsOnHolders(obj);
+    if (ItemRouter* tm = table_Manager.alive()) tm->sendItemsOnHolders(obj);
 }

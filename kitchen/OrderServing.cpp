@@ -1,7 +1,7 @@
 #include "kitchen/OrderServing.h"
 
 #include "engine/Engine.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void OrderServing::fields(eng::FieldIO& io) {
     TapDrag::fields(io);
@@ -13,7 +13,7 @@ void OrderServing::OnPointerUp(const eng::PointerEvent&) { ServingRelease(); }
 
 void OrderServing::ServingRelease() {
     if (IsClickAble || IsDragAble) {
-        if (Table_Manager* tm = table_Manager.alive()) tm->Item_Received(gameObject());
+        if (ItemRouter* tm = table_Manager.alive()) tm->Item_Received(gameObject());
         if (tapWindow == 0) {
             tapWindow = eng::after(this, kTapWindowSeconds, [this] {
                 doubleTap = 0;

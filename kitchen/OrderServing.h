@@ -7,7 +7,7 @@
 #include "engine/Scheduler.h"
 #include "kitchen/TapDrag.h"
 
-class Table_Manager;
+class ItemRouter;
 
 class OrderServing : public TapDrag {
     ENG_COMPONENT(OrderServing, TapDrag)
@@ -17,7 +17,7 @@ public:
     int totalXp = 0;
     int doubleTap = 0;
     eng::CallId tapWindow = 0;  // 0 while no window runs
-    eng::Ref<Table_Manager> table_Manager;
+    eng::Ref<ItemRouter> table_Manager;
 
     static constexpr float kTapWindowSeconds = 1.0f;
 

@@ -13,7 +13,7 @@
 #include "kitchen/PlateRow.h"
 #include "kitchen/Steamer.h"
 #include "kitchen/Stove.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 #include "progress/Preferences.h"
 
 namespace {
@@ -211,6 +211,6 @@ void Plate::OnServingAction() {
 void Plate::IncreaseDoubleTap() {
     doubleTap += 1;
     if (doubleTap < 2) return;
-    if (Table_Manager* tm = table_Manager.alive()) tm->IteminTrash(gameObject());
+    if (ItemRouter* tm = table_Manager.alive()) tm->IteminTrash(gameObject());
     StopTapWindow();
 }

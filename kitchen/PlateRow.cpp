@@ -4,7 +4,7 @@
 
 #include "kitchen/Plate.h"
 #include "level/Product_Handler.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 #include "screens/Tutorial.h"
 
 namespace {
@@ -20,9 +20,9 @@ void playHint(Plate&) {
     if (Tutorial* t = Tutorial::instance.alive()) t->PlayTutOfIds(Id);
 }
 
-template <void (Table_Manager::*Release)()>
+template <void (ItemRouter::*Release)()>
 void releaseLevel(Plate& plate) {
-    if (Table_Manager* tm = plate.table_Manager.alive()) (tm->*Release)();
+    if (ItemRouter* tm = plate.table_Manager.alive()) (tm->*Release)();
 }
 
 constexpr char kBurgerHint[] = "T1_A1";
@@ -34,10 +34,10 @@ const std::array<PlateRow, 4> kRows{{
      &playHint<kBurgerHint>},
     {"HotPlate", "hPlateLock", "hPlateupdate", "HotBread", "HotPatty", nullptr,
      {"Sause", "Mustard"}, 0.2f, &recognise<&Product_Handler::HotIdFound>, "hPattytutDrag",
-     &releaseLevel<&Table_Manager::Level4Starting>},
+     &releaseLevel<&ItemRouter::Level4Starting>},
     {"T2BBQPlate", "t2BBQPlateLock", "t2BBQPlateupdate", nullptr, "T2BBQ", "t2bbqPlate",
      {"T2BBQSalad", "T2BBQSause"}, 0.0f, &recognise<&Product_Handler::T2BBQIdFound>,
-     "t2BBQtutDrag", &releaseLevel<&Table_Manager::t2Level4Starting>},
+     "t2BBQtutDrag", &releaseLevel<&ItemRouter::t2Level4Starting>},
     {"T2SteakPlate", "t2SteakPlateLock", "t2SteakPlateupdate", nullptr, "T2Steak", "t2steakPlate",
      {"T2SteakSalad", "T2SteakSause"}, 0.0f, &recognise<&Product_Handler::T2SteakIdFound>,
      "t2SteaktutDrag", &playHint<kSteakHint>},

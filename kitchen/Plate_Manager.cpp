@@ -4,7 +4,7 @@
 #include "kitchen/CookingItem.h"
 #include "kitchen/Plate.h"
 #include "kitchen/PlateAddOn.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void Plate_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("plates", plates);

@@ -5,13 +5,13 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class Table_Manager;
+class ItemRouter;
 class Plate;
 
 class Plate_Manager : public eng::Component {
     ENG_COMPONENT(Plate_Manager, eng::Component)
 public:
-    eng::Ref<Table_Manager> table_Manager;
+    eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Plate>> plates;
 
     void fields(eng::FieldIO& io) override;

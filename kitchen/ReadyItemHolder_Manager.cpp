@@ -4,7 +4,7 @@
 #include "kitchen/ReadyItemHolder.h"
 #include "kitchen/ReadyItemHolderRow.h"
 #include "kitchen/ReadyToServe.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void ReadyItemHolder_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("readyItemHolder", readyItemHolder);

@@ -6,13 +6,13 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class Table_Manager;
+class ItemRouter;
 class ReadyItemHolder;
 
 class ReadyItemHolder_Manager : public eng::Component {
     ENG_COMPONENT(ReadyItemHolder_Manager, eng::Component)
 public:
-    eng::Ref<Table_Manager> table_Manager;
+    eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<ReadyItemHolder>> readyItemHolder;  // in the scene's fixed order
 
     void fields(eng::FieldIO& io) override;

@@ -2,7 +2,7 @@
 
 #include "kitchen/CookingItem.h"
 #include "kitchen/Steamer.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void Steamer_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("steamer", steamer);

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "kitchen/Stove.h"
-#include "level/Table_Manager.h"
+#include "kitchen/ItemRouter.h"
 
 void Stove_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("stoves", stoves);

@@ -5,13 +5,13 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class Table_Manager;
+class ItemRouter;
 class Stove;
 
 class Stove_Manager : public eng::Component {
     ENG_COMPONENT(Stove_Manager, eng::Component)
 public:
-    eng::Ref<Table_Manager> table_Manager;
+    eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Stove>> stoves;
 
     void fields(eng::FieldIO& io) override;

@@ -2,14 +2,6 @@
 
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
-#include "kitchen/CookingItem.h"
-#include "kitchen/DustBin.h"
-#include "kitchen/OrderServing.h"
-#include "kitchen/PlateAddOn.h"
-#include "kitchen/Plate_Manager.h"
-#include "kitchen/ReadyItemHolder_Manager.h"
-#include "kitchen/Steamer_Manager.h"
-#include "kitchen/Stove_Manager.h"
 #include "level/Customer_Manager.h"
 #include "level/Economy_Handler.h"
 #include "level/LevelMessage.h"
@@ -29,11 +21,8 @@ void Table_Manager::fields(eng::FieldIO& io) {
                                                                         timeRanout)(
         "Customer_InOut", Customer_InOut)("CustomerIdsSent", CustomerIdsSent)(
         "InitialCustomers", InitialCustomers)("tableUIManager", tableUIManager)(
-        "customer_Manager", customer_Manager)("stove_Manager", stove_Manager)("plate_Manager",
-                                                                             plate_Manager)(
-        "readyItemHolder_Manager", readyItemHolder_Manager)("dustBin", dustBin)(
-        "steamerManager", steamerManager)("tutorialLevels", tutorialLevels)("isTutorialLevel",
-                                                                            isTutorialLevel)(
+        "customer_Manager", customer_Manager)("tutorialLevels", tutorialLevels)(
+        "isTutorialLevel", isTutorialLevel)(
         "jumpPower", jumpPower);
     io("levelMessage", levelMessage)("kitchen", kitchen)("levelLoaded", levelLoaded);
 }
@@ -159,51 +148,6 @@ void Table_Manager::CustomerIDsSender() {
     ++Customer_Counter;
 }
 
-void Table_Manager::Item_Received(eng::GameObject* obj) { Item_Sent(obj); }
-
-void Table_Manager::Item_Sent(eng::GameObject* obj) {
-    if (!obj) return;
-    auto* cooking = obj->get<CookingItem>();
-    if (!cooking) {
-        if (obj->get<PlateAddOn>()) {
-            if (Plate_Manager* p = plate_Manager.alive()) p->Item_SentDown(obj);
-        } else if (obj->get<OrderServing>()) {
-            if (Customer_Manager* m = customer_Manager.alive()) m->ServingReceived(obj);
-        }
-        return;
-    }
-    if (!cooking->isCooked && !cooking->isBurned) {
-        if (Stove_Manager* s = stove_Manager.alive()) s->Item_SentDown(obj);
-    } else if (cooking->isCooked && !cooking->isBurned) {
-        if (Plate_Manager* p = plate_Manager.alive()) p->Item_SentDown(obj);
-        if (Steamer_Manager* s = steamerManager.alive()) s->Item_SentDown(obj);
-    } else if (cooking->isCooked && cooking->isBurned) {
-        throwIntoBin(obj);
-    }
-}
-
-void Table_Manager::throwIntoBin(eng::GameObject* item) {
-    DustBin* bin = dustBin.alive();
-    if (!bin) return;
-    eng::Ref<DustBin> binRef(bin);
-    eng::Ref<eng::GameObject> itemRef(item);
-    eng::tweens()
-        .jump(item, bin->gameObject()->position(), jumpPower, 1, kBinJumpSeconds)
-        .onComplete([binRef, itemRef] {
-            DustBin* b = binRef.alive();
-            eng::GameObject* i = itemRef.alive();
-            if (b && i) b->BinItem(i);
-        });
-}
-
-void Table_Manager::IteminTrash(eng::GameObject* item) {
-    if (item && item->get<OrderServing>()) throwIntoBin(item);
-}
-
-void Table_Manager::sendItemsOnHolders(eng::GameObject* item) {
-    if (ReadyItemHolder_Manager* h = readyItemHolder_Manager.alive()) h->Item_SentDown(item);
-}
-
 void Table_Manager::GiveReward(int getprice, int tip, bool served) {
     TableUIManager* hud = tableUIManager.alive();
     if (Target* t = hud ? hud->target.alive() : nullptr) t->AddRewardtoUI(getprice, tip, served);
@@ -217,6 +161,11 @@ void Table_Manager::AddXp(int xpadd) {
 void Table_Manager::RemoveReward(int getprice) {
     TableUIManager* hud = tableUIManager.alive();
     if (Target* t = hud ? hud->target.alive() : nullptr) t->RemoveRewardtoUI(getprice);
+}
+
+bool Table_Manager::outOfCoins() const {
+    const TableUIManager* hud = tableUIManager.alive();
+    return hud && hud->GetEarnedCoins() <= 0;
 }
 
 const std::vector<std::string>& Table_Manager::Order_Cases_Setting(const std::string& Id) const {

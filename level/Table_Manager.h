@@ -9,19 +9,15 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "kitchen/ItemRouter.h"
 #include "level/OrderList.h"
 
 class TableUIManager;
 class Customer_Manager;
-class Stove_Manager;
-class Plate_Manager;
-class ReadyItemHolder_Manager;
-class DustBin;
-class Steamer_Manager;
 class LevelMessage;
 
-class Table_Manager : public eng::Component {
-    ENG_COMPONENT(Table_Manager, eng::Component)
+class Table_Manager : public ItemRouter {
+    ENG_COMPONENT(Table_Manager, ItemRouter)
 public:
     OrderLists CustomerOrderIds;
     int TargetCoins = 0;
@@ -37,14 +33,8 @@ public:
     int InitialCustomers = 4;
     eng::Ref<TableUIManager> tableUIManager;
     eng::Ref<Customer_Manager> customer_Manager;
-    eng::Ref<Stove_Manager> stove_Manager;
-    eng::Ref<Plate_Manager> plate_Manager;
-    eng::Ref<ReadyItemHolder_Manager> readyItemHolder_Manager;
-    eng::Ref<DustBin> dustBin;
-    eng::Ref<Steamer_Manager> steamerManager;
     std::vector<int> tutorialLevels;
     bool isTutorialLevel = false;
-    float jumpPower = 1.5f;
 
     // Shown instead of the level when the level resource cannot be read; the kitchen's
     // stations are put away then, so that none of them starts (or stores a tutorial step).
@@ -58,15 +48,14 @@ public:
     static constexpr float kCustomerDelay = 4.0f;
     static constexpr float kWaveStep = 9.0f;
     static constexpr float kDecisionDelay = 4.0f;
-    static constexpr float kBinJumpSeconds = 0.2f;
 
     void fields(eng::FieldIO& io) override;
     void Start() override;  // level start
 
     void Table1Starting();
     void Table2Starting();
-    void Level4Starting();
-    void t2Level4Starting();
+    void Level4Starting() override;
+    void t2Level4Starting() override;
     void InitialCustomerSending();
     eng::Routine PlayGame();
     void SendCustomerOnly();
@@ -76,14 +65,10 @@ public:
     void CustomerIdsetter();
     void CustomerIDsSender();
 
-    void Item_Received(eng::GameObject* obj);
-    void Item_Sent(eng::GameObject* obj);
-    void IteminTrash(eng::GameObject* item);
-    void sendItemsOnHolders(eng::GameObject* item);
-
     void GiveReward(int getprice, int tip, bool served);
     void AddXp(int xpadd);
-    void RemoveReward(int getprice);
+    void RemoveReward(int getprice) override;
+    bool outOfCoins() const override;
     const std::vector<std::string>& Order_Cases_Setting(const std::string& Id) const;
 
     void DecisionMaking();
@@ -92,7 +77,6 @@ public:
 
 private:
     void startRestaurant(const char* serveTutKey, const char* level4TutKey);
-    void throwIntoBin(eng::GameObject* item);
     void showLevelProblem();
     // The opening wave and the countdown run once a level: a tikka or hot-dog lesson left half
     // done and finished on a later level must not start a second clock.

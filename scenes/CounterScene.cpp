@@ -46,6 +46,7 @@ CounterParts buildCounterScene(eng::World& w, const RestaurantLook& look) {
     parts.customers = w.create("Customer_Manager")->add<Customer_Manager>();
     parts.customers->table_Manager = parts.table;
     parts.table->customer_Manager = parts.customers;
+    parts.table->addStation(ItemKind::Serving, parts.customers, &Customer_Manager::ServingReceived);
 
     buildLevelHud(w, parts);
     parts.table->tableUIManager = parts.hud;

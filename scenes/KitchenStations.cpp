@@ -103,9 +103,11 @@ void buildManagers(eng::World& w, KitchenRefs& refs) {
     refs.stoves->table_Manager = refs.table;
     refs.steamers->table_Manager = refs.table;
     if (refs.table) {
-        refs.table->plate_Manager = refs.plates;
-        refs.table->stove_Manager = refs.stoves;
-        refs.table->steamerManager = refs.steamers;
+        // A cooked item is offered to the plates first, then to the steamers.
+        refs.table->addStation(ItemKind::AddOn, refs.plates, &Plate_Manager::Item_SentDown);
+        refs.table->addStation(ItemKind::Uncooked, refs.stoves, &Stove_Manager::Item_SentDown);
+        refs.table->addStation(ItemKind::Cooked, refs.plates, &Plate_Manager::Item_SentDown);
+        refs.table->addStation(ItemKind::Cooked, refs.steamers, &Steamer_Manager::Item_SentDown);
     }
     auto* sound = w.create(Plate::kPlacementSound, root)->add<eng::AudioSource>();
     sound->clip = "place";
@@ -117,7 +119,7 @@ void buildDustBin(eng::World& w, KitchenRefs& refs, eng::Vec3 at) {
     o->add<eng::AudioSource>()->clip = "trash";
     refs.dustBin = o->add<DustBin>();
     refs.dustBin->table_Manager = refs.table;
-    if (refs.table) refs.table->dustBin = refs.dustBin;
+    if (refs.table) refs.table->addStation(ItemKind::Trash, refs.dustBin, &DustBin::Throw);
     // The coins a binned item costs pop where it went, not by a guest who had nothing to do
     // with it.
     TableUIManager* hud = refs.table ? refs.table->tableUIManager.get() : nullptr;

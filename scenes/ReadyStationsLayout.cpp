@@ -198,7 +198,7 @@ Managers buildManagers(eng::World& w, eng::GameObject* kitchen, Table_Manager* t
     makers->table_Manager = table;
     auto* holders = w.create("ReadyItemHolder_Manager", kitchen)->add<ReadyItemHolder_Manager>();
     holders->table_Manager = table;
-    if (table) table->readyItemHolder_Manager = holders;
+    if (table) table->addStation(ItemKind::Made, holders, &ReadyItemHolder_Manager::Item_SentDown);
     return {{kitchen, table, makers}, holders};
 }
 
