@@ -65,6 +65,7 @@ void Engine::frame(float dt) {
     startAndUpdate(clock_.deltaTime);
     scenesUpdated_ = world_.scenesLoaded();
     scheduler_.step(clock_.time);
+    callbacks_.drain();
     tweens_.step(clock_.deltaTime);
     overlaps();
     world_.endFrame();

@@ -8,6 +8,7 @@
 
 #include "engine/Ads.h"
 #include "engine/Audio.h"
+#include "engine/CallbackQueue.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
@@ -45,7 +46,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // One frame of dt real seconds, in a fixed order: input events, Start and Update,
-    // due delayed calls and routine steps, tweens and their completions, overlap enter/exit,
+    // due delayed calls and routine steps, callbacks posted from other threads (SDK answers),
+    // tweens and their completions, overlap enter/exit,
     // deferred destroys and scene loads, then the store commits the frame's writes.
     void frame(float dt);
     // What the frame shows. A scene built at the end of a frame has not yet started: its
@@ -67,6 +69,7 @@ public:
     AudioBackend& audio() { return *audio_; }
     DeviceServices& device() { return *device_; }
     AdsSdk& ads() { return *ads_; }
+    CallbackQueue& callbacks() { return callbacks_; }
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     const std::string& storeNotice() const { return storeNotice_; }
@@ -91,6 +94,7 @@ private:
     Camera camera_;
     Random random_;
     Resources resources_;
+    CallbackQueue callbacks_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<DeviceServices> device_;

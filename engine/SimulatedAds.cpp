@@ -74,10 +74,8 @@ public:
 }  // namespace
 
 void SimulatedAds::initialize(std::function<void()> done) {
-    // Answers on the game thread, a frame later, like a real SDK's callback would arrive.
-    engine().scheduler().after(nullptr, 0, [done = std::move(done)] {
-        if (done) done();
-    });
+    // A real SDK answers on a thread of its own; its answers reach the game at the next frame.
+    engine().callbacks().post(std::move(done));
 }
 
 AdId SimulatedAds::load(AdFormat format, const std::string& unitId, const AdRequest& request,
@@ -150,11 +148,15 @@ int SimulatedAds::loadsStarted(AdFormat format) const {
 }
 
 void SimulatedAds::notify(AdId id, AdEvent e, const std::string& detail) {
-    auto it = adverts_.find(id);
-    if (it == adverts_.end() || !it->second.listener) return;
-    // A copy: the listener may destroy its advert, and with it the stored listener.
-    AdListener listener = it->second.listener;
-    listener(e, detail);
+    // Posted, as a real SDK's answer from its own thread is: the game hears it at the frame's
+    // callback point, and not at all if it has destroyed the advert by then.
+    engine().callbacks().post([this, id, e, detail] {
+        auto it = adverts_.find(id);
+        if (it == adverts_.end() || !it->second.listener) return;
+        // A copy: the listener may destroy its advert, and with it the stored listener.
+        AdListener listener = it->second.listener;
+        listener(e, detail);
+    });
 }
 
 // --- banners ---

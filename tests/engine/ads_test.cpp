@@ -90,6 +90,7 @@ TEST(Ads, ItFailsWhenToldToOrOfflineAndThenHasNothingToShow) {
         EXPECT_FALSE(f.detail.empty());
         EXPECT_FALSE(f.ads.isLoaded(id));
         f.ads.show(id);
+        f.e.frame(kFrame);  // answers reach the game at the frame's callback point
         EXPECT_EQ(f.events.back(), "ad FailedToShow");
         EXPECT_FALSE(f.ads.fullScreenShowing());
     }
@@ -102,6 +103,19 @@ TEST(Ads, CompleteLoadsAnswersEveryWaitingLoadAtOnce) {
     EXPECT_TRUE(f.ads.isLoaded(id));
     step(f.e, 40);  // the load's own answer comes to nothing
     EXPECT_EQ(f.events, std::vector<std::string>{"i Loaded"});
+}
+
+TEST(Ads, AnswersWaitInTheQueueForTheFrameAndADestroyedAdvertHearsNone) {
+    AdsFixture f;
+    eng::AdId kept = f.ads.load(eng::AdFormat::Interstitial, "unit-1", {}, f.record("kept"));
+    eng::AdId gone = f.ads.load(eng::AdFormat::Interstitial, "unit-1", {}, f.record("gone"));
+    f.ads.completeLoads();
+    EXPECT_EQ(f.e.callbacks().pending(), 2u);
+    EXPECT_TRUE(f.events.empty());
+    f.ads.destroy(gone);
+    f.e.frame(kFrame);
+    EXPECT_EQ(f.events, std::vector<std::string>{"kept Loaded"});
+    EXPECT_TRUE(f.ads.isLoaded(kept));
 }
 
 struct CardCase {
@@ -123,6 +137,8 @@ TEST(Ads, AFullScreenCardCoversTheGameUntilItsCloseIsTapped) {
         eng::AdId id = f.loadAndWait(c.format);
         f.events.clear();
         f.ads.show(id);
+        EXPECT_TRUE(f.events.empty());  // told at the frame's callback point, not inside show
+        f.e.frame(kFrame);
         EXPECT_EQ(f.events, std::vector<std::string>{"ad Opened"});
         ASSERT_TRUE(f.ads.fullScreenShowing());
         eng::GameObject* card = eng::world().find("SimulatedAdvert");
@@ -130,6 +146,7 @@ TEST(Ads, AFullScreenCardCoversTheGameUntilItsCloseIsTapped) {
         EXPECT_GE(card->get<eng::Canvas>()->order, 1000);
         EXPECT_FALSE(f.ads.isLoaded(id));  // an advert is used up by showing it
         f.ads.show(id);
+        f.e.frame(kFrame);
         EXPECT_EQ(f.events.back(), "ad FailedToShow");
 
         eng::GameObject* close = eng::world().findPath("SimulatedAdvert/Close");
@@ -173,10 +190,10 @@ TEST(Ads, AVideoPaysOnlyAtTheEndOfItsCountdownOnRealTime) {
     EXPECT_NE(countdown->text.find("earned"), std::string::npos);
     step(f.e, 120);
     f.ads.closeAdvert();
+    f.e.frame(kFrame);
     EXPECT_EQ(f.events, (std::vector<std::string>{"first Opened", "first Rewarded", "first Closed"}));
 
     // Closed early, the other video pays nothing.
-    f.e.frame(kFrame);
     f.events.clear();
     f.ads.show(second);
     step(f.e, 4 * 60);

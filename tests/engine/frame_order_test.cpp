@@ -74,6 +74,7 @@ TEST(FrameOrder, InputUpdateCallsTweensOverlapsDestroysLoadThenCommit) {
     eng::world().create("Updater")->add<Updater>()->victim = victim;
 
     eng::after(nullptr, 0.1f, [&] { log.push_back("delayed call"); });
+    e.callbacks().post([&] { log.push_back("posted callback"); });
     eng::tweens().scale(pressed, {2, 2, 1}, 0.1f).onComplete([&] { log.push_back("tween done"); });
     eng::Vec2 s = e.camera().worldToScreen({0, 0, 0});
     e.input().press(s.x, s.y);
@@ -81,8 +82,10 @@ TEST(FrameOrder, InputUpdateCallsTweensOverlapsDestroysLoadThenCommit) {
     e.frame(0.1f);
     gLog = nullptr;
     EXPECT_EQ(
-        only(log, {"Down", "update", "delayed", "tween", "Enter", "OnDestroy", "scene", "commit"}),
-        (std::vector<std::string>{"Pressed:Down", "update", "delayed call", "tween done",
+        only(log, {"Down", "update", "delayed", "posted", "tween", "Enter", "OnDestroy", "scene",
+                   "commit"}),
+        (std::vector<std::string>{"Pressed:Down", "update", "delayed call", "posted callback",
+                                  "tween done",
                                   "Visitor:Enter Area", "Victim:OnDestroy", "Pressed:OnDestroy",
                                   "Visitor:OnDestroy", "scene built", "commit"}));
 }
