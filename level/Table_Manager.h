@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "level/OrderList.h"
+#include "catalogue/OrderList.h"
 
 class TableUIManager;
 class Customer_Manager;
