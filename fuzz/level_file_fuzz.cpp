@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzGame.h"
-#include "level/Economy_Handler.h"
+#include "catalogue/Economy_Handler.h"
 #include "scenes/Game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

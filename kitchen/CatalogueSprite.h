@@ -2,7 +2,7 @@
 // Pictures the kitchen takes from the order catalogue, and the item name a picture stands for.
 #include <string>
 
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 
 template <std::string Product_Handler::*Field>
 std::string catalogueSprite() {

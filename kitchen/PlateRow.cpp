@@ -3,7 +3,7 @@
 #include <array>
 
 #include "kitchen/Plate.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 #include "kitchen/ItemRouter.h"
 #include "screens/Tutorial.h"
 

@@ -11,7 +11,7 @@
 #include "level/CollectReward.h"
 #include "level/CustomerPosition.h"
 #include "level/Customer_Manager.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 #include "level/Table_Manager.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "level/OrderList.h"
+#include "catalogue/OrderList.h"
 
 class CollectReward;
 class CustomerPosition;

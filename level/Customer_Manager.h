@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "level/OrderList.h"
+#include "catalogue/OrderList.h"
 
 class Table_Manager;
 class Customer;

@@ -2,7 +2,7 @@
 
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
-#include "level/SceneTravel.h"
+#include "catalogue/SceneTravel.h"
 
 void LeaveLevel::fields(eng::FieldIO& io) {
     io("prompt", prompt)("levelSelectScene", levelSelectScene);

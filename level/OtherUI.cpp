@@ -4,7 +4,7 @@
 
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
-#include "level/Economy_Handler.h"
+#include "catalogue/Economy_Handler.h"
 #include "level/TableUIManager.h"
 #include "progress/Preferences.h"
 

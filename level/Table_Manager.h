@@ -9,8 +9,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "catalogue/OrderList.h"
 #include "kitchen/ItemRouter.h"
-#include "level/OrderList.h"
 
 class TableUIManager;
 class Customer_Manager;

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
-#include "level/Economy_Handler.h"
+#include "catalogue/Economy_Handler.h"
 #include "level/HudGuide.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "level/Economy_Handler.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Economy_Handler.h"
+#include "catalogue/Product_Handler.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/World.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 #include "upgrades/UpgradeRow.h"
 #include "progress/Preferences.h"
 #include "scenes/Catalogues.h"

@@ -2,7 +2,7 @@
 // The two kitchen scenes, "FoodTruck" and "Table2New", and the hand-over of a chosen level.
 #include <string>
 
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 namespace eng {
 class World;

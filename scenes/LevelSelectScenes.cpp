@@ -12,7 +12,7 @@
 #include "scenes/AchievementsPanel.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/SceneKit.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "scenes/ScreenPanels.h"
 #include "scenes/UpgradeScreen.h"
 #include "screens/T1LevelManager.h"

@@ -10,7 +10,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenPanels.h"
 #include "screens/LoadingScene.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 namespace game {
 namespace {

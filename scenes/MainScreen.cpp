@@ -3,7 +3,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenPanels.h"
 #include "screens/MainScManager.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 namespace game {
 namespace {

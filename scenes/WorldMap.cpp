@@ -8,7 +8,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SpinWheelPanel.h"
 #include "scenes/ScreenPanels.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "screens/UpdateUIManager.h"
 #include "screens/WorldMapScript.h"
 

@@ -6,7 +6,7 @@
 
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
-#include "level/SceneTravel.h"
+#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 
 void LoadingScene::fields(eng::FieldIO& io) {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/SceneTravel.h"
 #include "engine/Component.h"
 #include "engine/Graphics.h"
 
 class LoadingScene : public eng::Component {
     ENG_COMPONENT(LoadingScene, eng::Component)
 public:
-    // Lives for the whole run: a loading screen opened without a new number goes to the same
-    // scene again. 0 (the first loading screen of a run) is the main screen.
-    static inline int SceneNumber = 0;
+    // The scene the bar leads to; the scene travel keeps it for the whole run.
+    static inline int& SceneNumber = SceneTravel::pendingSceneNumber;
 
     eng::Ref<eng::Text> tipText;
     eng::Ref<eng::Image> LoadingBar;

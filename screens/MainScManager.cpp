@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "progress/Preferences.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 void MainScManager::Update(float) {
     const eng::Input& input = eng::engine().input();

@@ -5,7 +5,7 @@
 #include "screens/Links.h"
 #include "screens/ModalLayer.h"
 #include "screens/OpenPanel.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 void PopUpScript::fields(eng::FieldIO& io) {
     io("exit_game", exit_game)("rate_game", rate_game)("Android_Rate_us_link",

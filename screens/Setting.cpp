@@ -4,7 +4,7 @@
 #include "progress/Preferences.h"
 #include "screens/Links.h"
 #include "screens/ModalLayer.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 namespace {
 

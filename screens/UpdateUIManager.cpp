@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/Widgets.h"
-#include "level/Economy_Handler.h"
-#include "level/Product_Handler.h"
-#include "level/SceneTravel.h"
+#include "catalogue/Economy_Handler.h"
+#include "catalogue/Product_Handler.h"
+#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "screens/ClickSound.h"
 

@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/Graphics.h"
-#include "level/SceneTravel.h"
+#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "screens/UpdateUIManager.h"
 
 namespace {

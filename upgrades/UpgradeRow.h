@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 
 // A figure the row leaves alone at that level: it keeps what it showed before (the scene's value
 // when the row was first built, or an earlier level's while the screen stayed open).

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/RewardedAdsVeltorNew.h"
-#include "level/SceneTravel.h"
+#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "tests/ads/AdsTestKit.h"
 
 namespace adstest {

@@ -10,12 +10,12 @@
 #include "engine/Graphics.h"
 #include "engine/NoAdNetwork.h"
 #include "engine/Widgets.h"
-#include "level/SceneTravel.h"
+#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "screens/LoadingScene.h"
 #include "scenes/Game.h"
 #include "scenes/VideoOffer.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace {

@@ -44,7 +44,7 @@ bool startsWith(const std::string& text, const std::string& word) { return text.
 // declared last above it.
 std::set<std::string> declaredStatics() {
     std::set<std::string> out;
-    for (const char* folder : {"ads", "kitchen", "level", "progress", "rewards", "scenes", "screens", "upgrades"})
+    for (const char* folder : {"ads", "catalogue", "kitchen", "level", "progress", "rewards", "scenes", "screens", "upgrades"})
         for (const auto& e : fs::recursive_directory_iterator(fs::path(COUNTER_RUSH_SOURCE_DIR) / folder)) {
             if (e.path().extension() != ".h") continue;
             std::ifstream in(e.path());

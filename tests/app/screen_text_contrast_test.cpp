@@ -16,7 +16,7 @@
 #include "engine/Render.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 #include "screens/LoadingScene.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "screens/Setting.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialSteps.h"

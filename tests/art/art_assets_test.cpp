@@ -28,7 +28,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 #include "tools/soundgen/clips.h"
@@ -263,7 +263,7 @@ void literalsAfter(const std::string& body, const std::string& marker,
 // Clip names written in the game's code: sources given a clip and one-shots.
 std::map<std::string, std::string> clipsInTheCode() {
     std::map<std::string, std::string> found;
-    for (const char* dir : {"app", "level", "kitchen", "progress", "screens", "upgrades", "rewards",
+    for (const char* dir : {"app", "catalogue", "level", "kitchen", "progress", "screens", "upgrades", "rewards",
                             "ads", "scenes", "engine"}) {
         if (!fs::exists(kSourceRoot / dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / dir)) {

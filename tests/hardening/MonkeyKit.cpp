@@ -15,7 +15,7 @@
 #include "level/CustomerPosition.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 namespace monkey {
 namespace {

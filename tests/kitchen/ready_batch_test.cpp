@@ -14,7 +14,7 @@
 #include "kitchen/T2Fish.h"
 #include "kitchen/T2FishHolder.h"
 #include "kitchen/T2FishMaker.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 
 namespace {
 

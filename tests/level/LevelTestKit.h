@@ -10,7 +10,7 @@
 #include "kitchen/OrderServing.h"
 #include "level/Customer.h"
 #include "level/Customer_Manager.h"
-#include "level/Economy_Handler.h"
+#include "catalogue/Economy_Handler.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
 #include "level/OtherUI.h"

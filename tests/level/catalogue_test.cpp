@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestKit.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 
 namespace leveltest {
 namespace {

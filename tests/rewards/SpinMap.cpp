@@ -6,7 +6,7 @@
 
 #include "engine/LocalClock.h"
 #include "scenes/Game.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "tests/engine/EngineTestKit.h"
 
 namespace spintest {

@@ -7,7 +7,7 @@
 
 #include "progress/Preferences.h"
 #include "screens/PopUpScript.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "tests/rewards/SpinMap.h"
 
 namespace {

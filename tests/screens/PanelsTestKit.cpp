@@ -6,7 +6,7 @@
 #include "scenes/Game.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenPanels.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "tests/engine/EngineTestKit.h"
 
 namespace panelstest {

@@ -12,7 +12,7 @@
 #include "progress/Preferences.h"
 #include "scenes/LevelSelectScenes.h"
 #include "scenes/MenuScenes.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "screens/UpdateUIManager.h"
 #include "tests/engine/EngineTestKit.h"
 

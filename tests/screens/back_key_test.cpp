@@ -13,7 +13,7 @@
 #include "engine/SimulatedAds.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace {

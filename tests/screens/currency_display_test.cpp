@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTestKit.h"
-#include "level/Economy_Handler.h"
+#include "catalogue/Economy_Handler.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Graphics.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 
 namespace {
 

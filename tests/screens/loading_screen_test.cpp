@@ -11,7 +11,7 @@
 #include "engine/Graphics.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
-#include "level/SceneTravel.h"
+#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 #include "screens/LoadingScene.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "progress/Preferences.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "tests/screens/PanelsTestKit.h"
 
 namespace panelstest {

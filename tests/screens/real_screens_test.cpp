@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "scenes/Game.h"
 #include "screens/PopUpScript.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "screens/Setting.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/Preferences.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "tests/screens/PanelsTestKit.h"
 
 namespace panelstest {

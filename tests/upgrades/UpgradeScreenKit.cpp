@@ -3,7 +3,7 @@
 #include "engine/ScrollView.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "screens/SceneNames.h"
+#include "catalogue/SceneNames.h"
 #include "screens/UpdateUIManager.h"
 #include "upgrades/TableUpgrade.h"
 #include "upgrades/UpgradeManager.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Collider.h"
 #include "engine/Component.h"
-#include "level/OrderList.h"
+#include "catalogue/OrderList.h"
 
 class Economy_Handler : public eng::Component {
     ENG_COMPONENT(Economy_Handler, eng::Component)

@@ -1,4 +1,4 @@
-#include "level/Economy_Handler.h"
+#include "catalogue/Economy_Handler.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/JsonLimits.h"
 #include "engine/Saturating.h"
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 #include "progress/Preferences.h"
 
 namespace {

@@ -6,6 +6,11 @@
 
 namespace SceneTravel {
 
+// The number the next loading screen goes on to (LoadingScene::SceneNumber names the same int).
+// Lives for the whole run: a loading screen opened without a new number goes to the same scene
+// again. 0 (the first loading screen of a run) is the main screen.
+inline int pendingSceneNumber = 0;
+
 // The scene a number stands for, or "" for a number outside the table.
 std::string sceneOf(int sceneNumber);
 

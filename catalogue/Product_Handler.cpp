@@ -1,4 +1,4 @@
-#include "level/Product_Handler.h"
+#include "catalogue/Product_Handler.h"
 
 #include "engine/Engine.h"
 

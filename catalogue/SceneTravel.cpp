@@ -1,8 +1,7 @@
-#include "level/SceneTravel.h"
+#include "catalogue/SceneTravel.h"
 
 #include "engine/Engine.h"
-#include "screens/SceneNames.h"
-#include "screens/LoadingScene.h"
+#include "catalogue/SceneNames.h"
 
 namespace SceneTravel {
 
@@ -15,7 +14,7 @@ std::string sceneOf(int sceneNumber) {
 }
 
 void loadThroughLoadingScreen(int sceneNumber) {
-    LoadingScene::SceneNumber = sceneNumber;
+    pendingSceneNumber = sceneNumber;
     eng::world().loadScene(game::kLoadingScene);
 }
 

@@ -2,7 +2,7 @@
 // One customer's order IDs, and a level's customers in arrival order.
 #include <string>
 
-#include "level/SharedList.h"
+#include "catalogue/SharedList.h"
 
 using OrderList = SharedList<std::string>;
 using OrderLists = SharedList<OrderList>;
