@@ -7,7 +7,7 @@
 #include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
 #include "kitchen/Stove_Manager.h"
-#include "level/FeedbackPop.h"
+#include "screens/FeedbackPop.h"
 #include "kitchen/StoveRow.h"
 #include "kitchen/Stove_Manager.h"
 #include "progress/Preferences.h"

@@ -16,7 +16,7 @@
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/Tutorial.h"
-#include "level/FeedbackPop.h"
+#include "screens/FeedbackPop.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/Tween.h"
-#include "level/FeedbackPop.h"
+#include "screens/FeedbackPop.h"
 #include "level/Target.h"
 #include "progress/Preferences.h"
 #include "screens/UpdateUIManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/RewardedAdsVeltorNew.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"

@@ -1,6 +1,6 @@
 #include "scenes/VideoOffer.h"
 
-#include "ads/RewardedAdsVeltorNew.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "scenes/SceneKit.h"
 #include "upgrades/UpgradeManager.h"
 

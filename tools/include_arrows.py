@@ -20,8 +20,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SKIP = {"build", "node_modules", ".git"}
 # Lowest first; a folder may include only its own and those listed before it.
-LAYERS = ["engine", "progress", "catalogue", "kitchen",
-          "level", "screens", "upgrades", "rewards", "ads", "scenes", "app"]
+LAYERS = ["engine", "progress", "catalogue", "ads", "screens", "rewards", "upgrades", "kitchen",
+          "level", "scenes", "app"]
 
 
 def folder(path):

@@ -4,7 +4,7 @@
 // holds by default, and each is the one that holds the advert back when the others would let it.
 #include <gtest/gtest.h>
 
-#include "ads/RewardedAdsVeltorNew.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "catalogue/SceneNames.h"

@@ -5,7 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
-#include "ads/RewardedAdsVeltorNew.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/NoAdNetwork.h"

@@ -3,7 +3,7 @@
 // coins read back from the store.
 #include <gtest/gtest.h>
 
-#include "ads/RewardedAdsVeltorNew.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
 #include "progress/Preferences.h"

@@ -10,7 +10,7 @@
 #include "engine/AudioSource.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Stove.h"
-#include "level/FeedbackPop.h"
+#include "screens/FeedbackPop.h"
 #include "level/HudGuide.h"
 #include "level/TableUIManager.h"
 #include "level/Table_Manager.h"

@@ -1,4 +1,4 @@
-#include "ads/RewardedAdsVeltorNew.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "level/FeedbackPop.h"
+#include "screens/FeedbackPop.h"
 
 #include <algorithm>
 
