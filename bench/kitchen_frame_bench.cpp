@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/sdl/SdlHandles.h"
-#include "app/sdl/SdlRenderer.h"
-#include "app/sdl/ViewMapping.h"
+#include "app/desktop/SdlHandles.h"
+#include "app/desktop/SdlRenderer.h"
+#include "app/desktop/ViewMapping.h"
 #include "bench/BusyKitchen.h"
 #include "engine/Engine.h"
 

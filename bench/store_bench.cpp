@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "app/desktop/SqliteStore.h"
 #include "engine/Store.h"
 
 namespace fs = std::filesystem;

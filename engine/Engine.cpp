@@ -7,7 +7,7 @@
 #include "engine/Collider.h"
 #include "engine/Overlaps.h"
 #include "engine/Render.h"
-#include "engine/SimulatedAds.h"
+#include "engine/NoAdNetwork.h"
 
 namespace eng {
 namespace {
@@ -39,7 +39,7 @@ Engine::Engine(EngineConfig config)
     saveTroubleTold_ = !store_->saveTrouble().empty();
     if (!audio_) audio_ = std::make_unique<RecordingAudio>();
     if (!device_) device_ = std::make_unique<FakeDevice>();
-    if (!ads_) ads_ = std::make_unique<SimulatedAds>();
+    if (!ads_) ads_ = std::make_unique<NoAdNetwork>();
 }
 
 Engine::~Engine() {

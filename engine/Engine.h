@@ -31,7 +31,7 @@ struct EngineConfig {
     std::unique_ptr<KeyValueStore> store;     // default: in memory
     std::unique_ptr<AudioBackend> audio;      // default: RecordingAudio
     std::unique_ptr<DeviceServices> device;   // default: FakeDevice
-    std::unique_ptr<AdsSdk> ads;              // default: the simulated SDK
+    std::unique_ptr<AdsSdk> ads;              // default: no advert network
     uint64_t seed = 1;
     std::string storeNotice;  // set when the store file had to be set aside
     // Told the store's sentence each time saving starts to fail (see KeyValueStore::saveTrouble).

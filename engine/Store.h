@@ -41,9 +41,4 @@ public:
 
 std::unique_ptr<KeyValueStore> makeMemoryStore();
 
-// Opens (or creates) the SQLite file at path. A damaged or foreign file is renamed aside and a
-// fresh store started; *notice then says so in a sentence for the player. A good file that can
-// only be read (a read-only folder) is loaded as it is, and *notice says it cannot be saved.
-std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, std::string* notice);
-
 }  // namespace eng

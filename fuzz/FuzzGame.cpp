@@ -1,7 +1,7 @@
 #include "FuzzGame.h"
 
-#include "app/GameSetup.h"
-#include "app/Options.h"
+#include "app/desktop/GameSetup.h"
+#include "app/shared/Options.h"
 #include "scenes/Game.h"
 
 namespace fuzz {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzGame.h"
-#include "app/Driver.h"
+#include "app/shared/Driver.h"
 #include "engine/JsonLimits.h"
 
 namespace {
@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static app::Driver* driver = [] {
         eng::Engine& e = fuzz::startedGame();
         app::DriverConfig config;
+        config.screenshot = &app::writeScreenshot;
         config.dataDir = COUNTER_RUSH_DATA_DIR;
         return new app::Driver(e, config);
     }();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzGame.h"
-#include "app/InputLog.h"
+#include "app/desktop/InputLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static eng::Engine& e = fuzz::startedGame();

@@ -1,6 +1,6 @@
 // In the page the driver has no renderer of its own to draw with: the browser takes pictures of
 // the canvas instead (the page's tests do, through the browser's own screenshot).
-#include "app/sdl/Screenshot.h"
+#include "app/shared/Screenshot.h"
 
 namespace app {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Driver.h"
-#include "app/GameSetup.h"
-#include "app/Options.h"
-#include "app/StoreNotice.h"
+#include "app/shared/Driver.h"
+#include "app/shared/GameStart.h"
+#include "app/shared/Options.h"
+#include "app/shared/StoreNotice.h"
 #include "app/web/BrowserStore.h"
 #include "app/web/DrawListPacker.h"
+#include "app/web/WebGame.h"
 #include "app/web/WebPlatform.h"
-#include "bench/BusyKitchen.h"
 #include "engine/Engine.h"
 #include "engine/NoAdNetwork.h"
 #include "scenes/Game.h"
@@ -29,6 +29,9 @@ bool memoryStore = false;
 app::DrawListPacker packer;
 
 }  // namespace
+
+eng::Engine* webGame() { return running.get(); }
+bool webGameInMemory() { return memoryStore; }
 
 extern "C" {
 
@@ -105,19 +108,11 @@ EMSCRIPTEN_KEEPALIVE void cr_wheel(float x, float y, float notches) {
 }
 EMSCRIPTEN_KEEPALIVE void cr_back() { running->input().back(); }
 
-// The benchmark's kitchen in full swing, held still. It rewrites the player's progress, so it
-// runs only in a game started with --memory-store. 0 when it is set up.
-EMSCRIPTEN_KEEPALIVE int cr_bench_busy_kitchen() {
-    if (!memoryStore) return 1;
-    bench::makeKitchenBusy(*running);
-    return 0;
-}
-
 // The automation driver's commands, for the page's tests: they read the game with it and
 // play it by touch. The answer lasts until the next call.
 EMSCRIPTEN_KEEPALIVE const char* cr_driver(const char* line) {
     static std::string answer;
-    if (!driver) driver = std::make_unique<app::Driver>(*running, app::DriverConfig{1.0f / 60, "/data"});
+    if (!driver) driver = std::make_unique<app::Driver>(*running, app::DriverConfig{1.0f / 60, "/data", &app::writeScreenshot});
     answer = driver->handle(line ? line : "");
     return answer.c_str();
 }

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "app/sdl/SdlHandles.h"
-#include "app/sdl/SdlRenderer.h"
+#include "app/desktop/SdlHandles.h"
+#include "app/desktop/SdlRenderer.h"
 
 namespace bench {
 

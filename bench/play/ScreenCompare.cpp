@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/sdl/SdlHandles.h"
+#include "app/desktop/SdlHandles.h"
 
 namespace bench {
 

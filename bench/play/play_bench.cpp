@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DesktopGame.h"
-#include "app/sdl/DesktopWindow.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/DesktopWindow.h"
 #include "bench/BusyKitchen.h"
 #include "bench/play/OwnFloor.h"
 #include "bench/play/ScreenCompare.h"

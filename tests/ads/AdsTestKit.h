@@ -10,7 +10,7 @@
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
-#include "engine/SimulatedAds.h"
+#include "app/shared/SimulatedAds.h"
 #include "scenes/Game.h"
 #include "tests/engine/EngineTestKit.h"
 
@@ -20,6 +20,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 inline eng::EngineConfig dataConfig() {
     eng::EngineConfig c;
+    c.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     c.dataDir = COUNTER_RUSH_DATA_DIR;
     return c;
 }

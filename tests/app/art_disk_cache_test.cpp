@@ -12,7 +12,7 @@
 #include <future>
 #include <string>
 
-#include "app/sdl/ArtDiskCache.h"
+#include "app/desktop/ArtDiskCache.h"
 
 namespace fs = std::filesystem;
 

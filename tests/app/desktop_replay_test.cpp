@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DesktopDevice.h"
-#include "app/DesktopGame.h"
-#include "app/Driver.h"
-#include "app/GameSetup.h"
-#include "app/InputLog.h"
+#include "app/desktop/DesktopDevice.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/shared/Driver.h"
+#include "app/desktop/GameSetup.h"
+#include "app/desktop/InputLog.h"
 #include "engine/Collider.h"
 
 namespace {

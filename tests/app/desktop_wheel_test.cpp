@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/sdl/DesktopWindow.h"
+#include "app/desktop/DesktopWindow.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/sdl/PictureCache.h"
-#include "app/sdl/SdlHandles.h"
+#include "app/desktop/PictureCache.h"
+#include "app/desktop/SdlHandles.h"
 
 namespace fs = std::filesystem;
 

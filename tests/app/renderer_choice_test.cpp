@@ -1,7 +1,7 @@
 // Which OpenGL drivers count as software rasterisers, so the window gets SDL's own renderer.
 #include <gtest/gtest.h>
 
-#include "app/sdl/RendererChoice.h"
+#include "app/desktop/RendererChoice.h"
 
 TEST(RendererChoice, SoftwareRasterisersAreToldFromGpus) {
     const struct {

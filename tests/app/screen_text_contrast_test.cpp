@@ -9,9 +9,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/sdl/SdlHandles.h"
-#include "app/sdl/SdlRenderer.h"
-#include "app/sdl/ViewMapping.h"
+#include "app/desktop/SdlHandles.h"
+#include "app/desktop/SdlRenderer.h"
+#include "app/desktop/ViewMapping.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "progress/Preferences.h"
@@ -71,6 +72,7 @@ double luminanceUnder(const eng::DrawList& list, size_t item, Canvas& canvas) {
 
 TEST(ScreenTextContrast, EveryTextOnTheMapAndTheLevelSelectsReadsAgainstWhatIsUnderIt) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     eng::Engine engine(std::move(config));
     game::registerScenes(engine.world());

@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "app/sdl/SdlAudio.h"
+#include "app/desktop/SdlAudio.h"
 #include "tests/app/AudioDriver.h"
 
 namespace fs = std::filesystem;

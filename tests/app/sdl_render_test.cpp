@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/sdl/PictureCache.h"
-#include "app/sdl/Screenshot.h"
-#include "app/sdl/SdlHandles.h"
-#include "app/sdl/SdlRenderer.h"
-#include "app/sdl/ViewMapping.h"
+#include "app/desktop/PictureCache.h"
+#include "app/shared/Screenshot.h"
+#include "app/desktop/SdlHandles.h"
+#include "app/desktop/SdlRenderer.h"
+#include "app/desktop/ViewMapping.h"
 #include "engine/DrawList.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 // SDL2_mixer on SDL's dummy driver, with the game's shipped clips.
 #include <gtest/gtest.h>
 
-#include "app/sdl/SdlAudio.h"
+#include "app/desktop/SdlAudio.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "progress/Preferences.h"

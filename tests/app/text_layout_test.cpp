@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/sdl/SdlHandles.h"
-#include "app/sdl/SdlRenderer.h"
-#include "app/sdl/ViewMapping.h"
+#include "app/desktop/SdlHandles.h"
+#include "app/desktop/SdlRenderer.h"
+#include "app/desktop/ViewMapping.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/ScrollView.h"
-#include "engine/SimulatedAds.h"
+#include "app/shared/SimulatedAds.h"
 #include "kitchen/Coffee.h"
 #include "kitchen/CookingItem.h"
 #include "level/Customer.h"

@@ -21,9 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "app/sdl/SdlAudio.h"
+#include "app/desktop/SdlAudio.h"
+#include "app/shared/SimulatedAds.h"
 #include "tests/app/AudioDriver.h"
-#include "app/sdl/SdlHandles.h"
+#include "app/desktop/SdlHandles.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -119,6 +120,7 @@ class KitchenRun {
   public:
     KitchenRun(const std::string& scene, int level, bool progressed) {
         eng::EngineConfig config;
+        config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         config.dataDir = kData;
         engine_ = std::make_unique<eng::Engine>(std::move(config));
         if (progressed) openEverything();
@@ -218,6 +220,7 @@ TEST(ArtAssets, EveryPictureTheKitchensUseIsShippedAndDraws) {
 
 TEST(SoundAssets, EveryClipPlaysThroughASoundSourceHeadless) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = kData;
     eng::Engine engine(std::move(config));
     auto& recorder = dynamic_cast<eng::RecordingAudio&>(engine.audio());

@@ -1,4 +1,5 @@
 #include "engine/Store.h"
+#include "app/desktop/SqliteStore.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

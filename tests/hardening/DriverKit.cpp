@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameSetup.h"
+#include "app/desktop/GameSetup.h"
 
 DriverKit::DriverKit(const std::vector<std::string>& args, bool desktop) {
     std::vector<const char*> argv = {"counter-rush"};
@@ -15,6 +15,7 @@ DriverKit::DriverKit(const std::vector<std::string>& args, bool desktop) {
     std::string error;
     EXPECT_TRUE(app::startGame(*engine_, parsed.options, &error)) << error;
     app::DriverConfig config;
+    config.screenshot = &app::writeScreenshot;
     config.dt = parsed.options.dt.value_or(1.0f / 60.0f);
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     driver_ = std::make_unique<app::Driver>(*engine_, config);

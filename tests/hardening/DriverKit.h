@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Driver.h"
-#include "app/Options.h"
+#include "app/shared/Driver.h"
+#include "app/shared/Options.h"
 #include "engine/Engine.h"
 
 class DriverKit {

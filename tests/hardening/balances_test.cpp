@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "../level/LevelTestKit.h"
+#include "app/shared/SimulatedAds.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/UpdateUIManager.h"
 #include "upgrades/UpgradeManager.h"
@@ -63,6 +64,7 @@ TEST(Balances, TheXpRuleStopsAtTheLimit) {
 
 TEST(Balances, TheCoinShortcutAtTheLimitKeepsTheLimit) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     eng::Engine e(std::move(config));
     game::registerScenes(e.world());
@@ -78,6 +80,7 @@ TEST(Balances, TheCoinShortcutAtTheLimitKeepsTheLimit) {
 // advert counters and a level-up, each at the limit already.
 TEST(Balances, TheScreensCountersAndGrantsStopAtTheLimit) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     eng::Engine e(std::move(config));
     game::registerScenes(e.world());
@@ -101,6 +104,7 @@ TEST(Balances, TheScreensCountersAndGrantsStopAtTheLimit) {
 // A bar stored at the limit, filled: the next bar stays at the limit, never a negative one.
 TEST(Balances, TheXpBarAtTheLimitStaysThereWhenALevelIsGained) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     eng::Engine e(std::move(config));
     game::registerScenes(e.world());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/RegularFile.h"
 #include "rewards/EntryCatalogue.h"
 #include "tests/app/DriverSession.h"
@@ -72,6 +73,7 @@ TEST(DataFiles, TheProblemIsNamedAsABrokenFilesIs) {
         SCOPED_TRACE(kindName(c.kind));
         DataCopy data("achievements.json", c.kind);
         eng::EngineConfig config;
+        config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         config.dataDir = data.dir.string();
         eng::Engine e(std::move(config));
         std::string problem;

@@ -19,6 +19,7 @@
 #include <random>
 #include <thread>
 
+#include "app/desktop/SqliteStore.h"
 #include "engine/Store.h"
 #include "rewards/SpinWheel.h"
 

@@ -14,7 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/SqliteStore.h"
 #include "MonkeyKit.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Store.h"
 #include "progress/Preferences.h"
 
@@ -67,6 +69,7 @@ class LockingProcess {
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "progress.db").string();
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     config.seed = seed;
     config.store = eng::openSqliteStore(file, nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MonkeyKit.h"
+#include "app/shared/SimulatedAds.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ TEST(Monkey, RandomTouchesAcrossEverySceneKeepTheGamesRules) {
     const long long events = monkey::fromEnvironment("COUNTER_RUSH_MONKEY_EVENTS", 20000);
     const auto seed = static_cast<uint64_t>(monkey::fromEnvironment("COUNTER_RUSH_MONKEY_SEED", 1));
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     config.seed = seed;
     eng::Engine e(std::move(config));

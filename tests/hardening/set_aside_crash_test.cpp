@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/desktop/SqliteStore.h"
 #include "engine/Store.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "app/desktop/SqliteStore.h"
 #include "DriverKit.h"
 #include "engine/Graphics.h"
 #include "engine/Store.h"

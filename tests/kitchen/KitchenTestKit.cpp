@@ -1,5 +1,6 @@
 #include "tests/kitchen/KitchenTestKit.h"
 
+#include "app/shared/SimulatedAds.h"
 #include "level/Customer.h"
 #include "level/Customer_Manager.h"
 #include "level/TableUIManager.h"
@@ -34,6 +35,7 @@ void setKeys(std::initializer_list<std::pair<const char*, int>> keys) {
 
 void KitchenScene::SetUp() {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     game::registerScenes(engine_->world());

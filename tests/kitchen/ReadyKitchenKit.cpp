@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/shared/SimulatedAds.h"
 #include "level/Customer_Manager.h"
 #include "level/Target.h"
 #include "progress/Preferences.h"
@@ -24,6 +25,7 @@ std::string levelFile(const std::string& customers) {
 
 ReadyKitchen::ReadyKitchen(KitchenOptions options) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     engine_->resources().overrideText("JasonTesting", levelFile(options.customers));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Collider.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Graphics.h"
 #include "kitchen/LockedAnswer.h"
 #include "tests/kitchen/KitchenSteps.h"
@@ -159,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LockedAnswerText, OpenKeyMeansOnlyAnUpgradeIsMissing) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     eng::Engine engine(std::move(config));
     EXPECT_EQ(LockedAnswer::noteText("cheeseLock"), "Unlocks at level 12");

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/shared/SimulatedAds.h"
 #include "engine/Graphics.h"
 #include "tests/engine/EngineTestKit.h"
 
@@ -38,6 +39,7 @@ std::string oneLevel(int time, int customerTime, int coins, const std::string& c
 
 LevelRun::LevelRun(LevelOptions options) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     config.store = std::move(options.store);
     engine_ = std::make_unique<eng::Engine>(std::move(config));

@@ -5,7 +5,7 @@
 #include "LevelTestKit.h"
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
-#include "engine/SimulatedAds.h"
+#include "app/shared/SimulatedAds.h"
 
 namespace leveltest {
 namespace {

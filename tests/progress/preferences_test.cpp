@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "app/desktop/SqliteStore.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
 
@@ -101,6 +103,7 @@ TEST(Preferences, ProgressSurvivesARestartWithASqliteFile) {
     std::filesystem::remove(path);
     {
         eng::EngineConfig cfg;
+        cfg.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         cfg.store = eng::openSqliteStore(path.string(), nullptr);
         eng::Engine e(std::move(cfg));
         Preferences::set_totalCoins(321);
@@ -109,6 +112,7 @@ TEST(Preferences, ProgressSurvivesARestartWithASqliteFile) {
     }
     {
         eng::EngineConfig cfg;
+        cfg.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         cfg.store = eng::openSqliteStore(path.string(), nullptr);
         eng::Engine e(std::move(cfg));
         EXPECT_EQ(Preferences::totalCoins(), 321);

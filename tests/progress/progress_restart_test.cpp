@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "app/desktop/SqliteStore.h"
 #include "../level/LevelTestKit.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "tests/rewards/RewardsTestKit.h"
+#include "app/shared/SimulatedAds.h"
 
 #include <stdexcept>
 
@@ -10,6 +11,7 @@ namespace rewardstest {
 
 PanelRun::PanelRun(Options options) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     if (options.store) config.store = std::move(options.store);
     engine_ = std::make_unique<eng::Engine>(std::move(config));

@@ -1,4 +1,5 @@
 #include "tests/rewards/SpinMap.h"
+#include "app/shared/SimulatedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ std::tm startDay() {
 
 SpinMap::SpinMap() {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     dynamic_cast<eng::FakeDevice&>(engine_->device()).now = startDay();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "app/shared/SimulatedAds.h"
 #include "rewards/EntryCatalogue.h"
 #include "tests/rewards/RewardsTestKit.h"
 
@@ -39,6 +40,7 @@ const std::map<std::string, float> kReach = {
 
 TEST(EntriesFile, TheShippedSetCoversEveryMovingGoalWithReachableTargets) {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     eng::Engine e(std::move(config));
     const rewards::EntryCatalogue catalogue = rewards::loadEntryCatalogue();
@@ -120,6 +122,7 @@ TEST(EntriesFile, ABrokenFileNamesItselfAndTheEntryAndThePanelStillOpens) {
             // The override stands for a present file; a missing one is the real data folder
             // without it.
             eng::EngineConfig config;
+            config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
             config.dataDir = "/nonexistent-counter-rush-data";
             eng::Engine e(std::move(config));
             const rewards::EntryCatalogue catalogue = rewards::loadEntryCatalogue();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/desktop/SqliteStore.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "tests/level/LevelTestKit.h"
 #include "tests/rewards/RewardsTestKit.h"

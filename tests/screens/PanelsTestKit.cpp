@@ -1,4 +1,5 @@
 #include "tests/screens/PanelsTestKit.h"
+#include "app/shared/SimulatedAds.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ namespace panelstest {
 
 void Screens::SetUp() {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     eng::World& w = engine_->world();

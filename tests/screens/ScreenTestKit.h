@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/shared/SimulatedAds.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
@@ -65,6 +66,7 @@ class Screens {
   private:
     static eng::EngineConfig config() {
         eng::EngineConfig c;
+        c.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         c.dataDir = COUNTER_RUSH_DATA_DIR;
         return c;
     }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/SimulatedAds.h"
+#include "app/shared/SimulatedAds.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 #include "catalogue/SceneNames.h"
@@ -25,6 +25,7 @@ class BackKey : public ::testing::Test {
   public:
     void SetUp() override {
         eng::EngineConfig config;
+        config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         config.dataDir = COUNTER_RUSH_DATA_DIR;
         engine_ = std::make_unique<eng::Engine>(std::move(config));
         game::registerScenes(engine_->world());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "app/shared/SimulatedAds.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 eng::EngineConfig dataConfig() {
     eng::EngineConfig c;
+    c.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     c.dataDir = COUNTER_RUSH_DATA_DIR;
     return c;
 }

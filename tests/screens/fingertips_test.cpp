@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSetup.h"
-#include "app/Options.h"
+#include "app/desktop/GameSetup.h"
+#include "app/shared/Options.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -28,6 +29,7 @@ class Fingertips : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         eng::EngineConfig config;
+        config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         config.dataDir = COUNTER_RUSH_DATA_DIR;
         config.store = eng::makeMemoryStore();
         engine_ = std::make_unique<eng::Engine>(std::move(config));

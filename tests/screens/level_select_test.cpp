@@ -5,7 +5,7 @@
 #include "ScreenTestKit.h"
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
-#include "engine/SimulatedAds.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Widgets.h"
 #include "catalogue/Product_Handler.h"
 #include "catalogue/SceneTravel.h"

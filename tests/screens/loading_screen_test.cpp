@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Graphics.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
@@ -23,6 +24,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 eng::EngineConfig dataConfig() {
     eng::EngineConfig c;
+    c.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     c.dataDir = COUNTER_RUSH_DATA_DIR;
     return c;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "app/shared/SimulatedAds.h"
 #include "scenes/Game.h"
 #include "screens/PopUpScript.h"
 #include "catalogue/SceneNames.h"
@@ -15,6 +16,7 @@ class MainScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::EngineConfig config;
+        config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
         config.dataDir = COUNTER_RUSH_DATA_DIR;
         engine_ = std::make_unique<eng::Engine>(std::move(config));
         game::registerScenes(engine_->world());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Collider.h"
+#include "app/shared/SimulatedAds.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "kitchen/BPattyStoves.h"
@@ -40,6 +41,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 eng::EngineConfig dataConfig() {
     eng::EngineConfig c;
+    c.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     c.dataDir = COUNTER_RUSH_DATA_DIR;
     return c;
 }

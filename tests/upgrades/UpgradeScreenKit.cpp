@@ -1,4 +1,5 @@
 #include "tests/upgrades/UpgradeScreenKit.h"
+#include "app/shared/SimulatedAds.h"
 
 #include "engine/ScrollView.h"
 #include "progress/Preferences.h"
@@ -14,6 +15,7 @@ namespace upgradetest {
 
 void UpgradeScreen::SetUp() {
     eng::EngineConfig config;
+    config.ads = std::make_unique<eng::SimulatedAds>();  // the desktop's advert SDK
     config.dataDir = COUNTER_RUSH_DATA_DIR;
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     game::registerScenes(engine_->world());

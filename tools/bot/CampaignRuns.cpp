@@ -11,7 +11,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/InputLog.h"
+#include "app/desktop/InputLog.h"
 
 namespace bot {
 

@@ -7,11 +7,11 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "app/CommandReplay.h"
-#include "app/Driver.h"
-#include "app/GameSetup.h"
+#include "app/desktop/CommandReplay.h"
+#include "app/shared/Driver.h"
+#include "app/desktop/GameSetup.h"
 #include "engine/Engine.h"
-#include "app/InputLog.h"
+#include "app/desktop/InputLog.h"
 
 namespace bot {
 
@@ -37,6 +37,7 @@ GameLink::GameLink(const LinkOptions& options)
     std::string error;
     if (!app::startGame(*engine_, o, &error)) throw std::runtime_error(error);
     app::DriverConfig config;
+    config.screenshot = &app::writeScreenshot;
     config.dt = options.dt;
     config.dataDir = options.dataDir;
     driver_ = std::make_unique<app::Driver>(*engine_, config);

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/SimulatedAds.h"
+#include "app/shared/SimulatedAds.h"
 
 namespace bot {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/CommandReplay.h"
-#include "app/GameSetup.h"
-#include "app/InputLog.h"
+#include "app/desktop/CommandReplay.h"
+#include "app/desktop/GameSetup.h"
+#include "app/desktop/InputLog.h"
 #include "engine/Engine.h"
 #include "tools/bot/GameLink.h"
 

@@ -269,6 +269,7 @@
   // the engine's frame with the draw list's packing, the canvas calls, and the canvas calls
   // with the browser made to finish drawing (a one-pixel read waits for it).
   function bench(frames) {
+    if (!game._cr_bench_busy_kitchen) throw new Error('the benchmark runs on the benchmark build of the page (bench-site)');
     if (game._cr_bench_busy_kitchen() !== 0) throw new Error('the benchmark needs ?args=--memory-store');
     const probe = renderer.ctx;
     let data = packed(1 / 60);

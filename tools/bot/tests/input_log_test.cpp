@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/CommandReplay.h"
-#include "app/GameSetup.h"
-#include "app/InputLog.h"
+#include "app/desktop/CommandReplay.h"
+#include "app/desktop/GameSetup.h"
+#include "app/desktop/InputLog.h"
 #include "engine/Device.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/CommandReplay.h"
-#include "app/DesktopGame.h"
-#include "app/GameSetup.h"
-#include "app/InputLog.h"
+#include "app/desktop/CommandReplay.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/GameSetup.h"
+#include "app/desktop/InputLog.h"
 
 namespace {
 
