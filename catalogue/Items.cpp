@@ -1,5 +1,6 @@
 #include "catalogue/Items.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "progress/Preferences.h"
@@ -269,6 +270,13 @@ const Item* findItem(std::string_view className) {
     for (const Item& row : rows())
         if (className == row.className) return &row;
     return nullptr;
+}
+
+ItemKeys keysOf(std::string_view className) {
+    const Item* item = findItem(className);
+    if (!item)
+        throw std::logic_error("catalogue/Items.cpp has no item " + std::string(className));
+    return {item->priceKey, item->xp, item->lockKey, item->levelKey};
 }
 
 const Item* itemWithLockKey(std::string_view lockKey) {

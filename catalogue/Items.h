@@ -55,7 +55,19 @@ struct Item {
     int xp;       // what one served piece is worth; 0 for stations
 };
 
+// What a kitchen family's row takes from its item's row; the family's row adds only what is
+// particular to its family.
+struct ItemKeys {
+    const char* priceKey;  // null for stations
+    int xp;                // 0 for stations
+    const char* lockKey;
+    const char* upgradeKey;
+};
+
 std::span<const Item> items();
+// The keys of the item with this upgrade row class. The kitchen families' tables are made from
+// these at start, so a class the catalogue lacks stops the game there, naming the class.
+ItemKeys keysOf(std::string_view className);
 // The row of an upgrade row class ("BPattyUpgrade"), or null.
 const Item* findItem(std::string_view className);
 // The row that holds this lock key, or null.
