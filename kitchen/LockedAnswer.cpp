@@ -75,11 +75,14 @@ LockedAnswer::State LockedAnswer::state() const {
         return {i->islocked, keyOf(findCookingItemRow(i->typeName()))};
     if (auto* p = s->get<Plate>()) return {p->islocked, keyOf(findPlateRow(p->typeName()))};
     if (auto* st = s->get<Stove>()) return {st->islocked, keyOf(findStoveRow(st->typeName()))};
-    if (auto* st = s->get<Steamer>()) return {st->islocked, "steamerLock"};
+    if (auto* st = s->get<Steamer>()) return {st->islocked, catalogue::keysOf("SteamerUpgrade").lockKey};
     if (auto* t = s->get<BatchItem>()) return {t->islocked, keyOf(findBatchItemRow(t->typeName()))};
     if (auto* m = s->get<BatchMaker>()) return {m->islocked, keyOf(findBatchMakerRow(m->typeName()))};
     if (auto* h = s->get<ReadyItemHolder>()) return {h->islocked, keyOf(findHolderRow(h->typeName()))};
-    if (s->get<DessertMaker>()) return {Preferences::cakeLock() != 1, "cakeLock"};
+    if (s->get<DessertMaker>()) {
+        const char* cake = catalogue::keysOf("CakeUpgrade").lockKey;
+        return {Preferences::getInt(cake) != 1, cake};
+    }
     return {};
 }
 

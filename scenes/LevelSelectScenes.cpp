@@ -26,7 +26,7 @@ using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr int kLevelCount = 40;
+constexpr int kLevelCount = catalogue::kLevelsPerRestaurant;
 constexpr Vec2 kButtonSize{1.5f, 1.5f};
 constexpr float kButtonSpacing = 2.0f;
 constexpr float kFirstButtonX = -5.6f;
