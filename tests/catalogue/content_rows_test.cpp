@@ -1,9 +1,9 @@
 // The catalogue against itself and the shipped files: every key a row names is a key of the
-// progress and is named by one row only, every picture and tune a row names ships, every piece
-// of every dish on the menu has an item or a station of its own restaurant.
+// progress and is named by one row only, every picture a row names ships and every tune is one
+// the sound generator makes, and every piece of every dish on the menu has an item or a station
+// of its own restaurant.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -17,11 +17,11 @@
 #include "engine/Resources.h"
 #include "kitchen/PlateRow.h"
 #include "progress/Preferences.h"
+#include "tools/soundgen/clips.h"
 #include "upgrades/UpgradeRow.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using catalogue::Item;
 using catalogue::Restaurant;
 
@@ -87,8 +87,7 @@ TEST(ContentRows, EveryPictureAndTuneARowNamesShips) {
     }
     for (const Restaurant& r : catalogue::restaurants()) {
         for (const char* picture : {r.background, r.counter, r.levelSelectBackground}) ships(picture, r.title);
-        EXPECT_TRUE(fs::exists(fs::path(COUNTER_RUSH_DATA_DIR) / "sounds" / (std::string(r.music) + ".wav")))
-            << r.title << ": " << r.music;
+        EXPECT_NE(soundgen::findClip(r.music), nullptr) << r.title << ": " << r.music;
     }
 }
 
