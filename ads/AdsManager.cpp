@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/BriskoAds.h"
+#include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
 
@@ -145,7 +146,9 @@ void AdsManager::HandleOnAdFailedToLoad(const std::string& message) {
 void AdsManager::show_interstatial() {
     if (!interstitial || !sdk().isLoaded(interstitial)) return;
     const double now = eng::engine().clock().time;
-    const bool levelWon = Preferences::Level_Locking() > 1 || Preferences::t2Level_Locking() > 1;
+    bool levelWon = false;
+    for (const catalogue::Restaurant& r : catalogue::restaurants())
+        levelWon = levelWon || catalogue::highestUnlocked(r) > 1;
     if (!cap.allows(now, levelWon, lastInterstitial_, lastRewarded_)) return;
     lastInterstitial_ = now;
     if (shown_) sdk().destroy(shown_);

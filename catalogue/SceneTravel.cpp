@@ -1,16 +1,26 @@
 #include "catalogue/SceneTravel.h"
 
-#include "engine/Engine.h"
+#include "catalogue/Restaurants.h"
 #include "catalogue/SceneNames.h"
+#include "engine/Engine.h"
 
 namespace SceneTravel {
 
 std::string sceneOf(int sceneNumber) {
-    using namespace game;
-    static const char* const scenes[] = {kMainScene,  kLevelScene,   kFoodTruckScene, kLevelScene,
-                                         kWorldScene, kT2LevelScene, kTable2Scene};
-    if (sceneNumber < 0 || sceneNumber > 6) return "";
-    return scenes[sceneNumber];
+    if (sceneNumber == kMainScreenNumber) return game::kMainScene;
+    if (sceneNumber == kWorldMapNumber) return game::kWorldScene;
+    if (sceneNumber == kQuietFirstLevelSelectNumber)
+        return catalogue::restaurants().front().levelSelectScene;
+    for (const catalogue::Restaurant& r : catalogue::restaurants()) {
+        if (sceneNumber == r.kitchenSceneNumber) return r.kitchenScene;
+        if (sceneNumber == r.levelSelectSceneNumber) return r.levelSelectScene;
+    }
+    return "";
+}
+
+bool offersInterstitial(int sceneNumber) {
+    return sceneNumber != kMainScreenNumber && sceneNumber != kQuietFirstLevelSelectNumber &&
+           !sceneOf(sceneNumber).empty();
 }
 
 void loadThroughLoadingScreen(int sceneNumber) {

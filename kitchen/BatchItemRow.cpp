@@ -9,12 +9,18 @@ namespace {
 
 using Look = BatchItemRow::LockedLook;
 
+// The fries tray looks the same at every upgrade level: it reads no upgrade key.
+catalogue::ItemKeys keepsScenePicture(catalogue::ItemKeys keys) {
+    keys.upgradeKey = nullptr;
+    return keys;
+}
+
 const std::array<BatchItemRow, 3> kRows{{
-    {"Chicken", "chickenprice", Preferences::chickenxp, "chickenLock", "chickenupdate",
+    {catalogue::keysOf("ChickenUpgrade"), "Chicken",
      &catalogueSprite<&Product_Handler::ChickenSp>, Look::LockPicture, true},
-    {"Fries", "friesprice", Preferences::friesxp, "friesLock", nullptr,
+    {keepsScenePicture(catalogue::keysOf("FriesUpgrade")), "Fries",
      &catalogueSprite<&Product_Handler::FriesSp>, Look::Unchanged, false},
-    {"T2Fish", "t2Fishprice", Preferences::t2Fishxp, "t2FishLock", "t2Fishupdate", nullptr,
+    {catalogue::keysOf("T2FishUpgrade"), "T2Fish", nullptr,
      Look::Hidden, true},
 }};
 

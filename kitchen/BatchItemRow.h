@@ -3,14 +3,13 @@
 #include <string>
 #include <string_view>
 
-struct BatchItemRow {
+#include "catalogue/Items.h"
+
+// upgradeKey null: the tray keeps its scene picture.
+struct BatchItemRow : catalogue::ItemKeys {
     enum class LockedLook { LockPicture, Unchanged, Hidden };
 
     const char* className;
-    const char* priceKey;
-    int xp;
-    const char* lockKey;
-    const char* upgradeKey;  // null: the tray keeps its scene picture
     // The catalogue picture each copy gets; null: the copy's look comes from FishPlateSps.
     std::string (*catalogueReadySp)();
     LockedLook lockedLook;

@@ -5,10 +5,10 @@
 namespace {
 
 const std::array<BatchMakerRow, 3> kRows{{
-    {"ChickenMaker", "chickenMakerSps", "chickenStoveLock", "chickenStoveupdate", "chickenTut",
+    {catalogue::keysOf("ChickenStoveUpgrade"), "ChickenMaker", "chickenMakerSps", "chickenTut",
      "T1_D1"},
-    {"FriesMaker", "friesMakerSps", "friesStoveLock", "friesStoveupdate", "friesTut", "T1_F1"},
-    {"T2FishMaker", "chickenMakerSps", "t2FishStoveLock", "t2FishStoveupdate", "t2Fishtut",
+    {catalogue::keysOf("FriesStoveUpgrade"), "FriesMaker", "friesMakerSps", "friesTut", "T1_F1"},
+    {catalogue::keysOf("T2FishStoveUpgrade"), "T2FishMaker", "chickenMakerSps", "t2Fishtut",
      "T2_F1"},
 }};
 

@@ -2,11 +2,11 @@
 // The batch machines (chicken fryer, fries fryer, fish fryer) differ only in these values.
 #include <string_view>
 
-struct BatchMakerRow {
+#include "catalogue/Items.h"
+
+struct BatchMakerRow : catalogue::ItemKeys {
     const char* className;
     const char* picturesField;  // name of the machine's picture list, by upgrade level
-    const char* lockKey;
-    const char* upgradeKey;
     const char* hintKey;  // the machine's hint plays while this key is 0
     const char* hintId;
 };

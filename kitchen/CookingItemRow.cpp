@@ -8,15 +8,15 @@
 namespace {
 
 const std::array<CookingItemRow, 4> kRows{{
-    {"BurgerPatty", "bpattyprice", Preferences::bpattyxp, "bPattyLock", "bPattyupdate",
+    {catalogue::keysOf("BPattyUpgrade"), "BurgerPatty",
      &catalogueSprite<&Product_Handler::BPattySp>, false, "bBreadtut", "bPattytutTap", nullptr, nullptr,
      false, 1},
-    {"HotPatty", "hpattyprice", Preferences::hpattyxp, "hPattyLock", "hPattyupdate",
+    {catalogue::keysOf("HPattyUpgrade"), "HotPatty",
      &catalogueSprite<&Product_Handler::HPattySp>, false, "hBreadtut", "hPattytutTap", nullptr, nullptr,
      false, 4},
-    {"T2BBQ", "t2BBQprice", Preferences::t2BBQxp, "t2BBQLock", "t2BBQupdate", nullptr, true,
+    {catalogue::keysOf("T2BBQUpgrade"), "T2BBQ", nullptr, true,
      "t2BBQtutTap", "t2BBQtutTap", "t2BBQtutTap", "T2_B1", true, 4},
-    {"T2Steak", "t2Steakprice", Preferences::t2Steakxp, "t2SteakLock", "t2Steakupdate", nullptr,
+    {catalogue::keysOf("T2SteakUpgrade"), "T2Steak", nullptr,
      true, "t2SteaktutTap", "t2SteaktutTap", "t2SteaktutTap", "T2_A1", false, 1},
 }};
 

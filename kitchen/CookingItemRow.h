@@ -3,12 +3,10 @@
 #include <string>
 #include <string_view>
 
-struct CookingItemRow {
+#include "catalogue/Items.h"
+
+struct CookingItemRow : catalogue::ItemKeys {
     const char* className;
-    const char* priceKey;
-    int xp;
-    const char* lockKey;
-    const char* upgradeKey;
     // The catalogue's picture of the item on a plate; null: itemUpgradeInPlate by level.
     std::string (*cataloguePlateSp)();
     bool hiddenWhenLocked;   // else the dispenser shows lockSp

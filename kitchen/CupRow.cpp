@@ -7,9 +7,9 @@
 namespace {
 
 const std::array<CupRow, 3> kRows{{
-    {"Coffee", "coffeeprice", Preferences::coffeexp, "coffeeTut"},
-    {"T2IceCream", "t2IceCreamprice", Preferences::t2IceCreamxp, "t2Icecreamtut"},
-    {"T2Juice", "T2Juiceprice", Preferences::T2Juicexp, "T2Juicetut"},
+    {catalogue::keysOf("CoffeeUpgrade"), "Coffee", "coffeeTut"},
+    {catalogue::keysOf("T2IceCreamUpgrade"), "T2IceCream", "t2Icecreamtut"},
+    {catalogue::keysOf("T2JuiceUpgrade"), "T2Juice", "T2Juicetut"},
 }};
 
 }  // namespace

@@ -2,10 +2,10 @@
 // The cups under the filling machines (coffee, ice cream, juice) differ only in these values.
 #include <string_view>
 
-struct CupRow {
+#include "catalogue/Items.h"
+
+struct CupRow : catalogue::ItemKeys {
     const char* className;
-    const char* priceKey;
-    int xp;
     const char* tutKey;  // a tap while this key is 1 closes the cup's hint
 };
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-struct FillingMachineRow {
+#include "catalogue/Items.h"
+
+struct FillingMachineRow : catalogue::ItemKeys {
     const char* className;
-    const char* lockKey;
-    const char* upgradeKey;
     const char* pictureLevelKey;  // picks the cup's and the drink's look
     // Which child of the cup shows while filling, by picture level; -1 none.
     std::array<int, 3> effectChild;

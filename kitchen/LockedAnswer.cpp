@@ -1,5 +1,7 @@
 #include "kitchen/LockedAnswer.h"
 
+#include "catalogue/Items.h"
+#include "catalogue/Restaurants.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -23,7 +25,6 @@
 #include "kitchen/Stove.h"
 #include "kitchen/StoveRow.h"
 #include "progress/Preferences.h"
-#include "screens/LevelUnlocks.h"
 
 #include <string_view>
 
@@ -74,34 +75,43 @@ LockedAnswer::State LockedAnswer::state() const {
         return {i->islocked, keyOf(findCookingItemRow(i->typeName()))};
     if (auto* p = s->get<Plate>()) return {p->islocked, keyOf(findPlateRow(p->typeName()))};
     if (auto* st = s->get<Stove>()) return {st->islocked, keyOf(findStoveRow(st->typeName()))};
-    if (auto* st = s->get<Steamer>()) return {st->islocked, "steamerLock"};
+    if (auto* st = s->get<Steamer>()) return {st->islocked, catalogue::keysOf("SteamerUpgrade").lockKey};
     if (auto* t = s->get<BatchItem>()) return {t->islocked, keyOf(findBatchItemRow(t->typeName()))};
     if (auto* m = s->get<BatchMaker>()) return {m->islocked, keyOf(findBatchMakerRow(m->typeName()))};
     if (auto* h = s->get<ReadyItemHolder>()) return {h->islocked, keyOf(findHolderRow(h->typeName()))};
-    if (s->get<DessertMaker>()) return {Preferences::cakeLock() != 1, "cakeLock"};
+    if (s->get<DessertMaker>()) {
+        const char* cake = catalogue::keysOf("CakeUpgrade").lockKey;
+        return {Preferences::getInt(cake) != 1, cake};
+    }
     return {};
 }
 
+namespace {
+
+// The catalogue item a level opens by this lock key, or null.
+const catalogue::Item* openedByALevel(const std::string& lockKey) {
+    const catalogue::Item* item = catalogue::itemWithLockKey(lockKey);
+    return item && item->opensAt != catalogue::kNeverOpens ? item : nullptr;
+}
+
+}  // namespace
+
 std::string LockedAnswer::noteText(const std::string& lockKey) {
     if (!lockKey.empty() && Preferences::getInt(lockKey) != 1)
-        for (int table : {1, 2})
-            for (const LevelUnlocks::Row& row : LevelUnlocks::rows(table))
-                for (const char* key : row.lockKeys)
-                    if (lockKey == key && row.opensAt != LevelUnlocks::kAlways)
-                        return "Unlocks at level " + std::to_string(row.opensAt);
+        if (const catalogue::Item* item = openedByALevel(lockKey);
+            item && item->opensAt != catalogue::kAlwaysOpen)
+            return "Unlocks at level " + std::to_string(item->opensAt);
     return "Needs an upgrade";
 }
 
 bool LockedAnswer::opensSoon(const std::string& lockKey) {
     if (lockKey.empty() || Preferences::getInt(lockKey) == 1) return true;
-    for (int table : {1, 2}) {
-        const int reached = table == 1 ? Preferences::Level_Locking() : Preferences::t2Level_Locking();
-        for (const LevelUnlocks::Row& row : LevelUnlocks::rows(table))
-            for (const char* key : row.lockKeys)
-                if (lockKey == key)
-                    return row.opensAt == LevelUnlocks::kAlways || row.opensAt - reached <= kSoonLevels;
-    }
-    return false;  // no level opens it
+    const catalogue::Item* item = openedByALevel(lockKey);
+    if (!item) return false;  // no level opens it
+    if (item->opensAt == catalogue::kAlwaysOpen) return true;
+    const catalogue::Restaurant* where = catalogue::restaurantByIndex(item->restaurant);
+    const int reached = where ? catalogue::highestUnlocked(*where) : 0;
+    return item->opensAt - reached <= kSoonLevels;
 }
 
 bool LockedAnswer::firstOfItsKey(const std::string& lockKey) const {

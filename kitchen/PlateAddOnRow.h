@@ -3,12 +3,10 @@
 #include <string>
 #include <string_view>
 
-struct PlateAddOnRow {
+#include "catalogue/Items.h"
+
+struct PlateAddOnRow : catalogue::ItemKeys {
     const char* className;
-    const char* priceKey;
-    int xp;
-    const char* lockKey;
-    const char* upgradeKey;
     // The catalogue's look on a plate (for breads: the first part); null: itemUpgradeInPlate.
     std::string (*catalogueShowSp)();
     std::string (*catalogueSecondPartSp)();  // breads only

@@ -29,16 +29,16 @@ constexpr char kBurgerHint[] = "T1_A1";
 constexpr char kSteakHint[] = "T2_A1";
 
 const std::array<PlateRow, 4> kRows{{
-    {"BurgerPlate", "bPlateLock", "bPlateupdate", "BurgerBread", "BurgerPatty", nullptr,
+    {catalogue::keysOf("BPlateUpgrade"), "BurgerPlate", "BurgerBread", "BurgerPatty", nullptr,
      {"Salad", "Cheese"}, 0.2f, &recognise<&Product_Handler::BurgerIdFound>, "bPattytutDrag",
      &playHint<kBurgerHint>},
-    {"HotPlate", "hPlateLock", "hPlateupdate", "HotBread", "HotPatty", nullptr,
+    {catalogue::keysOf("HPlateUpgrade"), "HotPlate", "HotBread", "HotPatty", nullptr,
      {"Sause", "Mustard"}, 0.2f, &recognise<&Product_Handler::HotIdFound>, "hPattytutDrag",
      &releaseLevel<&ItemRouter::Level4Starting>},
-    {"T2BBQPlate", "t2BBQPlateLock", "t2BBQPlateupdate", nullptr, "T2BBQ", "t2bbqPlate",
+    {catalogue::keysOf("T2BBQPlateUpgrade"), "T2BBQPlate", nullptr, "T2BBQ", "t2bbqPlate",
      {"T2BBQSalad", "T2BBQSause"}, 0.0f, &recognise<&Product_Handler::T2BBQIdFound>,
      "t2BBQtutDrag", &releaseLevel<&ItemRouter::t2Level4Starting>},
-    {"T2SteakPlate", "t2SteakPlateLock", "t2SteakPlateupdate", nullptr, "T2Steak", "t2steakPlate",
+    {catalogue::keysOf("T2SteakPlateUpgrade"), "T2SteakPlate", nullptr, "T2Steak", "t2steakPlate",
      {"T2SteakSalad", "T2SteakSause"}, 0.0f, &recognise<&Product_Handler::T2SteakIdFound>,
      "t2SteaktutDrag", &playHint<kSteakHint>},
 }};

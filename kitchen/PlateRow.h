@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/Items.h"
+
 class Plate;
 
-struct PlateRow {
+struct PlateRow : catalogue::ItemKeys {
     const char* className;
-    const char* lockKey;
-    const char* upgradeKey;
     const char* breadClass;  // the first item that makes the plate busy; null: the main item does
     const char* mainClass;
     const char* mainPrefix;  // recorded before the main item's own name; null: nothing

@@ -7,9 +7,9 @@
 namespace {
 
 const std::array<ReadyItemHolderRow, 3> kRows{{
-    {"ChickenHolder", "Chicken", "chickenStoveLock", "chickenStoveupdate", true, true},
-    {"FriesHolder", "Fries", "friesStoveLock", "friesStoveupdate", false, false},
-    {"T2FishHolder", "T2Fish", "t2FishStoveLock", "t2FishStoveupdate", true, true},
+    {catalogue::keysOf("ChickenStoveUpgrade"), "ChickenHolder", "Chicken", true, true},
+    {catalogue::keysOf("FriesStoveUpgrade"), "FriesHolder", "Fries", false, false},
+    {catalogue::keysOf("T2FishStoveUpgrade"), "T2FishHolder", "T2Fish", true, true},
 }};
 
 }  // namespace

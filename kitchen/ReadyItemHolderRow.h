@@ -2,15 +2,15 @@
 // The holder kinds (chicken, fries, fish) differ only in these values, one row per class.
 #include <string_view>
 
+#include "catalogue/Items.h"
+
 namespace eng {
 class Component;
 }
 
-struct ReadyItemHolderRow {
+struct ReadyItemHolderRow : catalogue::ItemKeys {
     const char* className;
     const char* takes;  // the ready-item class it holds
-    const char* lockKey;
-    const char* upgradeKey;
     bool lockPicture;    // locked look: the picture lockSp; else the picture stays
     bool hidesWhenBusy;  // its own picture is hidden while it holds a copy
 };

@@ -5,13 +5,13 @@
 namespace {
 
 const std::array<StoveRow, 4> kRows{{
-    {"BPattyStoves", "BurgerPatty", "burgerStoveLock", "burgerStoveupdate", {0.05f, 0.16f}, false,
+    {catalogue::keysOf("BurgerStoveUpgrade"), "BPattyStoves", "BurgerPatty", {0.05f, 0.16f}, false,
      "bPattytutTap", "T1_A1"},
-    {"HPattyStoves", "HotPatty", "hotStoveLock", "hotStoveupdate", {0, 0.06f}, false,
+    {catalogue::keysOf("HotStoveUpgrade"), "HPattyStoves", "HotPatty", {0, 0.06f}, false,
      "hPattytutTap", "T1_B1"},
-    {"T2BBQStove", "T2BBQ", "t2BBQStoveLock", "t2BBQStoveupdate", {0, 0.06f}, true, "t2BBQtutTap",
+    {catalogue::keysOf("T2BBQStoveUpgrade"), "T2BBQStove", "T2BBQ", {0, 0.06f}, true, "t2BBQtutTap",
      "T2_B1"},
-    {"T2SteakStove", "T2Steak", "t2SteakStoveLock", "t2SteakStoveupdate", {0.05f, -0.05f}, true,
+    {catalogue::keysOf("T2SteakStoveUpgrade"), "T2SteakStove", "T2Steak", {0.05f, -0.05f}, true,
      "t2SteaktutTap", "T2_A1"},
 }};
 

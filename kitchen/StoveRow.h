@@ -2,13 +2,12 @@
 // The stove kinds differ only in these values, one row per stove class.
 #include <string_view>
 
+#include "catalogue/Items.h"
 #include "engine/Math.h"
 
-struct StoveRow {
+struct StoveRow : catalogue::ItemKeys {
     const char* className;
     const char* cooks;  // the cooking-item class it takes
-    const char* lockKey;
-    const char* upgradeKey;
     eng::Vec2 landing;  // from the stove's position to where an item lands
     bool lockChild;     // locked look: second child shown; else the picture lockSp
     const char* tutKey;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "catalogue/Restaurants.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -223,13 +224,10 @@ void Customer::ItemServed(eng::GameObject* item) {
             if (Customer* c = self.alive()) c->QuitCustomer();
         });
     }
-    const std::string& scene = eng::world().activeSceneName();
-    const bool first = scene == "FoodTruck", second = scene == "Table2New";
-    if ((first && Preferences::orderServeTut() == 1) ||
-        (second && Preferences::t2orderServeTut() == 1)) {
+    const catalogue::Restaurant* here = catalogue::restaurantOfKitchen(eng::world().activeSceneName());
+    if (here && Preferences::getInt(here->orderServeTutorialKey) == 1) {
         if (Tutorial* t = Tutorial::instance.alive()) t->OffTutorial();
-        if (first) Preferences::set_orderServeTut(2);
-        if (second) Preferences::set_t2orderServeTut(2);
+        Preferences::setInt(here->orderServeTutorialKey, 2);
     }
     if (!customerIds.empty()) Customer_Courage();
     if (servingId == "T1_C1" || servingId == "T2_J1")

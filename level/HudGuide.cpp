@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/Tween.h"
@@ -22,7 +23,8 @@ std::array<int, 3> HudGuide::starCoins(int target, bool firstRestaurant, int lev
 
 void HudGuide::Start() {
     level_ = UpdateUIManager::CurrentLevelNumber;
-    first_ = eng::world().activeSceneName() != "Table2New";
+    const catalogue::Restaurant* here = catalogue::restaurantOfKitchen(eng::world().activeSceneName());
+    first_ = !here || here->index == 0;
     if (eng::Text* t = levelText.alive()) t->text = "Level " + std::to_string(level_);
     xpLevel_ = Preferences::totalXP();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/Restaurants.h"
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -53,9 +54,9 @@ void LevelComplete::WinLevel() {
     if (doubleCallStop) return;
     doubleCallStop = true;
     figuresFromHud();
-    const std::string& scene = eng::world().activeSceneName();
-    if (scene == "FoodTruck") table1Levelcomplete();
-    if (scene == "Table2New") table2Levelcomplete();
+    if (const catalogue::Restaurant* here =
+            catalogue::restaurantOfKitchen(eng::world().activeSceneName()))
+        levelcompleteFor(*here);
     Preferences::set_totalCoins(eng::addSaturated(Preferences::totalCoins(), earnedCoins));
 
     eng::GameObject* pass = LevelPassObj.get();
@@ -84,34 +85,22 @@ LevelComplete::Stars LevelComplete::starsFor(int d, bool firstRestaurant, int le
     return s;
 }
 
-void LevelComplete::table1Levelcomplete() { levelcompleteFor(true); }
-void LevelComplete::table2Levelcomplete() { levelcompleteFor(false); }
-
-void LevelComplete::levelcompleteFor(bool firstRestaurant) {
-    Stars stars = starsFor(earnedCoins - targetCoins, firstRestaurant, CurrentLevel);
+void LevelComplete::levelcompleteFor(const catalogue::Restaurant& here) {
+    Stars stars = starsFor(earnedCoins - targetCoins, here.index == 0, CurrentLevel);
     eng::GameObject* pass = LevelPassObj.get();
     eng::GameObject* bar = pass ? pass->child(5) : nullptr;
     eng::GameObject* fill = bar ? bar->child(0) : nullptr;
     if (eng::Image* img = fill ? fill->get<eng::Image>() : nullptr) img->fillAmount = stars.fill;
 
-    int stored = firstRestaurant ? Preferences::LevelRattingGetter(CurrentLevel)
-                                 : Preferences::t2LevelRattingGetter(CurrentLevel);
-    if (stored < stars.rating) {
-        if (firstRestaurant)
-            Preferences::LevelRattingSetter(CurrentLevel, stars.rating);
-        else
-            Preferences::t2LevelRattingSetter(CurrentLevel, stars.rating);
-    }
+    if (catalogue::rating(here, CurrentLevel) < stars.rating)
+        catalogue::setRating(here, CurrentLevel, stars.rating);
 
-    int unlocked = firstRestaurant ? Preferences::Level_Locking() : Preferences::t2Level_Locking();
+    int unlocked = catalogue::highestUnlocked(here);
     if (CurrentLevel >= unlocked && unlocked < totalLevels) {
-        if (firstRestaurant)
-            Preferences::set_Level_Locking(unlocked + 1);
-        else
-            Preferences::set_t2Level_Locking(unlocked + 1);
+        catalogue::setHighestUnlocked(here, unlocked + 1);
         // Next and replay go straight back to the kitchen, past the level select that would
         // otherwise open the stations of the new level: open them now.
-        LevelUnlocks::Run(firstRestaurant ? 1 : 2);
+        LevelUnlocks::Run(here.tableNumber);
     }
 }
 

@@ -2,6 +2,8 @@
 // The end of a level: on a win the stars, the unlock of the next level, the coins banked and the
 // level-complete panel; on a loss the level-failed panel with game time stopped. Its buttons
 // leave the kitchen.
+#include "catalogue/Restaurants.h"
+#include "catalogue/SceneTravel.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
@@ -30,15 +32,13 @@ public:
     bool doubleCallStop = false;
 
     static constexpr float kPanelGrowSeconds = 1.5f;
-    static constexpr int kWorldMapScene = 4;
+    static constexpr int kWorldMapScene = SceneTravel::kWorldMapNumber;
 
     void fields(eng::FieldIO& io) override;
     // The lost panel stops game time; however the level is left, the next scene gets it back.
     void OnDestroy() override;
 
     void WinLevel();
-    void table1Levelcomplete();
-    void table2Levelcomplete();
     void LoseLevel();
     void Next_Level();
     void ReplayLevel();
@@ -57,7 +57,7 @@ public:
     bool shown() const;
 
 private:
-    void levelcompleteFor(bool firstRestaurant);
+    void levelcompleteFor(const catalogue::Restaurant& here);
     void figuresFromHud();
     void leave(int sceneNumber, bool countsForAds);
 };

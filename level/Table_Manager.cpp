@@ -1,5 +1,6 @@
 #include "level/Table_Manager.h"
 
+#include "catalogue/Restaurants.h"
 #include "ads/BriskoAds.h"
 #include "engine/Engine.h"
 #include "level/Customer_Manager.h"
@@ -55,11 +56,11 @@ void Table_Manager::Start() {
             break;
         }
     }
-    const std::string& scene = eng::world().activeSceneName();
-    if (scene == "FoodTruck")
-        Table1Starting();
-    else if (scene == "Table2New")
-        Table2Starting();
+    if (const catalogue::Restaurant* here =
+            catalogue::restaurantOfKitchen(eng::world().activeSceneName())) {
+        if (here->tableNumber == 1) Table1Starting();
+        if (here->tableNumber == 2) Table2Starting();
+    }
     BriskoAds::Hide_Banner();
 }
 

@@ -4,6 +4,7 @@
 // the panels. The kitchen stations are laid out by their own builder below the counter.
 #include <vector>
 
+#include "catalogue/Restaurants.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -18,24 +19,8 @@ class Setting;
 
 namespace game {
 
-// What differs between the two restaurants' counters; every value is set where the two
-// restaurants are described (KitchenScenes.cpp).
-struct RestaurantLook {
-    const char* scene;
-    int tableNumber;  // 1 first restaurant, 2 second
-    const char* background;
-    const char* counter;
-    bool secondRestaurant;      // its customers pop their ticks further
-    int largestDish;            // pieces of its largest dish: a bubble slot holds that many
-    int initialCustomers;       // opening wave
-    std::vector<int> tutorialLevels;
-    int totalLevels;            // levels of this restaurant in the level resource
-    int kitchenSceneNumber;     // replay and next level
-    int levelSelectSceneNumber; // menu, and the way back from an unreadable level
-    float binJumpPower;         // height of an item's hop into the dustbin
-    float serveJumpPower;       // height of an item's hop to its customer
-    const char* music;
-};
+// What differs between the restaurants' counters is their catalogue row.
+using RestaurantLook = catalogue::Restaurant;
 
 struct CounterParts {
     Table_Manager* table = nullptr;

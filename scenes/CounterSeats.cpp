@@ -123,7 +123,7 @@ CollectReward* buildCoinTemplate(eng::World& w, const CounterParts& parts) {
 
 Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* root, int i,
                       CollectReward* coins, Customer_Manager* manager) {
-    const char* const figureLook = (look.secondRestaurant ? kSteakhouseLooks : kLooks)[i];
+    const char* const figureLook = (look.guests == catalogue::Guests::Steakhouse ? kSteakhouseLooks : kLooks)[i];
     GameObject* figure =
         kit::object(w, "Customer" + std::to_string(i + 1), root, {kHomeX, kCustomerY, 0});
     kit::sprite(figure, figureLook, kCustomerSize, "Customer", i);
@@ -135,7 +135,7 @@ Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* roo
     auto* alert = figure->add<eng::AudioSource>();
     alert->clip = "customer_alert";
 
-    Customer* c = look.secondRestaurant ? static_cast<Customer*>(figure->add<Table2Customer>())
+    Customer* c = look.guests == catalogue::Guests::Steakhouse ? static_cast<Customer*>(figure->add<Table2Customer>())
                                         : figure->add<Table1Customer>();
     c->collectReward = coins;
     c->customer_Manager = manager;

@@ -8,6 +8,7 @@
 #include "engine/Statics.h"
 #include "engine/World.h"
 #include "catalogue/Economy_Handler.h"
+#include "catalogue/Restaurants.h"
 #include "catalogue/Product_Handler.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
@@ -62,21 +63,19 @@ void registerScenes(eng::World& world) {
 // screen, which opens the main screen.
 Start defaultStart() { return {kStartScene, 0}; }
 
-bool isKitchen(const std::string& scene) {
-    return scene == kFoodTruckScene || scene == kTable2Scene;
-}
+bool isKitchen(const std::string& scene) { return catalogue::restaurantOfKitchen(scene) != nullptr; }
 
 int highestUnlockedLevel(const std::string& kitchenScene) {
-    int stored = kitchenScene == kTable2Scene ? Preferences::t2Level_Locking()
-                                              : Preferences::Level_Locking();
-    return std::clamp(stored, 1, kLevelsPerRestaurant);
+    const catalogue::Restaurant* where = catalogue::restaurantOfKitchen(kitchenScene);
+    if (!where) where = &catalogue::restaurants().front();
+    return std::clamp(catalogue::highestUnlocked(*where), 1, kLevelsPerRestaurant);
 }
 
 void chooseLevel(const std::string& kitchenScene, int level) {
     // A kitchen opened without its level select (the command line, the driver) still gets the
     // unlocks the player has earned.
-    if (kitchenScene == kFoodTruckScene) LevelUnlocks::Run(1);
-    if (kitchenScene == kTable2Scene) LevelUnlocks::Run(2);
+    if (const catalogue::Restaurant* where = catalogue::restaurantOfKitchen(kitchenScene))
+        LevelUnlocks::Run(where->tableNumber);
     chooseKitchenLevel(eng::world(), kitchenScene, level);
 }
 

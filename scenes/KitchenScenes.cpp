@@ -18,37 +18,6 @@
 namespace game {
 namespace {
 
-// The opening wave fills all four seats, one customer every 9 s.
-constexpr int kInitialCustomers = 4;
-// Level 1 teaches serving, level 4 the second main dish.
-const std::vector<int> kTutorialLevels{1, 4};
-// Scene numbers of the loading screen: kitchens 2 and 6, level selects 1 and 5.
-constexpr int kFoodTruckSceneNumber = 2;
-constexpr int kFoodTruckLevelSelect = 1;
-constexpr int kTable2SceneNumber = 6;
-constexpr int kTable2LevelSelect = 5;
-// A burnt item hops high into the bin; a served one takes a flatter hop up to the counter.
-constexpr float kBinJumpPower = 1.5f;
-constexpr float kServeJumpPower = 1.2f;
-
-const RestaurantLook& foodTruck() {
-    static const RestaurantLook look{
-        kFoodTruckScene,   1, "bg_foodtruck", "counter",
-        false,             5,  // burger with cheese and salad
-        kInitialCustomers, kTutorialLevels, kLevelsPerRestaurant, kFoodTruckSceneNumber,
-        kFoodTruckLevelSelect, kBinJumpPower, kServeJumpPower, "music_foodtruck"};
-    return look;
-}
-
-const RestaurantLook& table2() {
-    static const RestaurantLook look{
-        kTable2Scene,      2, "bg_table2", "counter_t2",
-        true,              4,  // steak (or BBQ) with salad and sauce on its plate
-        kInitialCustomers, kTutorialLevels, kLevelsPerRestaurant, kTable2SceneNumber,
-        kTable2LevelSelect, kBinJumpPower, kServeJumpPower, "music_table2"};
-    return look;
-}
-
 using StationsBuilder = void (*)(eng::World&, KitchenRefs&);
 using ReadyBuilder = ReadyStations (*)(eng::World&, eng::GameObject*, Table_Manager*);
 
@@ -66,22 +35,33 @@ void buildKitchenScene(eng::World& w, const RestaurantLook& look, StationsBuilde
     tutorial(w);
 }
 
+// The stations each restaurant's kitchen is laid out with, by table number.
+struct Kitchen {
+    int tableNumber;
+    StationsBuilder stations;
+    ReadyBuilder ready;
+    Tutorial* (*tutorial)(eng::World&);
+};
+const Kitchen kKitchens[] = {
+    {1, buildFoodTruckKitchen, buildFoodTruckReadyStations, buildFoodTruckTutorial},
+    {2, buildTable2Kitchen, buildTable2ReadyStations, buildTable2Tutorial},
+};
+
 }  // namespace
 
 void registerKitchenScenes(eng::World& w) {
-    w.registerScene(kFoodTruckScene, [](eng::World& world) {
-        buildKitchenScene(world, foodTruck(), buildFoodTruckKitchen, buildFoodTruckReadyStations,
-                          buildFoodTruckTutorial);
-    });
-    w.registerScene(kTable2Scene, [](eng::World& world) {
-        buildKitchenScene(world, table2(), buildTable2Kitchen, buildTable2ReadyStations,
-                          buildTable2Tutorial);
-    });
+    for (const Kitchen& k : kKitchens) {
+        const catalogue::Restaurant* row = catalogue::restaurantByTable(k.tableNumber);
+        w.registerScene(row->kitchenScene, [row, &k](eng::World& world) {
+            buildKitchenScene(world, *row, k.stations, k.ready, k.tutorial);
+        });
+    }
 }
 
 bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int level) {
-    int restaurant = kitchenScene == kFoodTruckScene ? 0 : kitchenScene == kTable2Scene ? 1 : -1;
-    if (restaurant < 0) return false;
+    const catalogue::Restaurant* row = catalogue::restaurantOfKitchen(kitchenScene);
+    if (!row) return false;
+    const int restaurant = row->index;
     UpdateUIManager::CurrentLevelNumber = level;
     ensureCatalogues(w);
     if (Product_Handler* menu = Product_Handler::instance.alive()) {

@@ -1,7 +1,8 @@
 #pragma once
-// The two kitchen scenes, "FoodTruck" and "Table2New", and the hand-over of a chosen level.
+// The kitchen scenes of the restaurants' rows, and the hand-over of a chosen level.
 #include <string>
 
+#include "catalogue/Restaurants.h"
 #include "catalogue/SceneNames.h"
 
 namespace eng {
@@ -11,7 +12,7 @@ class World;
 namespace game {
 
 // Levels per restaurant in the level resource (data/JasonTesting.json); a test checks it.
-inline constexpr int kLevelsPerRestaurant = 40;
+inline constexpr int kLevelsPerRestaurant = catalogue::kLevelsPerRestaurant;
 
 void registerKitchenScenes(eng::World& w);
 

@@ -12,7 +12,7 @@
 #include "scenes/AchievementsPanel.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/SceneKit.h"
-#include "catalogue/SceneNames.h"
+#include "catalogue/Restaurants.h"
 #include "scenes/ScreenPanels.h"
 #include "scenes/UpgradeScreen.h"
 #include "screens/T1LevelManager.h"
@@ -26,7 +26,7 @@ using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr int kLevelCount = 40;
+constexpr int kLevelCount = catalogue::kLevelsPerRestaurant;
 constexpr Vec2 kButtonSize{1.5f, 1.5f};
 constexpr float kButtonSpacing = 2.0f;
 constexpr float kFirstButtonX = -5.6f;
@@ -43,16 +43,12 @@ constexpr float kEdgeMargin = 0.4f;
 // show too.
 constexpr int kLevelsBeforeHighest = 2;
 
-struct Restaurant {
-    int tableNumber;   // the currency display's restaurant index
-    int kitchenScene;  // loading-screen number of the kitchen
-    const char* background;
-    const char* title;
-    eng::Color wallInk;  // texts drawn straight on the background: dark on the sky, light on a wall
-};
+using catalogue::Restaurant;
 constexpr eng::Color kCream{1, 0.93f, 0.8f, 1};
-constexpr Restaurant kFirst{0, 2, "bg_levels_t1", "Food Truck", kit::kInk};
-constexpr Restaurant kSecond{1, 6, "bg_levels_t2", "Steakhouse", kCream};
+
+eng::Color wallInk(const Restaurant& where) {
+    return where.wallInk == catalogue::WallInk::Dark ? kit::kInk : kCream;
+}
 
 float buttonX(int i) {
     return kFirstButtonX + kButtonSpacing * static_cast<float>(i);
@@ -109,14 +105,10 @@ GameObject* roundButton(eng::World& w, GameObject* parent, const char* name, Vec
 // way on is one tap even when that level's button is scrolled out of view.
 void buildQuickPlay(eng::World& w, GameObject* screen, const Restaurant& where,
                     UpdateUIManager* ui) {
-    const bool first = where.tableNumber == kFirst.tableNumber;
-    const int next = std::clamp(first ? Preferences::Level_Locking() : Preferences::t2Level_Locking(),
-                                1, kLevelCount);
+    const int next = std::clamp(catalogue::highestUnlocked(where), 1, kLevelCount);
     int stars = 0;
     for (int level = 1; level <= kLevelCount; ++level)
-        stars += std::clamp(first ? Preferences::LevelRattingGetter(level)
-                                  : Preferences::t2LevelRattingGetter(level),
-                            0, 3);
+        stars += std::clamp(catalogue::rating(where, level), 0, 3);
 
     eng::Ref<UpdateUIManager> r(ui);
     GameObject* play = kit::button(w, "PlayNextButton", screen, {0, -3.2f, 0}, "button_play_big",
@@ -140,15 +132,15 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     GameObject* click = w.create("Click");
     click->add<eng::AudioSource>()->clip = "click";
 
-    kit::sprite(w.create("Background"), where.background, {15, 10}, "Default", 0);
+    kit::sprite(w.create("Background"), where.levelSelectBackground, {15, 10}, "Default", 0);
 
     UpdateUIManager* ui =
-        buildCurrencyDisplay(w, where.tableNumber, where.kitchenScene, where.wallInk);
+        buildCurrencyDisplay(w, where.index, where.kitchenSceneNumber, wallInk(where));
     buildAchievementsPanel(w, ui);
 
     GameObject* screen = w.create("LevelSelect");
     screen->add<eng::Canvas>()->order = 0;
-    kit::text(w, "Title", screen, {0, 2.75f, 0}, where.title, 0.65f, where.wallInk, {6, 0.9f});
+    kit::text(w, "Title", screen, {0, 2.75f, 0}, where.title, 0.65f, wallInk(where), {6, 0.9f});
 
     GameObject* list = kit::object(w, "LevelList", screen, {});
     list->add<eng::BoxCollider>()->size = kListArea;
@@ -175,7 +167,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
         roundButton(w, screen, "UpgradesButton", {6.2f, -3.4f, 0}, 1.2f, "icon_upgrade", [r] {
             if (UpdateUIManager* u = r.alive()) u->OpenUpgrades();
         });
-    kit::text(w, "Label", upgrades, {0, -0.9f, 0}, "Upgrades", 0.3f, where.wallInk, {2, 0.45f});
+    kit::text(w, "Label", upgrades, {0, -0.9f, 0}, "Upgrades", 0.3f, wallInk(where), {2, 0.45f});
 
     manager->LevelBtsParent = row;
     manager->CommingSoonBoard = board;
@@ -184,7 +176,7 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     manager->T1ScrollingObj = content;
     manager->OpenSp = "level_button";
     manager->LockedSp = "level_button_locked";
-    if (where.tableNumber == kFirst.tableNumber) {
+    if (where.upgradesAfter > 0) {
         // The first restaurant's upgrade screen opens once the hot dog levels are reached.
         manager->upgradesBt = upgrades;
         upgrades->get<eng::Button>()->interactable = false;
@@ -192,15 +184,16 @@ void buildLevelSelect(eng::World& w, const Restaurant& where, LevelSelectManager
     }
 
     buildQuickPlay(w, screen, where, ui);
-    buildUpgradeScreen(w, ui, where.tableNumber);
+    buildUpgradeScreen(w, ui, where.index);
 
     // Music, settings and the back-key pop-ups of the screens around the kitchens.
     buildScreenPanels(w);
 }
 
 template <class Manager>
-void registerOne(eng::World& w, const char* scene, const Restaurant& where) {
-    w.registerScene(scene, [&where](eng::World& world) {
+void registerOne(eng::World& w, int tableNumber) {
+    const Restaurant& where = *catalogue::restaurantByTable(tableNumber);
+    w.registerScene(where.levelSelectScene, [&where](eng::World& world) {
         // Created first: its opening pass runs before any other object of the scene wakes.
         auto* manager = world.create("LevelManager")->add<Manager>();
         buildLevelSelect(world, where, manager);
@@ -210,8 +203,8 @@ void registerOne(eng::World& w, const char* scene, const Restaurant& where) {
 }  // namespace
 
 void registerLevelSelectScenes(eng::World& w) {
-    registerOne<T1LevelManager>(w, kLevelScene, kFirst);
-    registerOne<T2LevelManager>(w, kT2LevelScene, kSecond);
+    registerOne<T1LevelManager>(w, 1);
+    registerOne<T2LevelManager>(w, 2);
 }
 
 }  // namespace game

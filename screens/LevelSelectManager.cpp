@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
-#include "progress/Preferences.h"
+#include "catalogue/Restaurants.h"
 #include "screens/LevelUnlocks.h"
 
 namespace {
@@ -56,13 +56,15 @@ void LevelSelectManager::Awake() {
     eng::after(this, kBannerHideDelay, [] { BriskoAds::Hide_Banner(); });
 }
 
-int LevelSelectManager::highestUnlocked() const {
-    return restaurant() == 2 ? Preferences::t2Level_Locking() : Preferences::Level_Locking();
+const catalogue::Restaurant& LevelSelectManager::row() const {
+    return *catalogue::restaurantByTable(restaurant());
 }
+
+int LevelSelectManager::highestUnlocked() const { return catalogue::highestUnlocked(row()); }
 
 void LevelSelectManager::unlockPass() {
     LevelUnlocks::Run(restaurant());
-    if (restaurant() == 1 && highestUnlocked() > kUpgradesAfter)
+    if (row().upgradesAfter > 0 && highestUnlocked() > row().upgradesAfter)
         if (eng::GameObject* bt = upgradesBt.alive()) {
             setPressable(bt, true);
             if (auto* im = bt->get<eng::Image>()) im->color.a = 1;
@@ -102,8 +104,7 @@ void LevelSelectManager::Level_LocksChk() {
         setPressable(bt, true);
         showPart(bt, kStars, true);
         showPicture(bt, OpenSp);
-        int rating = restaurant() == 2 ? Preferences::t2LevelRattingGetter(i + 1)
-                                       : Preferences::LevelRattingGetter(i + 1);
+        int rating = catalogue::rating(row(), i + 1);
         eng::GameObject* stars = bt->child(kStars);
         eng::GameObject* fillObj = stars ? stars->child(0) : nullptr;
         if (auto* fill = fillObj ? fillObj->get<eng::Image>() : nullptr;

@@ -11,6 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+namespace catalogue {
+struct Restaurant;
+}
+
 class LevelSelectManager : public eng::Component {
     ENG_COMPONENT(LevelSelectManager, eng::Component)
   public:
@@ -29,8 +33,6 @@ class LevelSelectManager : public eng::Component {
     static constexpr float kBannerHideDelay = 0.5f;
     // Star fills of ratings 1, 2 and 3.
     static constexpr float kStarFills[] = {0.3f, 0.65f, 1.0f};
-    // From this highest unlocked level on, the upgrade screen can be opened.
-    static constexpr int kUpgradesAfter = 3;
 
     void fields(eng::FieldIO& io) override;
     void Awake() override;
@@ -40,6 +42,7 @@ class LevelSelectManager : public eng::Component {
     int highestUnlocked() const;
     // 1 first restaurant, 2 second (the unlock tables' numbering).
     virtual int restaurant() const { return 1; }
+    const catalogue::Restaurant& row() const;
 
     // Gives a button its picture; while that picture's art is missing, a block tinted for its
     // role (open, locked, highlighted), so the row stays readable.

@@ -1,9 +1,10 @@
 #pragma once
-// Turns a restaurant's progress into unlocks: every item and station whose opening level the
+// Turns a restaurant's progress into unlocks: every catalogue item whose opening level the
 // highest unlocked level has reached gets its lock key set to 1. Keys are only ever opened.
 // The level-select scenes run it when they open; a kitchen reached another way runs it first.
-#include <climits>
 #include <vector>
+
+#include "catalogue/Items.h"
 
 class LevelUnlocks {
 public:
@@ -11,13 +12,15 @@ public:
         int opensAt;  // lowest highest-unlocked level that opens the keys
         std::vector<const char*> lockKeys;
     };
-    static constexpr int kAlways = INT_MIN;
+    static constexpr int kAlways = catalogue::kAlwaysOpen;
 
-    // Table number 1 reads "Level_Locking", 2 reads "t2Level_Locking"; others do nothing.
+    // Reads the restaurant's highest unlocked level by its table number; an unknown one does
+    // nothing.
     static void Run(int tableNumber);
     static void T1Unlocks();
     static void T2Unlocks();
 
+    // The restaurant's items by opening level, lowest first (empty for an unknown table).
     static const std::vector<Row>& rows(int tableNumber);
 
 private:

@@ -16,10 +16,7 @@ void LoadingScene::fields(eng::FieldIO& io) {
 }
 
 bool LoadingScene::offersInterstitial(int sceneNumber) {
-    switch (sceneNumber) {
-        case 1: case 2: case 4: case 5: case 6: return true;
-        default: return false;
-    }
+    return SceneTravel::offersInterstitial(sceneNumber);
 }
 
 void LoadingScene::Start() {

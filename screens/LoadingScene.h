@@ -27,7 +27,7 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-    // Scene numbers 0 and 3 never offer an advert on the way.
+    // The main screen and the quiet level select never offer an advert on the way.
     static bool offersInterstitial(int sceneNumber);
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "catalogue/Restaurants.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -68,7 +69,8 @@ void Tutorial::ShowTap(eng::GameObject* pos) {
     eng::tweens().kill(obj);  // a running slide would carry the pointer away from the item
     hand->PlayTap();
     obj->setActive(true);
-    float lift = eng::world().activeSceneName() == "Table2New" ? kTapLiftTable2 : kTapLift;
+    const catalogue::Restaurant* here = catalogue::restaurantOfKitchen(eng::world().activeSceneName());
+    float lift = here ? here->tutorialTapLift : kTapLift;
     eng::Vec3 at = pos->position();
     obj->setPosition({at.x, at.y + lift, 0});
 }

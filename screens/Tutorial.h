@@ -53,7 +53,6 @@ public:
     static constexpr float kTextFadeSeconds = 4.0f;
     // Height of the pointer above the item it taps, by kitchen.
     static constexpr float kTapLift = 0.5f;
-    static constexpr float kTapLiftTable2 = 1.1f;
     static constexpr float kDragSeconds = 1.0f;
     // Least gap between the panel's picture and the edges of the view.
     static constexpr float kPanelMargin = 0.1f;

@@ -21,7 +21,6 @@ constexpr int kFormulaCoinsPerLevel = 100;
 constexpr int kFormulaGems = 10;
 // The second restaurant can be bought from this experience level.
 constexpr int kT2Level = 5;
-constexpr int kWorldMapScene = 4;
 constexpr eng::Color kSelectedLabel{254 / 255.0f, 251 / 255.0f, 167 / 255.0f, 1};
 constexpr eng::Color kOtherLabel{85 / 255.0f, 51 / 255.0f, 27 / 255.0f, 1};
 constexpr eng::Color kSelectedStandIn{0.93f, 0.6f, 0.2f, 1};
@@ -264,7 +263,7 @@ void UpdateUIManager::LevelClick(int a) {
 
 void UpdateUIManager::HomeClick() {
     Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
-    SceneTravel::loadThroughLoadingScreen(kWorldMapScene);
+    SceneTravel::loadThroughLoadingScreen(SceneTravel::kWorldMapNumber);
 }
 
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/Graphics.h"
+#include "catalogue/Restaurants.h"
 #include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "catalogue/SceneNames.h"
@@ -12,8 +13,10 @@
 
 namespace {
 
-constexpr int kFirstLevelSelectNumber = 1;
-constexpr int kSecondLevelSelectNumber = 5;
+// The world map's two doors.
+int levelSelectNumber(int tableNumber) {
+    return catalogue::restaurantByTable(tableNumber)->levelSelectSceneNumber;
+}
 
 // The picture of an object drawn either as a world sprite or as a UI image.
 void showPicture(eng::GameObject* obj, const std::vector<std::string>& pictures, size_t which) {
@@ -117,7 +120,7 @@ void WorldMapScript::closeT2Lock() {
 void WorldMapScript::PlayClickTable1() {
     BriskoAds::Hide_Banner();
     Preferences::set_Ads_Play1(eng::addSaturated(Preferences::Ads_Play1(), 1));
-    SceneTravel::loadThroughLoadingScreen(kFirstLevelSelectNumber);
+    SceneTravel::loadThroughLoadingScreen(levelSelectNumber(1));
 }
 
 void WorldMapScript::PlayClickTable2() {
@@ -127,7 +130,7 @@ void WorldMapScript::PlayClickTable2() {
     }
     BriskoAds::Hide_Banner();
     Preferences::set_Ads_Play1(eng::addSaturated(Preferences::Ads_Play1(), 1));
-    SceneTravel::loadThroughLoadingScreen(kSecondLevelSelectNumber);
+    SceneTravel::loadThroughLoadingScreen(levelSelectNumber(2));
 }
 
 void WorldMapScript::WorldHomeClick() {

@@ -1,9 +1,12 @@
 #pragma once
 // An upgrade row whose keys and figures come from its line of the upgrade table (UpgradeRow.h),
-// found by its class name; the 43 row classes are this with their own names.
+// found by its class name; the row classes are this with their own names.
 #include "upgrades/Upgrade.h"
 
-struct UpgradeRow;
+namespace catalogue {
+struct Item;
+}
+using UpgradeRow = catalogue::Item;
 
 class TableUpgrade : public Upgrade {
     ENG_COMPONENT(TableUpgrade, Upgrade)

@@ -6,6 +6,8 @@
 
 #include "app/desktop/SqliteStore.h"
 #include "app/shared/SimulatedAds.h"
+#include "catalogue/Items.h"
+#include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
 
@@ -16,8 +18,16 @@ TEST(Preferences, EveryIntKeyIsListedOnceWithItsDefault) {
     const auto& keys = Preferences::intKeys();
     std::set<std::string> names;
     for (const auto& row : keys) names.insert(row.key);
-    EXPECT_EQ(keys.size(), 215u);
     EXPECT_EQ(names.size(), keys.size());
+    // Every key the content rows read and write is one of them.
+    for (const catalogue::Item& item : catalogue::items())
+        for (const char* key : {item.lockKey, item.levelKey, item.priceKey})
+            if (key) {
+                EXPECT_EQ(names.count(key), 1u) << item.className << ": " << key;
+            }
+    for (const catalogue::Restaurant& r : catalogue::restaurants())
+        for (const char* key : {r.levelLockKey, r.orderServeTutorialKey})
+            EXPECT_EQ(names.count(key), 1u) << r.title << ": " << key;
 }
 
 TEST(Preferences, FreshStoreReadsTheDefaults) {

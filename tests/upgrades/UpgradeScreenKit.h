@@ -15,7 +15,10 @@
 class TableUpgrade;
 class UpgradeManager;
 class UpdateUIManager;
-struct UpgradeRow;
+namespace catalogue {
+struct Item;
+}
+using UpgradeRow = catalogue::Item;
 
 namespace upgradetest {
 

@@ -8,6 +8,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "catalogue/Restaurants.h"
+
 namespace bot {
 
 using nlohmann::json;
@@ -228,7 +230,7 @@ void Campaign::buyUpgrades(bool spendAll) {
 
 LevelResult Campaign::playOnce(int restaurant, int level, int attempt, const std::string& button) {
     tapObject(button);
-    arriveAt(restaurant == 1 ? "FoodTruck" : "Table2New");
+    arriveAt(catalogue::restaurantByTable(restaurant)->kitchenScene);
     // The attempt's own luck: which attempt of which level, for this campaign's seed.
     uint64_t luck = options_.seed;
     for (uint64_t part : {uint64_t(restaurant), uint64_t(level), uint64_t(attempt)})
@@ -242,7 +244,7 @@ LevelResult Campaign::playOnce(int restaurant, int level, int attempt, const std
     game_.step(kPanelGrow);
     closeAdverts();
     tapObject(std::string(r.won ? "Panels/LevelComplete" : "Panels/LevelFail") + "/MenuButton");
-    arriveAt(restaurant == 1 ? "LevelScene" : "T2LevelScene New");
+    arriveAt(catalogue::restaurantByTable(restaurant)->levelSelectScene);
     return r;
 }
 
@@ -265,13 +267,13 @@ void Campaign::saveUpForDoor() {
         visitWorldMap();
         if (pref("t2lock") == 1) return;
         tapObject("Canvas/TableButtons/Table1Button");
-        arriveAt("LevelScene");
+        arriveAt(catalogue::restaurantByTable(1)->levelSelectScene);
     }
 }
 
 void Campaign::playRestaurant(int restaurant) {
-    const char* select = restaurant == 1 ? "LevelScene" : "T2LevelScene New";
-    const std::string highestKey = restaurant == 1 ? "Level_Locking" : "t2Level_Locking";
+    const char* select = catalogue::restaurantByTable(restaurant)->levelSelectScene;
+    const std::string highestKey = catalogue::restaurantByTable(restaurant)->levelLockKey;
     const std::string tableButton = restaurant == 1 ? "Canvas/TableButtons/Table1Button" : "Canvas/TableButtons/Table2Button";
     tapObject(tableButton);
     arriveAt(select);

@@ -1,5 +1,6 @@
 #include "tools/bot/HourTally.h"
 
+#include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -10,7 +11,7 @@ namespace {
 
 const char* const kKitchenPanels[] = {"TargetPanel", "LevelComplete", "LevelFail"};
 
-bool inKitchen(const std::string& scene) { return scene == "FoodTruck" || scene == "Table2New"; }
+bool inKitchen(const std::string& scene) { return catalogue::restaurantOfKitchen(scene) != nullptr; }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue/Restaurants.h"
 #include "tools/bot/Campaign.h"
 #include "tools/bot/CampaignRuns.h"
 #include "tools/bot/GameLink.h"
@@ -70,8 +71,10 @@ int main(int argc, char** argv) {
             bot::GameLink game(link);
             const int restaurant = std::atoi(opt["--restaurant"].c_str());
             const int level = std::atoi(opt["--level"].c_str());
+            const catalogue::Restaurant* where = catalogue::restaurantByTable(restaurant);
+            if (!where) return usage();
             // A player who has been through the lessons and opened the stations up to here.
-            game.must({{"cmd", "pref_set"}, {"key", restaurant == 1 ? "Level_Locking" : "t2Level_Locking"}, {"value", level}});
+            game.must({{"cmd", "pref_set"}, {"key", where->levelLockKey}, {"value", level}});
             // --prefs key=value,... : an upgraded kitchen, to see what an upgrade does to a level.
             std::string prefs = opt.count("--prefs") ? opt["--prefs"] : "";
             for (size_t at = 0; at < prefs.size();) {
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
                 game.must({{"cmd", "pref_set"}, {"key", pair.substr(0, eq)}, {"value", std::atoi(pair.c_str() + eq + 1)}});
                 at = end + 1;
             }
-            game.must({{"cmd", "load"}, {"scene", restaurant == 1 ? "FoodTruck" : "Table2New"}, {"level", level}});
+            game.must({{"cmd", "load"}, {"scene", where->kitchenScene}, {"level", level}});
             bot::KitchenBot player(game, skill);
             bot::LevelResult r = player.play(restaurant, link.seed);
             game.finishRecording();
