@@ -20,14 +20,19 @@ install_web_tools() {
         "${as_root[@]}" apt-get update
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
     fi
-    # The pinned version (the last that runs on Debian 12's Node 18), replacing any other.
-    local pinned installed
-    pinned=$(sed -n 's/.*"playwright-core": "\([^"]*\)".*/\1/p' "$ROOT/app/web/package.json")
-    installed=$(sed -n 's/^  "version": "\([^"]*\)".*/\1/p' \
-        "$ROOT/app/web/node_modules/playwright-core/package.json" 2>/dev/null || true)
-    if [ "$installed" != "$pinned" ]; then
-        (cd "$ROOT/app/web" && npm ci --no-audit --no-fund --loglevel=error)
-    fi
+    # The pinned versions (playwright-core's is the last that runs on Debian 12's Node 18;
+    # lighthouse measures the page as the figures in the README were measured), replacing any
+    # other.
+    local tool pinned installed
+    for tool in playwright-core lighthouse; do
+        pinned=$(sed -n "s/.*\"$tool\": \"\([^\"]*\)\".*/\1/p" "$ROOT/app/web/package.json")
+        installed=$(sed -n 's/^  "version": "\([^"]*\)".*/\1/p' \
+            "$ROOT/app/web/node_modules/$tool/package.json" 2>/dev/null || true)
+        if [ "$installed" != "$pinned" ]; then
+            (cd "$ROOT/app/web" && npm ci --no-audit --no-fund --loglevel=error)
+            break
+        fi
+    done
 }
 
 # Optional arguments: targets (default: the page).

@@ -45,6 +45,7 @@
   // Figures for the page's tests and benchmarks.
   const stats = {
     firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0, fullScreen: '', awake: false,
+    firstFrameWaitedForArt: false,  // true if a picture of the first frame was not in the module's data
   };
 
   let game = null, renderer = null, pictures = null;
@@ -253,14 +254,17 @@
       if (first[o] !== Kind.Text) names.add(stringOf(first[o + 15]));
     }
     await pictures.whenReady([...names]);
+    stats.firstFrameWaitedForArt = pictures.later !== null;
     renderer.draw(first, view.device);
     stats.firstFrame = performance.now();  // since the page's navigation began
     loading.hidden = true;
     turn.hidden = !portrait;
     guardHistory();
     requestAnimationFrame(tick);
-    // The sound generator's download and work wait for the first frame: on a slow line they
-    // would hold it back, and the clips are needed only from the first touch.
+    // The rest of the art and the sound generator wait for the first frame: on a slow line
+    // they would hold it back. The art goes first: the loading screen's next screen needs it,
+    // the clips are needed only from the first touch.
+    pictures.laterArt().catch(() => {});
     audio.synthesise(kSoundsVersion);
     keepForOffline();
   }
