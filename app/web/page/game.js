@@ -14,6 +14,8 @@
   const canvas = document.getElementById('game');
   const loading = document.getElementById('loading');
   const turn = document.getElementById('turn');
+  // The page's own style shows the turn notice by the same test, from its first paint on.
+  const upright = window.matchMedia('(orientation: portrait)');
   const audio = new GameAudio();
 
   const storage = {
@@ -83,8 +85,7 @@
     const w = window.innerWidth, h = window.innerHeight;
     canvas.width = Math.round(w * dpr);
     canvas.height = Math.round(h * dpr);
-    portrait = h > w;
-    turn.hidden = !portrait || !game;
+    portrait = upright.matches;
     const box = letterbox(canvas.width, canvas.height);
     view = { x: box.x / dpr, y: box.y / dpr, w: box.w / dpr, h: box.h / dpr, device: box };
   }
@@ -258,7 +259,6 @@
     renderer.draw(first, view.device);
     stats.firstFrame = performance.now();  // since the page's navigation began
     loading.hidden = true;
-    turn.hidden = !portrait;
     guardHistory();
     requestAnimationFrame(tick);
     // The rest of the art and the sound generator wait for the first frame: on a slow line
@@ -313,6 +313,7 @@
     view() { return { x: view.x, y: view.y, w: view.w, h: view.h }; },
     ready: start().catch((e) => {
       loading.textContent = 'Counter Rush could not start: ' + e.message;
+      turn.hidden = true;
       console.error(e);
       throw e;
     }),

@@ -136,17 +136,24 @@ try {
   if (wanted('lighthouse')) {
     const tool = new URL('../node_modules/.bin/lighthouse', import.meta.url).pathname;
     const runs = [];
-    for (let i = 0; i < 3; i++) {
+    // A run the tool reports as failed (here, now and then, an "interstitial" its own browser
+    // put up) is counted and run again.
+    let failed = 0;
+    while (runs.length < 3 && failed < 6) {
       const report = await new Promise((resolve, reject) => execFile(tool, [server.url,
         '--only-categories=performance', '--output=json', '--quiet',
         '--chrome-flags=--headless=new --no-sandbox --disable-dev-shm-usage'],
       { env: { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' }, maxBuffer: 1 << 28 },
       (e, out) => (e ? reject(e) : resolve(JSON.parse(out)))));
+      if (report.runtimeError) {
+        failed++;
+        continue;
+      }
       const ms = (id) => Math.round(report.audits[id].numericValue);
       runs.push({ score: report.categories.performance.score, fcpMs: ms('first-contentful-paint'),
         lcpMs: ms('largest-contentful-paint'), tbtMs: ms('total-blocking-time'), siMs: ms('speed-index') });
     }
-    print({ lighthouse: { median: median(runs.map((r) => r.score)), runs } });
+    print({ lighthouse: { median: median(runs.map((r) => r.score)), runs, failed } });
   }
 } finally {
   await browser.close();
