@@ -209,17 +209,24 @@
 
   // A newer version the service worker fetched while an older one ran starts now, before any of
   // the game runs (true: the page reloads with it). Other pages still running the old one keep
-  // it, and this one starts with the old one too.
+  // it, and this one starts with the old one too. A worker that does not answer is taken as
+  // keeping the old one.
   async function startNewestVersion() {
     if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return false;
     const registration = await navigator.serviceWorker.getRegistration();
     if (!registration || !registration.waiting) return false;
     const changed = new Promise((done) => {
-      navigator.serviceWorker.addEventListener('controllerchange', () => done(true), { once: true });
+      navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
+    });
+    const channel = new MessageChannel();
+    const takingOver = new Promise((done) => {
+      channel.port1.onmessage = (e) => done(e.data === true);
       setTimeout(() => done(false), 3000);
     });
-    registration.waiting.postMessage('start-new-version');
-    if (!(await changed)) return false;
+    registration.waiting.postMessage('start-new-version', [channel.port2]);
+    if (!(await takingOver)) return false;
+    // Reloaded either way: the page that loads next is run by whichever version holds it.
+    await Promise.race([changed, new Promise((done) => setTimeout(done, 10000))]);
     location.reload();
     return true;
   }
@@ -232,8 +239,9 @@
       console.warn('counter-rush: the game cannot be kept for offline play: ' + e.message));
   }
 
+  // True when the page reloads into a newer version instead.
   async function start() {
-    if (await startNewestVersion()) return;
+    if (await startNewestVersion()) return true;
     game = await createCounterRush({
       page,
       print: (text) => console.log(text),
@@ -267,6 +275,7 @@
     pictures.laterArt().catch(() => {});
     audio.synthesise(kSoundsVersion);
     keepForOffline();
+    return false;
   }
 
   // The cost of `frames` frames of the benchmark's busy kitchen, in milliseconds per frame:

@@ -5,7 +5,9 @@
 // when tinted, coloured once; those bitmaps are kept within a bound, never dropping one that
 // the current frame uses.
 const kRasterLimit = 700;
-const kRasterPixels = 32e6;  // about 128 MB of bitmaps
+// About 32 MB of bitmaps, the tab's largest share: level 1's kitchen at pixel ratio 3 draws
+// from about 5.3 million pixels of them.
+const kRasterPixels = 8e6;
 // Sizes in steps of about 9%: a picture that grows through a tween is rasterised a dozen
 // times, not once a frame, and drawn at most 9% smaller than its bitmap.
 const kSizeStep = Math.pow(2, 1 / 8);
@@ -102,6 +104,8 @@ class Pictures {
     } catch (e) {
       entry.failed = true;
       console.warn('counter-rush: picture "' + name + '" cannot be decoded');
+    } finally {
+      URL.revokeObjectURL(url);  // the decoded picture keeps what it needs
     }
   }
 
