@@ -2,7 +2,8 @@
 # The browser build's tools and steps, shared by ./play --web, ./test and the web test itself.
 # Needs ROOT set to the repository. Sourced after scripts/deps.sh.
 
-COUNTER_RUSH_WEB_PACKAGES=(emscripten chromium)
+# fonttools cuts the font down for the page (Debian's python3 runs it).
+COUNTER_RUSH_WEB_PACKAGES=(emscripten chromium python3-fonttools)
 # Debian's Emscripten runs its tools with node and finds its modules only through this.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
