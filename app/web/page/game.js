@@ -239,6 +239,16 @@
       console.warn('counter-rush: the game cannot be kept for offline play: ' + e.message));
   }
 
+  // The names of the pictures a packed frame draws.
+  function picturesOf(data) {
+    const names = new Set();
+    for (let i = 0; i < data[4]; i++) {
+      const o = kHeader + i * kStride;
+      if (data[o] !== Kind.Text) names.add(stringOf(data[o + 15]));
+    }
+    return [...names];
+  }
+
   // True when the page reloads into a newer version instead.
   async function start() {
     if (await startNewestVersion()) return true;
@@ -257,12 +267,7 @@
     layout();
     // The first frame waits for its own pictures, so it never shows half drawn.
     const first = packed(0);
-    const names = new Set();
-    for (let i = 0; i < first[4]; i++) {
-      const o = kHeader + i * kStride;
-      if (first[o] !== Kind.Text) names.add(stringOf(first[o + 15]));
-    }
-    await pictures.whenReady([...names]);
+    await pictures.whenReady(picturesOf(first));
     stats.firstFrameWaitedForArt = pictures.later !== null;
     renderer.draw(first, view.device);
     stats.firstFrame = performance.now();  // since the page's navigation began
@@ -280,11 +285,14 @@
 
   // The cost of `frames` frames of the benchmark's busy kitchen, in milliseconds per frame:
   // the engine's frame with the draw list's packing, the canvas calls, and the canvas calls
-  // with the browser made to finish drawing (a one-pixel read waits for it).
-  function bench(frames) {
+  // with the browser made to finish drawing (a one-pixel read waits for it). The kitchen's
+  // pictures are decoded first, so every frame timed draws all of them.
+  async function bench(frames) {
     if (game._cr_bench_busy_kitchen() !== 0) throw new Error('the benchmark needs ?args=--memory-store');
     const probe = renderer.ctx;
     let data = packed(1 / 60);
+    await pictures.whenReady(picturesOf(data));
+    data = packed(1 / 60);
     const cold = performance.now();
     renderer.draw(data, view.device);  // every picture rasterised once at its size
     probe.getImageData(0, 0, 1, 1);
