@@ -126,6 +126,11 @@ SurfacePtr ArtDiskCache::load(uint64_t svgHash, int width, int height) const {
     return s;
 }
 
+bool ArtDiskCache::has(uint64_t svgHash, int width, int height) const {
+    std::error_code ec;
+    return !folder_.empty() && std::filesystem::is_regular_file(pathOf(svgHash, width, height), ec);
+}
+
 void ArtDiskCache::store(uint64_t svgHash, int width, int height, SDL_Surface* s) const {
     if (folder_.empty() || !s || s->format->BytesPerPixel != 4) return;
     std::error_code ec;

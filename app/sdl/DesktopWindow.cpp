@@ -55,6 +55,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir,
     w->renderer_ = createRenderer(w->window_.get(), &w->rendererChoice_);
     if (!w->renderer_) return fail("no renderer");
     w->drawer_ = std::make_unique<SdlRenderer>(dataDir, ArtDiskCache::defaultFolder());
+    w->drawer_->previewFirstFrame();
     // The software renderer draws straight into the window's own pixels, which stay as they
     // were between frames; other renderers' back buffers are undefined after each present.
     SDL_RendererInfo info;
@@ -91,7 +92,7 @@ void DesktopWindow::present(const eng::DrawList& list) {
     const SDL_Rect view = viewport();
     const bool sameView = view.x == shownView_.x && view.y == shownView_.y &&
                           view.w == shownView_.w && view.h == shownView_.h;
-    if (!mustRedraw_ && sameView && list == drawer_->shown()) return;
+    if (!mustRedraw_ && sameView && list == drawer_->shown() && !drawer_->finishingPictures()) return;
     if (keepsPixels_ && !mustRedraw_ && sameView) {
         // Only the places that changed are drawn, and only they are sent to the screen.
         const std::vector<SDL_Rect>& changed = drawer_->redraw(list, renderer_.get(), view);
