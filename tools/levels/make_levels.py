@@ -501,25 +501,17 @@ def designed_first_try(table):
 
 THREE_STAR_GAP = 40         # three stars ask this many coins over the target
 ALWAYS_THREE_STARS = {1: 3, 2: 0}   # the first restaurant's first levels give three stars anyway
-# The target sits this far under the least a new player earned at the first try, and under the
-# least a tidy one earned less the three-star gap: the held-out campaigns hold players the
-# tuning ones did not, and the new player has three tries. First tries only: how often a
-# player replays depends on the target itself, and a measure that moved with it would never
-# settle.
+# The target sits this far under what the weakest fifth of new players earned at the first
+# try, and under the least a tidy one earned less the three-star gap: the held-out campaigns
+# hold players the tuning ones did not, and a new player has three tries, each with its own
+# luck, where a tidy one wants its stars. First tries only: how often a player replays
+# depends on the target itself, and a measure that moved with it would never settle.
+NEW_PLAYER_SHARE = 0.2
+SETTLED = 0.1               # a measured target within this share of the population's stays
 NEW_PLAYER_MARGIN = 0.95
 TIDY_MARGIN = 0.95
 TUTORIALS = (1,)            # levels kept as they are: the lessons
 UNMEASURED_SHARE = 0.6      # of the model's target, for a level the findings did not measure
-# Levels whose measured target swung between two values from one round of campaigns to the
-# next (a target there decides whether some players replay, which changes what they earn
-# later), and the second restaurant's levels after the first of them (27, held at the lowest
-# of its swing), whose findings that swing moves: held at the values the population last gave.
-PINNED_TARGETS = {(1, 21): 110,
-                  (2, 27): 140, (2, 28): 160, (2, 29): 165, (2, 30): 145, (2, 31): 195,
-                  (2, 32): 150, (2, 33): 165, (2, 34): 245, (2, 35): 180, (2, 36): 200,
-                  (2, 37): 195, (2, 38): 175, (2, 39): 205, (2, 40): 240}
-
-
 def quantile(values, share):
     """The value below which `share` of the values lie, between neighbours."""
     ordered = sorted(values)
@@ -547,15 +539,21 @@ def population_target(findings, table, n, level, first_try):
         return None
     # The middle player's first tries: the target that the designed share of them reach.
     curve = quantile(middle, 1 - first_try / 100)
-    caps = {"curve": curve, "new": min(new) * NEW_PLAYER_MARGIN}
+    caps = {"curve": curve, "new": quantile(new, NEW_PLAYER_SHARE) * NEW_PLAYER_MARGIN}
     if tidy and n > ALWAYS_THREE_STARS[table]:
         caps["tidy"] = min(tidy) * TIDY_MARGIN - THREE_STAR_GAP
     bound = min(caps, key=caps.get)
-    # Halfway from the target the level was measured with: a target changes how often players
-    # replay and so what they earn later, and a full step each round can swing between two
-    # targets for ever; half steps settle.
+    # Halfway from the target the level was measured with, and not at all while the population's
+    # figure stays within a tenth of it: a target changes how often players replay and so what
+    # they earn later, and a full step each round can swing between two targets for ever, while
+    # a small move on one level shifts the figures of every later one.
     measured_with = entry.get("target")
-    value = caps[bound] if measured_with is None else (caps[bound] + measured_with) / 2
+    if measured_with is None:
+        value = caps[bound]
+    elif abs(caps[bound] - measured_with) <= SETTLED * measured_with:
+        value = measured_with
+    else:
+        value = (caps[bound] + measured_with) / 2
     return {"target": round_target(value), "cap": round(caps[bound]), "bound": bound, "curve": round(curve),
             "new_least": min(new), "middle_p20": round(quantile(middle, 0.2))}
 
@@ -571,8 +569,6 @@ def apply_findings(table, levels, notes, findings):
         found = population_target(findings, table, n, level, curve[n - 1])
         if found:
             found["model"] = level["Coins"]
-            if (table, n) in PINNED_TARGETS:
-                found["target"], found["bound"] = PINNED_TARGETS[(table, n)], "pinned"
             level["Coins"] = min(found["target"], note["no_tip"])
             note["found"] = found
         else:
@@ -709,7 +705,7 @@ def notes_text(all_notes):
             "  a middle player for a second try about a third of the time.",
             "- New players must win every level within three tries (the target stays at least %d %%"
             % round(100 * (1 - NEW_PLAYER_MARGIN)),
-            "  under the least a new player earned at the first try); tidy players earn three stars",
+            "  under what the weakest fifth of new players earned at the first try); tidy players earn three stars",
             "  within three.",
             "- Patience forgives a beginner's lapse early and tightens along the curve: base patience",
             "  (three orders; one order waits a third) from %d s at level 2 to %d s at level 40 in the"
@@ -752,7 +748,7 @@ def notes_text(all_notes):
     out += ["## What the population of players found", "",
             "Targets from `balance-findings.json` (the tuning campaigns of `counter-rush-bot report`,",
             "see `balance.md`): the target the designed share of middle players reach at their first",
-            "try, unless a new player's least at the first try (times %.2f) or a tidy player's"
+            "try, unless the weakest fifth of new players at the first try (times %.2f) or a tidy player's"
             % NEW_PLAYER_MARGIN,
             "least there less the three-star gap (times %.2f, less %d) asks for less. Levels bound by the"
             % (TIDY_MARGIN, THREE_STAR_GAP),
