@@ -25,7 +25,7 @@ struct Skill {
 };
 
 inline Skill newPlayer() { return {"new", 0.6, 1.1, false, false, 0.05}; }
-inline Skill middlePlayer() { return {"middle", 0.5, 1.0, true, false, 0.04, 0.2, 2.0}; }
+inline Skill middlePlayer() { return {"middle", 0.45, 0.9, true, false, 0.03}; }
 inline Skill tidyPlayer() { return {"tidy", 0.3, 0.7, true, true, 0.0, 0, 0, 3}; }
 // By name, for the command line: "new", "middle" or "tidy"; false for anything else.
 inline bool skillNamed(const std::string& name, Skill& out) {

@@ -501,14 +501,13 @@ def designed_first_try(table):
 
 THREE_STAR_GAP = 40         # three stars ask this many coins over the target
 ALWAYS_THREE_STARS = {1: 3, 2: 0}   # the first restaurant's first levels give three stars anyway
-# The target sits this far under what the weakest fifth of new players earned at the first
-# try, and under the least a tidy one earned less the three-star gap: the held-out campaigns
-# hold players the tuning ones did not, and a new player has three tries, each with its own
-# luck, where a tidy one wants its stars. First tries only: how often a player replays
-# depends on the target itself, and a measure that moved with it would never settle.
-NEW_PLAYER_SHARE = 0.2
-SETTLED = 0.1               # a measured target within this share of the population's stays
+# The target sits this far under the least a new player earned at the first try, and under the
+# least a tidy one earned less the three-star gap: the held-out campaigns hold players the
+# tuning ones did not, and the new player has three tries. First tries only: how often a
+# player replays depends on the target itself, and a measure that moved with it would never
+# settle.
 NEW_PLAYER_MARGIN = 0.95
+SETTLED = 0.1               # a measured target up to this share under the population's stays
 TIDY_MARGIN = 0.95
 TUTORIALS = (1,)            # levels kept as they are: the lessons
 UNMEASURED_SHARE = 0.6      # of the model's target, for a level the findings did not measure
@@ -539,18 +538,19 @@ def population_target(findings, table, n, level, first_try):
         return None
     # The middle player's first tries: the target that the designed share of them reach.
     curve = quantile(middle, 1 - first_try / 100)
-    caps = {"curve": curve, "new": quantile(new, NEW_PLAYER_SHARE) * NEW_PLAYER_MARGIN}
+    caps = {"curve": curve, "new": min(new) * NEW_PLAYER_MARGIN}
     if tidy and n > ALWAYS_THREE_STARS[table]:
         caps["tidy"] = min(tidy) * TIDY_MARGIN - THREE_STAR_GAP
     bound = min(caps, key=caps.get)
-    # Halfway from the target the level was measured with, and not at all while the population's
-    # figure stays within a tenth of it: a target changes how often players replay and so what
+    # Halfway from the target the level was measured with, and not at all while it sits a little
+    # under what the population reached: a target changes how often players replay and so what
     # they earn later, and a full step each round can swing between two targets for ever, while
-    # a small move on one level shifts the figures of every later one.
+    # a small move on one level shifts the figures of every later one. A target over that figure
+    # always comes down.
     measured_with = entry.get("target")
     if measured_with is None:
         value = caps[bound]
-    elif abs(caps[bound] - measured_with) <= SETTLED * measured_with:
+    elif measured_with <= caps[bound] <= (1 + SETTLED) * measured_with:
         value = measured_with
     else:
         value = (caps[bound] + measured_with) / 2
@@ -705,7 +705,7 @@ def notes_text(all_notes):
             "  a middle player for a second try about a third of the time.",
             "- New players must win every level within three tries (the target stays at least %d %%"
             % round(100 * (1 - NEW_PLAYER_MARGIN)),
-            "  under what the weakest fifth of new players earned at the first try); tidy players earn three stars",
+            "  under the least a new player earned at the first try); tidy players earn three stars",
             "  within three.",
             "- Patience forgives a beginner's lapse early and tightens along the curve: base patience",
             "  (three orders; one order waits a third) from %d s at level 2 to %d s at level 40 in the"
@@ -748,7 +748,7 @@ def notes_text(all_notes):
     out += ["## What the population of players found", "",
             "Targets from `balance-findings.json` (the tuning campaigns of `counter-rush-bot report`,",
             "see `balance.md`): the target the designed share of middle players reach at their first",
-            "try, unless the weakest fifth of new players at the first try (times %.2f) or a tidy player's"
+            "try, unless a new player's least at the first try (times %.2f) or a tidy player's"
             % NEW_PLAYER_MARGIN,
             "least there less the three-star gap (times %.2f, less %d) asks for less. Levels bound by the"
             % (TIDY_MARGIN, THREE_STAR_GAP),
