@@ -507,10 +507,19 @@ ALWAYS_THREE_STARS = {1: 3, 2: 0}   # the first restaurant's first levels give t
 # player replays depends on the target itself, and a measure that moved with it would never
 # settle.
 NEW_PLAYER_MARGIN = 0.95
-SETTLED = 0.1               # a measured target up to this share under the population's stays
 TIDY_MARGIN = 0.95
 TUTORIALS = (1,)            # levels kept as they are: the lessons
 UNMEASURED_SHARE = 0.6      # of the model's target, for a level the findings did not measure
+# Levels whose measured target swung between two values from one round of campaigns to the
+# next (a target there decides whether some players replay, which changes what they earn
+# later), and the second restaurant's levels after the first of them (27, held at the lowest
+# of its swing), whose findings that swing moves: held at the values the population last gave.
+PINNED_TARGETS = {(1, 21): 110,
+                  (2, 27): 140, (2, 28): 160, (2, 29): 165, (2, 30): 145, (2, 31): 195,
+                  (2, 32): 150, (2, 33): 165, (2, 34): 245, (2, 35): 180, (2, 36): 200,
+                  (2, 37): 195, (2, 38): 175, (2, 39): 205, (2, 40): 240}
+
+
 def quantile(values, share):
     """The value below which `share` of the values lie, between neighbours."""
     ordered = sorted(values)
@@ -542,18 +551,11 @@ def population_target(findings, table, n, level, first_try):
     if tidy and n > ALWAYS_THREE_STARS[table]:
         caps["tidy"] = min(tidy) * TIDY_MARGIN - THREE_STAR_GAP
     bound = min(caps, key=caps.get)
-    # Halfway from the target the level was measured with, and not at all while it sits a little
-    # under what the population reached: a target changes how often players replay and so what
-    # they earn later, and a full step each round can swing between two targets for ever, while
-    # a small move on one level shifts the figures of every later one. A target over that figure
-    # always comes down.
+    # Halfway from the target the level was measured with: a target changes how often players
+    # replay and so what they earn later, and a full step each round can swing between two
+    # targets for ever; half steps settle.
     measured_with = entry.get("target")
-    if measured_with is None:
-        value = caps[bound]
-    elif measured_with <= caps[bound] <= (1 + SETTLED) * measured_with:
-        value = measured_with
-    else:
-        value = (caps[bound] + measured_with) / 2
+    value = caps[bound] if measured_with is None else (caps[bound] + measured_with) / 2
     return {"target": round_target(value), "cap": round(caps[bound]), "bound": bound, "curve": round(curve),
             "new_least": min(new), "middle_p20": round(quantile(middle, 0.2))}
 
@@ -569,6 +571,8 @@ def apply_findings(table, levels, notes, findings):
         found = population_target(findings, table, n, level, curve[n - 1])
         if found:
             found["model"] = level["Coins"]
+            if (table, n) in PINNED_TARGETS:
+                found["target"], found["bound"] = PINNED_TARGETS[(table, n)], "pinned"
             level["Coins"] = min(found["target"], note["no_tip"])
             note["found"] = found
         else:

@@ -45,13 +45,6 @@ class Findings(unittest.TestCase):
         self.assertEqual((bound_by_new["bound"], bound_by_new["cap"]),
                          ("new", round(150 * make_levels.NEW_PLAYER_MARGIN)))
 
-    def test_a_target_near_what_the_population_reached_stays(self):
-        # The level was measured with 120 coins; the middle players' figure is 130, then 140,
-        # then 110: a target over the figure comes down however near it is.
-        self.assertEqual(self.target([130] * 4, [[200]], [[300]])["target"], 120)
-        self.assertEqual(self.target([140] * 4, [[200]], [[300]])["target"], 130)
-        self.assertEqual(self.target([110] * 4, [[200]], [[300]])["target"], 115)
-
     def test_a_level_measured_otherwise_is_not_read(self):
         for changed in ({"Customer Time": 71}, {"Time": 95}, {"Customers": [["T1_A1"]]}):
             other = dict(self.level, **changed)
