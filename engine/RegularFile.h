@@ -16,6 +16,29 @@ constexpr size_t kMaxDataFileBytes = size_t(16) << 20;
 // linked in) or refused (a cache entry must not lead out of its folder).
 enum class FinalLink { Follow, Refuse };
 
+// An open regular file, for a reader that puts its bytes where they are needed instead of
+// holding the whole file as text first (a screen-sized picture).
+class RegularFile {
+public:
+    RegularFile() = default;
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&& other) noexcept;
+    ~RegularFile();
+
+    // Opens it; false with *problem saying why, as readRegularFile below.
+    bool open(const std::string& path, size_t maxBytes, std::string* problem = nullptr,
+              FinalLink link = FinalLink::Follow);
+    // Its size when opened.
+    size_t size() const { return size_; }
+    // Reads up to n bytes at the current position; fewer only at the end of the file, and
+    // -1 on an error (*problem says which).
+    long long read(void* into, size_t n, std::string* problem = nullptr);
+
+private:
+    int fd_ = -1;
+    size_t size_ = 0;
+};
+
 // The whole file; nullopt with *problem saying why ("missing", "not a regular file",
 // "larger than ... bytes", or the system's reason). Never blocks on a FIFO.
 std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes,

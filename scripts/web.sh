@@ -2,7 +2,8 @@
 # The browser build's tools and steps, shared by ./play --web, ./test and the web test itself.
 # Needs ROOT set to the repository. Sourced after scripts/deps.sh.
 
-COUNTER_RUSH_WEB_PACKAGES=(emscripten chromium)
+# fonttools cuts the font down for the page (Debian's python3 runs it).
+COUNTER_RUSH_WEB_PACKAGES=(emscripten chromium python3-fonttools)
 # Debian's Emscripten runs its tools with node and finds its modules only through this.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
@@ -20,14 +21,19 @@ install_web_tools() {
         "${as_root[@]}" apt-get update
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
     fi
-    # The pinned version (the last that runs on Debian 12's Node 18), replacing any other.
-    local pinned installed
-    pinned=$(sed -n 's/.*"playwright-core": "\([^"]*\)".*/\1/p' "$ROOT/app/web/package.json")
-    installed=$(sed -n 's/^  "version": "\([^"]*\)".*/\1/p' \
-        "$ROOT/app/web/node_modules/playwright-core/package.json" 2>/dev/null || true)
-    if [ "$installed" != "$pinned" ]; then
-        (cd "$ROOT/app/web" && npm ci --no-audit --no-fund --loglevel=error)
-    fi
+    # The pinned versions (playwright-core's is the last that runs on Debian 12's Node 18;
+    # lighthouse measures the page as the figures in the README were measured), replacing any
+    # other.
+    local tool pinned installed
+    for tool in playwright-core lighthouse; do
+        pinned=$(sed -n "s/.*\"$tool\": \"\([^\"]*\)\".*/\1/p" "$ROOT/app/web/package.json")
+        installed=$(sed -n 's/^  "version": "\([^"]*\)".*/\1/p' \
+            "$ROOT/app/web/node_modules/$tool/package.json" 2>/dev/null || true)
+        if [ "$installed" != "$pinned" ]; then
+            (cd "$ROOT/app/web" && npm ci --no-audit --no-fund --loglevel=error)
+            break
+        fi
+    done
 }
 
 # Optional arguments: targets (default: the page).

@@ -100,29 +100,35 @@ std::string ArtDiskCache::pathOf(uint64_t svgHash, int width, int height) const 
 SurfacePtr ArtDiskCache::load(uint64_t svgHash, int width, int height) const {
     if (folder_.empty()) return nullptr;
     // Only a regular file of the folder itself: a FIFO there would block the launch in its
-    // open, a link could lead anywhere.
-    const auto bytes = eng::readRegularFile(pathOf(svgHash, width, height), kMaxEntryBytes,
-                                            nullptr, eng::FinalLink::Refuse);
+    // open, a link could lead anywhere. The pixels are read straight into the picture, so a
+    // screen-sized entry is never held twice.
+    eng::RegularFile file;
+    if (!file.open(pathOf(svgHash, width, height), kMaxEntryBytes, nullptr, eng::FinalLink::Refuse))
+        return nullptr;
     Header h{};
-    if (!bytes || bytes->size() < sizeof h) return nullptr;
-    std::memcpy(&h, bytes->data(), sizeof h);
+    if (file.read(&h, sizeof h) != static_cast<long long>(sizeof h)) return nullptr;
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.svgHash != svgHash ||
         h.askedWidth != width || h.askedHeight != height || h.width < 1 || h.height < 1 ||
         h.width > kMaxSide || h.height > kMaxSide ||
         SDL_BYTESPERPIXEL(h.format) != 4 || SDL_ISPIXELFORMAT_FOURCC(h.format))
         return nullptr;
     const size_t row = size_t(h.width) * 4;
-    if (bytes->size() != sizeof h + row * size_t(h.height)) return nullptr;  // short or long
+    if (file.size() != sizeof h + row * size_t(h.height)) return nullptr;  // short or long
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, h.format));
     if (!s) return nullptr;
-    const char* pixels = bytes->data() + sizeof h;
-    for (int y = 0; y < h.height; ++y)
-        std::memcpy(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, pixels + size_t(y) * row, row);
     uint64_t sum = mix(nullptr, 0);
-    for (int y = 0; y < h.height; ++y)
-        sum = mix(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, row, sum);
+    for (int y = 0; y < h.height; ++y) {
+        char* line = static_cast<char*>(s->pixels) + size_t(y) * s->pitch;
+        if (file.read(line, row) != static_cast<long long>(row)) return nullptr;  // shrank
+        sum = mix(line, row, sum);
+    }
     if (sum != h.checksum) return nullptr;
     return s;
+}
+
+bool ArtDiskCache::has(uint64_t svgHash, int width, int height) const {
+    std::error_code ec;
+    return !folder_.empty() && std::filesystem::is_regular_file(pathOf(svgHash, width, height), ec);
 }
 
 void ArtDiskCache::store(uint64_t svgHash, int width, int height, SDL_Surface* s) const {

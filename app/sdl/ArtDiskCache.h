@@ -27,6 +27,8 @@ class ArtDiskCache {
     // The picture rasterised from an SVG whose text hashes to svgHash, asked for at
     // width x height (0 for a side that follows the other), or null when not kept.
     SurfacePtr load(uint64_t svgHash, int width, int height) const;
+    // Whether an entry is there for it (not whether it is sound: load() tells).
+    bool has(uint64_t svgHash, int width, int height) const;
     // Keeps a 32-bit surface; failures only mean the next launch rasterises again.
     void store(uint64_t svgHash, int width, int height, SDL_Surface* surface) const;
 

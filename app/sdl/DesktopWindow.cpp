@@ -34,15 +34,28 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& dataDir,
     std::unique_ptr<DesktopWindow> w(new DesktopWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
     w->videoStarted_ = true;
-    w->window_.reset(SDL_CreateWindow("Counter Rush", SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+    // Going full screen waits for the window manager to answer, up to 100 ms in SDL, all of
+    // them where there is none. So a full-screen launch first opens a borderless window over
+    // the whole screen, which shows the same pixels, and goes full screen once it shows
+    // something: the first picture is not kept waiting.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, openW = width, openH = height;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Rect screen{};
+    if (fullscreen && SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+        x = screen.x, y = screen.y, openW = screen.w, openH = screen.h;
+        flags |= SDL_WINDOW_BORDERLESS;
+        w->fullscreenSoon_ = true;
+        w->windowedSize_ = SDL_Point{width, height};
+    } else if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    w->window_.reset(SDL_CreateWindow("Counter Rush", x, y, openW, openH, flags));
     if (!w->window_) return fail("no window");
     SDL_SetWindowMinimumSize(w->window_.get(), 300, 200);
     w->renderer_ = createRenderer(w->window_.get(), &w->rendererChoice_);
     if (!w->renderer_) return fail("no renderer");
     w->drawer_ = std::make_unique<SdlRenderer>(dataDir, ArtDiskCache::defaultFolder());
+    w->drawer_->previewFirstFrame();
     // The software renderer draws straight into the window's own pixels, which stay as they
     // were between frames; other renderers' back buffers are undefined after each present.
     SDL_RendererInfo info;
@@ -79,7 +92,7 @@ void DesktopWindow::present(const eng::DrawList& list) {
     const SDL_Rect view = viewport();
     const bool sameView = view.x == shownView_.x && view.y == shownView_.y &&
                           view.w == shownView_.w && view.h == shownView_.h;
-    if (!mustRedraw_ && sameView && list == drawer_->shown()) return;
+    if (!mustRedraw_ && sameView && list == drawer_->shown() && !drawer_->finishingPictures()) return;
     if (keepsPixels_ && !mustRedraw_ && sameView) {
         // Only the places that changed are drawn, and only they are sent to the screen.
         const std::vector<SDL_Rect>& changed = drawer_->redraw(list, renderer_.get(), view);
@@ -92,6 +105,7 @@ void DesktopWindow::present(const eng::DrawList& list) {
     }
     shownView_ = view;
     mustRedraw_ = false;
+    if (fullscreenSoon_ && !list.items.empty()) setFullscreen(true);
 }
 
 double DesktopWindow::refreshPeriod() const {
@@ -102,11 +116,21 @@ double DesktopWindow::refreshPeriod() const {
 }
 
 void DesktopWindow::setFullscreen(bool on) {
+    fullscreenSoon_ = false;
     SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && windowedSize_.x > 0) {
+        // Left for the first time after opening borderless over the screen: the window the
+        // player gets back is the ordinary one.
+        SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+        SDL_SetWindowSize(window_.get(), windowedSize_.x, windowedSize_.y);
+        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        windowedSize_ = SDL_Point{0, 0};
+    }
 }
 
 bool DesktopWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return fullscreenSoon_ ||
+           (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 // Mouse positions come in window points, which on a high-DPI screen are not output pixels.

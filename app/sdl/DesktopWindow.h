@@ -17,7 +17,8 @@ class DesktopWindow {
   public:
     // nullptr with *error set when there is no display or no renderer. A full-screen window
     // opens at the screen's size at once, so nothing is drawn or rasterised for the window size
-    // it leaves.
+    // it leaves; it counts as full screen from the start, and is made so once a frame with
+    // anything in it has been shown.
     static std::unique_ptr<DesktopWindow> create(const std::string& dataDir, std::string* error,
                                                  int width = 1200, int height = 800,
                                                  bool fullscreen = false);
@@ -82,6 +83,8 @@ class DesktopWindow {
     SDL_Rect shownView_{0, 0, 0, 0};
     bool mustRedraw_ = true;
     bool keepsPixels_ = false;  // the output keeps the last frame's pixels (software renderer)
+    bool fullscreenSoon_ = false;  // opened borderless over the screen, full screen once drawn
+    SDL_Point windowedSize_{0, 0};  // the window to leave full screen for, when opened so
 };
 
 }  // namespace app

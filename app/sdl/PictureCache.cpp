@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/RegularFile.h"
@@ -190,7 +191,26 @@ bool PictureCache::opaque(SDL_Texture* texture) {
     return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
 }
 
+void PictureCache::takeFinished(bool wait) {
+    for (auto it = finishing_.begin(); it != finishing_.end();) {
+        if (!wait && it->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        SurfacePtr surface = it->surface.get();
+        ++rasterisations_;
+        if (surface) {
+            key_ = it->key;
+            adopt(it->name, std::move(surface));
+        }
+        it = finishing_.erase(it);
+    }
+}
+
+void PictureCache::finish() { takeFinished(true); }
+
 void PictureCache::newFrame() {
+    takeFinished(false);
     textures_.newFrame();
     ++frame_;
     std::swap(askedBefore_, askedNow_);
@@ -312,7 +332,32 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
         for (const Job& j : jobs) queued = queued || j.key == key_;
         if (!queued) jobs.push_back(Job{*w.name, key_, src, r, nullptr, false});
     }
-    if (jobs.size() < 2) return;  // get() does one as quickly
+    // The first pictures of a window: a large one not on disk is drawn from a preview of half
+    // its size until its whole raster, made meanwhile, is done. Rasterising takes about four
+    // times as long for twice the size, and the background of a full screen would otherwise
+    // keep the first picture waiting.
+    constexpr std::size_t kPreviewPixels = std::size_t(1) << 20;
+    if (previewFirstFrame_ && textures_.size() == 0 && finishing_.empty()) {
+        for (Job& j : jobs) {
+            if (j.raster.width <= 1 && j.raster.height <= 1) continue;
+            const std::size_t w = std::size_t(std::max(j.raster.width, 0));
+            const std::size_t h = std::size_t(std::max(j.raster.height, 0));
+            const std::size_t pixels = w && h ? w * h : (w + h) * (w + h) / 2;
+            if (pixels < kPreviewPixels || disk_.has(j.src->hash, j.raster.width, j.raster.height))
+                continue;
+            const Source* src = j.src;
+            const Raster whole = j.raster;
+            finishing_.push_back(Finishing{j.name, j.key, "", std::async(std::launch::async, [this, src, whole] {
+                bool fresh = false;
+                return produce(*src, whole, &fresh);
+            })});
+            j.raster = Raster{whole.width / 2, whole.height / 2};
+            makeKey(j.name, *src, j.raster);
+            j.key = key_;
+            finishing_.back().previewKey = j.key;
+        }
+    }
+    if (jobs.size() < 2 && finishing_.empty()) return;  // get() does one as quickly
     // A round of as many pictures as there are threads at a time, and no more than about two
     // screens' worth of pixels, each made a texture and its pixels let go before the next round:
     // a screen full of art never has it all twice over.
@@ -363,6 +408,10 @@ void PictureCache::makeKey(const std::string& name, const Source& src, Raster r)
 SDL_Texture* PictureCache::textureFor(const std::string& name, const Source& src, Raster r) {
     makeKey(name, src, r);
     if (TexturePtr* hit = textures_.find(key_)) return hit->get();
+    for (const Finishing& f : finishing_) {
+        if (f.key != key_) continue;
+        if (TexturePtr* preview = textures_.find(f.previewKey)) return preview->get();
+    }
     SurfacePtr surface = rasterise(name, src, r);
     if (!surface) return nullptr;
     return adopt(name, std::move(surface));

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,8 +46,18 @@ class PictureCache {
     // Whether every pixel of a texture from get() is opaque (so it needs no blending).
     static bool opaque(SDL_Texture* texture);
 
-    // Call once per drawn frame: textures used in the current frame are never evicted.
+    // Call once per drawn frame: textures used in the current frame are never evicted. Takes
+    // in the pictures finished since on their own threads (see previewFirstFrame).
     void newFrame();
+    // For a window that shows no picture yet: its first frame with pictures does not wait for
+    // a large one that is not kept on disk. It is drawn from a raster of half its size
+    // meanwhile, and the whole one, rasterised on a thread of its own, replaces it in a later
+    // frame.
+    void previewFirstFrame(bool on) { previewFirstFrame_ = on; }
+    // Whether pictures are still being finished on their own threads.
+    bool finishing() const { return !finishing_.empty(); }
+    // Waits for those and takes them in: what is drawn next is the whole picture.
+    void finish();
     // Bytes of textures to keep at most, from the next frame on.
     void setMaxBytes(std::size_t maxBytes) { textures_.setMaxCost(maxBytes); }
     std::size_t textureCount() const { return textures_.size(); }
@@ -100,6 +111,15 @@ class PictureCache {
     std::unordered_map<std::string, std::vector<std::pair<int, int>>> askedBefore_, askedNow_;
     std::unordered_map<std::string, Seen> unsettled_;  // exact sizes drawn from the ladder
     std::string key_;                                  // reused, to build keys without allocating
+    // Pictures rasterised on threads of their own, and the preview drawn until each is done.
+    struct Finishing {
+        std::string name, key, previewKey;
+        std::future<SurfacePtr> surface;
+    };
+    std::vector<Finishing> finishing_;
+    bool previewFirstFrame_ = false;
+    // Takes in the finished pictures, or, waiting, all of them.
+    void takeFinished(bool wait);
 };
 
 }  // namespace app

@@ -131,6 +131,7 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
     pictures_ = std::make_unique<PictureCache>(renderer, dataDir_, 256, std::size_t(24) << 20,
                                                artCacheFolder_);
+    pictures_->previewFirstFrame(previewFirstFrame_);
     texts_ = std::make_unique<TextCache>(renderer, TextCache::findFont(dataDir_));
 }
 

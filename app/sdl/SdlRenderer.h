@@ -39,6 +39,14 @@ class SdlRenderer {
                                         SDL_Rect viewport);
     // The list drawn last.
     const eng::DrawList& shown() const { return shown_; }
+    // A window's first frame draws large art from a preview while it is finished
+    // (PictureCache::previewFirstFrame); until then the picture changes with no change in the list.
+    void previewFirstFrame() { previewFirstFrame_ = true; }
+    bool finishingPictures() const { return pictures_ && pictures_->finishing(); }
+    // Waits for pictures still being finished: the next draw shows them whole.
+    void finishPictures() {
+        if (pictures_) pictures_->finish();
+    }
 
     // For tests and diagnostics.
     const PictureCache* pictures() const { return pictures_.get(); }
@@ -99,6 +107,7 @@ class SdlRenderer {
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
     std::vector<Drawn>* record_ = nullptr;
+    bool previewFirstFrame_ = false;
     // Footprints of the items drawn last, in the viewport it had, and of the items being drawn.
     eng::DrawList shown_;
     std::vector<Footprint> shownFootprints_, footprints_;

@@ -49,11 +49,15 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// A page starting with no other page open asks for the newest version before it runs anything.
+// A page starting with no other page open asks for the newest version before it runs anything;
+// it is told on the port it sent whether this version takes over (and then it reloads), so it
+// never runs the old version against this one's files.
 self.addEventListener('message', (event) => {
   if (event.data !== 'start-new-version') return;
-  event.waitUntil(self.clients.matchAll({ type: 'window' }).then((pages) => {
-    if (pages.length <= 1) return self.skipWaiting();
+  event.waitUntil(self.clients.matchAll({ type: 'window' }).then(async (pages) => {
+    const takingOver = pages.length <= 1;
+    if (event.ports[0]) event.ports[0].postMessage(takingOver);
+    if (takingOver) await self.skipWaiting();
   }));
 });
 

@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) {
         // One moment of game time, the same in every run, drawn until nothing counts as moving.
         holdStill();
+        window->drawer().finishPictures();
         window->drawer().draw(e.drawList(), window->renderer(), window->viewport());
         if (!saveFrame(window->renderer(), screenshot)) {
             std::fprintf(stderr, "screenshot failed: %s\n", SDL_GetError());

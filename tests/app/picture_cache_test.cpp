@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/sdl/PictureCache.h"
 #include "app/sdl/SdlHandles.h"
@@ -80,6 +82,67 @@ TEST_F(PictureCacheTest, OnlyArtCoveringItsWholeBoxCountsAsOpaque) {
     EXPECT_TRUE(app::PictureCache::opaque(cache_->get("square", 64, 32)));
     EXPECT_FALSE(app::PictureCache::opaque(cache_->get("dot", 64, 32)));
     EXPECT_FALSE(app::PictureCache::opaque(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// Draws a texture alone, unblended, onto a surface of its size, and returns the pixels.
+std::vector<Uint32> pixelsOf(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    const Uint32* p = static_cast<const Uint32*>(target->pixels);
+    return std::vector<Uint32>(p, p + size_t(target->w) * target->h);
+}
+
+TEST_F(PictureCacheTest, AWindowsFirstLargePictureIsPreviewedThenDrawnWholeAsEver) {
+    write("big", "<defs><linearGradient id='g'><stop offset='0' stop-color='#f80'/>"
+                 "<stop offset='1' stop-color='#08f' stop-opacity='0.5'/></linearGradient></defs>"
+                 "<rect width='64' height='32' fill='url(#g)'/><path d='M3 30 L40 2 L61 28 Z' fill='#2a4'/>");
+    write("later", "<rect width='64' height='32' fill='#123456'/>");
+    app::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1600, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+    app::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    app::PictureCache cache(renderer.get(), dir_.string());
+    cache.previewFirstFrame(true);
+    const std::string big = "big", dot = "dot", later = "later";
+    auto sizeOf = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return std::pair(w, h);
+    };
+
+    cache.newFrame();
+    cache.prepare({{&big, 1600, 800}, {&dot, 64, 32}});
+    SDL_Texture* preview = cache.get("big", 1600, 800);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(sizeOf(preview), std::pair(800, 400)) << "the first frame draws it from half its size";
+    EXPECT_EQ(sizeOf(cache.get("dot", 64, 32)), std::pair(64, 32)) << "small art comes whole";
+    EXPECT_TRUE(cache.finishing());
+
+    cache.finish();
+    EXPECT_FALSE(cache.finishing());
+    SDL_Texture* whole = cache.get("big", 1600, 800);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(sizeOf(whole), std::pair(1600, 800));
+
+    app::PictureCache plain(renderer.get(), dir_.string());
+    plain.newFrame();
+    SDL_Texture* reference = plain.get("big", 1600, 800);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(pixelsOf(renderer.get(), target.get(), whole),
+              pixelsOf(renderer.get(), target.get(), reference))
+        << "the whole picture is the one a cache without previews draws";
+
+    // Once the window shows pictures, large new art is drawn whole at once, as before.
+    cache.newFrame();
+    cache.prepare({{&later, 1600, 800}, {&dot, 64, 32}});
+    EXPECT_EQ(sizeOf(cache.get("later", 1600, 800)), std::pair(1600, 800));
+    EXPECT_FALSE(cache.finishing());
 }
 
 }  // namespace

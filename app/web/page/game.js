@@ -14,6 +14,8 @@
   const canvas = document.getElementById('game');
   const loading = document.getElementById('loading');
   const turn = document.getElementById('turn');
+  // The page's own style shows the turn notice by the same test, from its first paint on.
+  const upright = window.matchMedia('(orientation: portrait)');
   const audio = new GameAudio();
 
   const storage = {
@@ -45,6 +47,7 @@
   // Figures for the page's tests and benchmarks.
   const stats = {
     firstFrame: 0, frames: 0, drawMs: 0, engineMs: 0, fullScreen: '', awake: false,
+    firstFrameWaitedForArt: false,  // true if a picture of the first frame was not in the module's data
   };
 
   let game = null, renderer = null, pictures = null;
@@ -82,8 +85,7 @@
     const w = window.innerWidth, h = window.innerHeight;
     canvas.width = Math.round(w * dpr);
     canvas.height = Math.round(h * dpr);
-    portrait = h > w;
-    turn.hidden = !portrait || !game;
+    portrait = upright.matches;
     const box = letterbox(canvas.width, canvas.height);
     view = { x: box.x / dpr, y: box.y / dpr, w: box.w / dpr, h: box.h / dpr, device: box };
   }
@@ -207,17 +209,24 @@
 
   // A newer version the service worker fetched while an older one ran starts now, before any of
   // the game runs (true: the page reloads with it). Other pages still running the old one keep
-  // it, and this one starts with the old one too.
+  // it, and this one starts with the old one too. A worker that does not answer is taken as
+  // keeping the old one.
   async function startNewestVersion() {
     if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return false;
     const registration = await navigator.serviceWorker.getRegistration();
     if (!registration || !registration.waiting) return false;
     const changed = new Promise((done) => {
-      navigator.serviceWorker.addEventListener('controllerchange', () => done(true), { once: true });
+      navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
+    });
+    const channel = new MessageChannel();
+    const takingOver = new Promise((done) => {
+      channel.port1.onmessage = (e) => done(e.data === true);
       setTimeout(() => done(false), 3000);
     });
-    registration.waiting.postMessage('start-new-version');
-    if (!(await changed)) return false;
+    registration.waiting.postMessage('start-new-version', [channel.port2]);
+    if (!(await takingOver)) return false;
+    // Reloaded either way: the page that loads next is run by whichever version holds it.
+    await Promise.race([changed, new Promise((done) => setTimeout(done, 10000))]);
     location.reload();
     return true;
   }
@@ -230,8 +239,19 @@
       console.warn('counter-rush: the game cannot be kept for offline play: ' + e.message));
   }
 
+  // The names of the pictures a packed frame draws.
+  function picturesOf(data) {
+    const names = new Set();
+    for (let i = 0; i < data[4]; i++) {
+      const o = kHeader + i * kStride;
+      if (data[o] !== Kind.Text) names.add(stringOf(data[o + 15]));
+    }
+    return [...names];
+  }
+
+  // True when the page reloads into a newer version instead.
   async function start() {
-    if (await startNewestVersion()) return;
+    if (await startNewestVersion()) return true;
     game = await createCounterRush({
       page,
       print: (text) => console.log(text),
@@ -247,31 +267,32 @@
     layout();
     // The first frame waits for its own pictures, so it never shows half drawn.
     const first = packed(0);
-    const names = new Set();
-    for (let i = 0; i < first[4]; i++) {
-      const o = kHeader + i * kStride;
-      if (first[o] !== Kind.Text) names.add(stringOf(first[o + 15]));
-    }
-    await pictures.whenReady([...names]);
+    await pictures.whenReady(picturesOf(first));
+    stats.firstFrameWaitedForArt = pictures.later !== null;
     renderer.draw(first, view.device);
     stats.firstFrame = performance.now();  // since the page's navigation began
     loading.hidden = true;
-    turn.hidden = !portrait;
     guardHistory();
     requestAnimationFrame(tick);
-    // The sound generator's download and work wait for the first frame: on a slow line they
-    // would hold it back, and the clips are needed only from the first touch.
+    // The rest of the art and the sound generator wait for the first frame: on a slow line
+    // they would hold it back. The art goes first: the loading screen's next screen needs it,
+    // the clips are needed only from the first touch.
+    pictures.laterArt().catch(() => {});
     audio.synthesise(kSoundsVersion);
     keepForOffline();
+    return false;
   }
 
   // The cost of `frames` frames of the benchmark's busy kitchen, in milliseconds per frame:
   // the engine's frame with the draw list's packing, the canvas calls, and the canvas calls
-  // with the browser made to finish drawing (a one-pixel read waits for it).
-  function bench(frames) {
+  // with the browser made to finish drawing (a one-pixel read waits for it). The kitchen's
+  // pictures are decoded first, so every frame timed draws all of them.
+  async function bench(frames) {
     if (game._cr_bench_busy_kitchen() !== 0) throw new Error('the benchmark needs ?args=--memory-store');
     const probe = renderer.ctx;
     let data = packed(1 / 60);
+    await pictures.whenReady(picturesOf(data));
+    data = packed(1 / 60);
     const cold = performance.now();
     renderer.draw(data, view.device);  // every picture rasterised once at its size
     probe.getImageData(0, 0, 1, 1);
@@ -309,6 +330,7 @@
     view() { return { x: view.x, y: view.y, w: view.w, h: view.h }; },
     ready: start().catch((e) => {
       loading.textContent = 'Counter Rush could not start: ' + e.message;
+      turn.hidden = true;
       console.error(e);
       throw e;
     }),

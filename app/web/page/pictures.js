@@ -5,7 +5,9 @@
 // when tinted, coloured once; those bitmaps are kept within a bound, never dropping one that
 // the current frame uses.
 const kRasterLimit = 700;
-const kRasterPixels = 32e6;  // about 128 MB of bitmaps
+// About 32 MB of bitmaps, the tab's largest share: level 1's kitchen at pixel ratio 3 draws
+// from about 5.3 million pixels of them.
+const kRasterPixels = 8e6;
 // Sizes in steps of about 9%: a picture that grows through a tween is rasterised a dozen
 // times, not once a frame, and drawn at most 9% smaller than its bitmap.
 const kSizeStep = Math.pow(2, 1 / 8);
@@ -14,9 +16,16 @@ function bucket(px) {
   return Math.max(1, Math.ceil(Math.pow(kSizeStep, Math.ceil(Math.log(px) / Math.log(kSizeStep)) - 1e-9)));
 }
 
+// The art beyond the first screens' travels in this file (split-art.mjs): the module's own
+// files hold an empty file for each of those pictures.
+const kLaterArt = 'art.data';
+// After a failed fetch of the later art, how long before the next try.
+const kLaterArtRetryMs = 3000;
+
 class Pictures {
   constructor(fs) {
     this.fs = fs;
+    this.later = null;        // a promise of {name: bytes} from kLaterArt, once asked for
     this.images = new Map();  // name -> {image, ready, failed}
     this.rasters = new Map(); // key -> {canvas, frame}; insertion order is the age
     this.pixels = 0;          // held by the rasters
@@ -36,11 +45,33 @@ class Pictures {
     return entry.ready;
   }
 
+  // Starts fetching the later art (once); resolves to its pictures' bytes by file name.
+  // A failed fetch is tried again by a later call, after a pause.
+  laterArt() {
+    if (this.later) return this.later;
+    this.later = fetch(kLaterArt).then(async (response) => {
+      if (!response.ok) throw new Error(kLaterArt + ': ' + response.status);
+      const pack = await response.arrayBuffer();
+      const length = new DataView(pack).getUint32(0, true);
+      const index = JSON.parse(new TextDecoder().decode(new Uint8Array(pack, 4, length)));
+      const files = new Map();
+      for (const [file, [offset, size]] of Object.entries(index))
+        files.set(file, new Uint8Array(pack, 4 + length + offset, size));
+      return files;
+    });
+    this.later.catch((e) => {
+      console.warn('counter-rush: the pictures cannot be fetched yet: ' + e.message);
+      setTimeout(() => { this.later = null; }, kLaterArtRetryMs);
+    });
+    return this.later;
+  }
+
   async decode(name, entry) {
-    let bytes = null, type = 'image/svg+xml';
+    let bytes = null, file = '', type = 'image/svg+xml';
     for (const [ext, mime] of [['svg', 'image/svg+xml'], ['png', 'image/png']]) {
       try {
-        bytes = this.fs.readFile('/data/art/' + name + '.' + ext);
+        file = name + '.' + ext;
+        bytes = this.fs.readFile('/data/art/' + file);
         type = mime;
         break;
       } catch (e) { /* the other format, or no such picture */ }
@@ -49,6 +80,19 @@ class Pictures {
       entry.failed = true;
       console.warn('counter-rush: no picture "' + name + '"');
       return;
+    }
+    if (bytes.length === 0) {
+      try {
+        bytes = (await this.laterArt()).get(file);
+      } catch (e) {
+        this.images.delete(name);  // asked for again by the next frame that draws it
+        return;
+      }
+      if (!bytes) {
+        entry.failed = true;
+        console.warn('counter-rush: picture "' + name + '" is missing from ' + kLaterArt);
+        return;
+      }
     }
     const url = URL.createObjectURL(new Blob([bytes], { type }));
     const image = new Image();
@@ -60,6 +104,8 @@ class Pictures {
     } catch (e) {
       entry.failed = true;
       console.warn('counter-rush: picture "' + name + '" cannot be decoded');
+    } finally {
+      URL.revokeObjectURL(url);  // the decoded picture keeps what it needs
     }
   }
 

@@ -58,9 +58,17 @@ export async function phonePage(browser, viewport = kPhone) {
 export class Player {
   constructor(page) { this.page = page; }
 
+  // A page that starts a newer version reloads itself first: the game is the one after that.
   async open(url) {
     await this.page.goto(url);
-    await this.page.evaluate(() => window.counterRush.ready);
+    for (;;) {
+      try {
+        if (!(await this.page.evaluate(() => (window.counterRush ? window.counterRush.ready : 'loading')))) return;
+      } catch (e) {
+        if (!/context was destroyed|navigat/i.test(e.message)) throw e;
+      }
+      await this.page.waitForTimeout(50);
+    }
   }
 
   async ask(command) {

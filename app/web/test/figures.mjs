@@ -5,9 +5,13 @@
 //   slow4g     five cold starts at 1.6 Mbit/s, 150 ms round trip and 4x slower CPU: the first
 //              frame and the main screen ready for a tap, in ms since navigation
 //   memory     the tab's renderer process (resident, MB) after each screen of a walk to level 1
+//   lesson     from the link to level 1's first lesson at full speed, a player tapping each
+//              screen's way on as soon as it is there, in ms since navigation
+//   lighthouse three runs of the pinned Lighthouse, mobile profile, performance only: the
+//              median score and each run's score and largest paint
 // SERVE_SCRIPT serves the site (serve.mjs by default), so an older server can be measured too;
 // FIGURES=memory,... measures only those.
-import { spawn, execFileSync } from 'node:child_process';
+import { spawn, execFileSync, execFile } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { launch, phonePage, Player } from './browser.mjs';
 
@@ -111,6 +115,45 @@ try {
     await page.waitForTimeout(3000);
     memory.kitchen = rendererMB();
     print({ memoryMB: memory });
+  }
+  if (wanted('lesson')) {
+    const { page, context } = await phonePage(browser);
+    const player = new Player(page);
+    await page.goto(server.url);
+    await page.evaluate(() => window.counterRush.ready);
+    await player.arriveAt('MainScene');
+    await player.touch('Canvas/PlayButton');
+    await player.arriveAt('WorldScene');
+    await player.touch('Canvas/TableButtons/Table1Button');
+    await player.arriveAt('LevelScene');
+    await player.touch('LevelSelect/LevelList/Content/LevelButtons/Level1');
+    await player.arriveAt('FoodTruck');
+    await player.until(async () => (await player.ask({ cmd: 'find', name: 'HandPointer' })).paths.length > 0,
+      30, 'the first lesson');
+    print({ lessonMs: Math.round(await page.evaluate(() => performance.now())) });
+    await context.close();
+  }
+  if (wanted('lighthouse')) {
+    const tool = new URL('../node_modules/.bin/lighthouse', import.meta.url).pathname;
+    const runs = [];
+    // A run the tool reports as failed (here, now and then, an "interstitial" its own browser
+    // put up) is counted and run again.
+    let failed = 0;
+    while (runs.length < 3 && failed < 6) {
+      const report = await new Promise((resolve, reject) => execFile(tool, [server.url,
+        '--only-categories=performance', '--output=json', '--quiet',
+        '--chrome-flags=--headless=new --no-sandbox --disable-dev-shm-usage'],
+      { env: { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' }, maxBuffer: 1 << 28 },
+      (e, out) => (e ? reject(e) : resolve(JSON.parse(out)))));
+      if (report.runtimeError) {
+        failed++;
+        continue;
+      }
+      const ms = (id) => Math.round(report.audits[id].numericValue);
+      runs.push({ score: report.categories.performance.score, fcpMs: ms('first-contentful-paint'),
+        lcpMs: ms('largest-contentful-paint'), tbtMs: ms('total-blocking-time'), siMs: ms('speed-index') });
+    }
+    print({ lighthouse: { median: median(runs.map((r) => r.score)), runs, failed } });
   }
 } finally {
   await browser.close();

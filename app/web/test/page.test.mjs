@@ -68,6 +68,7 @@ test('a new player wins level 1 by touch, and a reload keeps its stars and the n
   console.log(`transfer ${(bytes / 1024).toFixed(0)} KiB compressed, first frame ${stats.firstFrame.toFixed(0)} ms`);
   assert.ok(bytes <= kBudgetBytes, `the page sends ${bytes} bytes`);
   assert.ok(stats.firstFrame <= kFirstFrameMs, `first frame after ${stats.firstFrame} ms`);
+  assert.equal(stats.firstFrameWaitedForArt, false, 'the first frame waited for the later art');
 
   // Each stop of the walk: every target takes a fingertip.
   const stop = async (name) => {
@@ -381,5 +382,24 @@ test('the main screen\'s links open the site\'s own pages, which load', async ()
     assert.equal(await opened.textContent('h1'), heading);
     await opened.close();
   }
+  assert.deepEqual(errors, []);
+});
+
+test('a phone held upright is asked to turn from the first paint, before the game has loaded', async () => {
+  const { page, errors } = await phonePage(browser, { width: 390, height: 844, deviceScaleFactor: 3 });
+  // The module is held back: what shows is the page before any of the game has run.
+  let letGo;
+  const held = new Promise((resolve) => { letGo = resolve; });
+  await page.route('**/counter-rush.wasm', async (route) => { await held; await route.continue(); });
+  await page.goto(`${server.url}?args=--memory-store`, { waitUntil: 'domcontentloaded' });
+  assert.equal(await page.isVisible('#turn'), true, 'the turn notice shows while the game loads');
+  assert.equal(await page.evaluate(() => window.counterRush.stats.firstFrame), 0, 'the game has not started');
+  await page.setViewportSize({ width: 844, height: 390 });
+  assert.equal(await page.isVisible('#turn'), false, 'turned sideways, the notice goes');
+  assert.equal(await page.isVisible('#loading'), true, 'and the loading words show');
+  letGo();
+  await page.evaluate(() => window.counterRush.ready);
+  await new Player(page).arriveAt('MainScene');
+  assert.equal(await page.isVisible('#turn'), false);
   assert.deepEqual(errors, []);
 });
