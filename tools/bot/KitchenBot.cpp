@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace bot {
 
@@ -122,6 +123,15 @@ void KitchenBot::tap(double x, double y) {
 void KitchenBot::tap(const Spot& s) {
     if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "%.1f tap %s\n", game_.time(), s.path.c_str());
     tap(s.x, s.y);
+}
+
+void KitchenBot::resume() {
+    const std::string button = "Panels/PausePanel/ResumeButton";
+    if (!game_.shown("PausePanel")) throw std::runtime_error("the kitchen stood still: game time did not move on");
+    json down = game_.must({{"cmd", "press"}, {"path", button}});
+    game_.must({{"cmd", "release"}, {"x", down["x"]}, {"y", down["y"]}});
+    game_.step(skill_.perTap);
+    if (game_.shown("PausePanel")) throw std::runtime_error("the pause panel's Resume button did not resume the level");
 }
 
 bool KitchenBot::forgotten(const std::string& item) {
@@ -419,6 +429,7 @@ LevelResult KitchenBot::play(int restaurant, uint64_t luck) {
     r.guests = level.value("Total_Customers", 0);
     r.target = level.value("TargetCoins", 0);
     const double start = game_.time();
+    double lastLook = -1;
     taps_ = 0;
     while (game_.time() - start < r.levelTime + kOverrun) {
         if (game_.shown("LevelComplete") || game_.shown("LevelFail")) {
@@ -426,6 +437,10 @@ LevelResult KitchenBot::play(int restaurant, uint64_t luck) {
             r.won = game_.shown("LevelComplete");
             break;
         }
+        // Every look ends with game time moving on; when it has not, a slip landed on the pause
+        // button and the kitchen stands still until the player resumes.
+        if (game_.time() == lastLook) resume();
+        lastLook = game_.time();
         // Every customer's orders, in the order they sat down; a new player takes them one
         // customer at a time.
         const auto customers = openOrders();
@@ -439,6 +454,8 @@ LevelResult KitchenBot::play(int restaurant, uint64_t luck) {
         if (skill_.readsEveryOrder) view = all;
         else if (!customers.empty()) view = customers.front();
         if (!act(view, all)) game_.step(std::max(skill_.reaction, kIdleLookFloor));
+        else if (skill_.hesitation > 0 && std::uniform_real_distribution<double>(0, 1)(random_) < skill_.hesitation)
+            game_.step(skill_.pause * std::uniform_real_distribution<double>(0.5, 1.5)(random_));
     }
     r.timeUsed = game_.time() - start;
     json hud = game_.fields("HUD", "Target");

@@ -64,6 +64,8 @@ class KitchenBot {
     void tap(double x, double y);
     Spot spot(const std::string& path);
     bool forgotten(const std::string& item);
+    // Taps Resume on the pause panel a stray tap opened.
+    void resume();
 
     GameLink& game_;
     Skill skill_;

@@ -240,9 +240,9 @@ bool writePopulationReport(const std::vector<CampaignResult>& tuned, const std::
     std::ostringstream md;
     md << "# Balance of the level file over a population of players\n\n"
        << "Written by `counter-rush-bot report`. Each skill (new, middle, tidy) is a population: every "
-          "campaign's player has its reaction, tap time and mistakes drawn around the skill's settings "
-          "by its seed (reaction 0.7 to 1.4 times, tap time 0.9 to 1.2 times, mistakes 0.5 to 1.5 "
-          "times). The level generator reads the findings of the tuning campaigns (seeds "
+          "campaign's player has its reaction, tap time, mistakes and hesitation drawn around the skill's "
+          "settings by its seed (reaction 0.7 to 1.4 times, tap time 0.9 to 1.2 times, mistakes and "
+          "hesitation 0.5 to 1.5 times). The level generator reads the findings of the tuning campaigns (seeds "
        << seedsOf(tuned) << "); the goal is judged on held-out campaigns it never read (seeds " << seedsOf(held)
        << "), as `counter-rush-bot balance` and the test BalanceGoal.EveryLevelOfTheShippedFile do.\n\n"
        << "The goal: new players win every level within three tries in at least 95 % of campaigns and "

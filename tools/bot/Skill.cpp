@@ -15,6 +15,7 @@ Skill playerOf(const Skill& skill, uint64_t seed) {
     player.reaction = around(skill.reaction, 0.7, 1.4);
     player.perTap = around(skill.perTap, 0.9, 1.2);
     player.mistakes = around(skill.mistakes, 0.5, 1.5);
+    player.hesitation = around(skill.hesitation, 0.5, 1.5);
     return player;
 }
 

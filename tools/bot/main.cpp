@@ -40,7 +40,8 @@ int usage() {
                  "  report and balance judge the goal on seeds 1001 to 1000 + --held-out (default 20), --jobs at a time\n"
                  "  (default: the machine's cores, at most 8); campaign and speed play the player of --seed\n"
                  "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
-                 "  [--per-tap SECONDS] [--reads-all 0|1] [--plan-ahead 0|1] [--mistakes SHARE]\n");
+                 "  [--per-tap SECONDS] [--reads-all 0|1] [--plan-ahead 0|1] [--mistakes SHARE]\n"
+                 "  [--hesitation SHARE] [--pause SECONDS]\n");
     return 2;
 }
 
@@ -58,9 +59,13 @@ int main(int argc, char** argv) {
     if (opt.count("--reaction")) skill.reaction = std::atof(opt["--reaction"].c_str());
     if (opt.count("--per-tap")) skill.perTap = std::atof(opt["--per-tap"].c_str());
     if (opt.count("--mistakes")) skill.mistakes = std::atof(opt["--mistakes"].c_str());
+    if (opt.count("--hesitation")) skill.hesitation = std::atof(opt["--hesitation"].c_str());
+    if (opt.count("--pause")) skill.pause = std::atof(opt["--pause"].c_str());
     if (opt.count("--plan-ahead")) skill.planAhead = opt["--plan-ahead"] == "1";
     if (opt.count("--reads-all")) skill.readsEveryOrder = opt["--reads-all"] == "1";
-    if (skill.reaction < 0 || skill.perTap <= 0 || skill.mistakes < 0 || skill.mistakes > 1) return usage();
+    if (skill.reaction < 0 || skill.perTap <= 0 || skill.mistakes < 0 || skill.mistakes > 1 ||
+        skill.hesitation < 0 || skill.hesitation > 1 || skill.pause < 0)
+        return usage();
     bot::LinkOptions link;
     link.dataDir = opt["--data"];
     link.seed = std::strtoull(opt["--seed"].c_str(), nullptr, 10);

@@ -2,6 +2,7 @@
 // balance goal over campaigns of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tools/bot/CampaignRuns.h"
@@ -29,6 +30,17 @@ TEST(Population, EachSeedIsOnePlayerDrawnAroundItsSkill) {
         EXPECT_EQ(bot::playerOf(bot::tidyPlayer(), seed).mistakes, 0) << "a tidy player makes none";
     }
     EXPECT_TRUE(differ) << "seeds should draw different players";
+    // A player who stops to think does so more or less often than the skill's setting.
+    bot::Skill hesitant = bot::middlePlayer();
+    hesitant.hesitation = 0.2;
+    double least = 1, most = 0;
+    for (uint64_t seed = 1; seed <= 50; ++seed) {
+        const double h = bot::playerOf(hesitant, seed).hesitation;
+        least = std::min(least, h), most = std::max(most, h);
+    }
+    EXPECT_GE(least, 0.1);
+    EXPECT_LE(most, 0.3);
+    EXPECT_GT(most - least, 0.1) << "hesitation should spread across players";
 }
 
 // Campaigns of every skill that won every level at the first try with three stars; `change`
