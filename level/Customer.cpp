@@ -39,7 +39,7 @@ void Customer::fields(eng::FieldIO& io) {
         "defaultPos", defaultPos)("outPos", outPos)("timerBar", timerBar)("customerIds",
                                                                           customerIds)(
         "TickChecks", TickChecks)("numberofOrders", numberofOrders)("alertSound", alertSound)(
-        "isAngry", isAngry)("patienceBars", patienceBars)("isTutorialLevel", isTutorialLevel)(
+        "isAngry", isAngry)("patienceBars", patienceBars)("colourBlindBars", colourBlindBars)("isTutorialLevel", isTutorialLevel)(
         "coinobj", coinobj)("TotalPriceGot", TotalPriceGot)("TotalXpGot", TotalXpGot)(
         "servingId", servingId)("totallyServed", totallyServed)("hideIndex", hideIndex)(
         "courage_scale", courage_scale)("courage_timer", courage_timer);
@@ -82,7 +82,9 @@ void Customer::Update(float) {
 
 void Customer::setBarPicture(size_t index) {
     eng::SpriteRenderer* pic = pictureOf(timerBar.get());
-    if (pic && index < patienceBars.size()) pic->sprite = patienceBars[index];
+    const bool palette = Preferences::colourBlindPalette() == 1 && index < colourBlindBars.size();
+    const std::vector<std::string>& bars = palette ? colourBlindBars : patienceBars;
+    if (pic && index < bars.size()) pic->sprite = bars[index];
 }
 
 void Customer::setLook(size_t index) {
