@@ -292,8 +292,11 @@ void Customer::QuitCustomer() {
         if (eng::GameObject* barParent = bar->parent()) barParent->setActive(false);
     isWaiting = false;
     // Leaving with orders still open: patience ran out.
-    if (!customerIds.empty())
+    if (!customerIds.empty()) {
         if (eng::AudioSource* a = alertSound.alive()) a->playOneShot("angry");
+        feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 0.3f, 0}, "Left angry",
+                      feedback::kWarning);
+    }
 
     CustomerPosition* seat = customerPosition.get();
     float gone = seat ? seat->goneTime : 1;
