@@ -104,7 +104,8 @@ GameObject* buildPatienceBar(eng::World& w, GameObject* figure) {
     GameObject* bar = kit::object(w, "Bar", back, {0, -kBarSize.y / 2, 0});
     kit::sprite(kit::object(w, "Fill", bar, {0, kBarSize.y / 2, 0}), "patience_fill", kBarSize,
                 "Bubble", 1);
-    GameObject* face = kit::object(w, "Face", holder, {0, kBarSize.y / 2 + kFaceSize.y / 2, 0});
+    // On the bar's back, which hides with the bar when the guest leaves.
+    GameObject* face = kit::object(w, "Face", back, {0, kBarSize.y / 2 + kFaceSize.y / 2, 0});
     kit::sprite(face, "patience_face_happy", kFaceSize, "Bubble", 2);
     return face;
 }
