@@ -1,6 +1,7 @@
 // The doneness badge, played through the real kitchens: every item that cooks shows its state
 // as a shape beside it (a filling disc, a tick, a warning, a cross under smoke), in step with
-// the game's own flags, and the badge goes once the item has gone.
+// the game's own flags, and the badge goes once the item has gone. A batch waiting on its holder
+// and a hot dog kept warm on a steamer show done.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "kitchen/CookingItem.h"
 #include "kitchen/DonenessBadge.h"
 #include "kitchen/Maker.h"
+#include "kitchen/Steamer.h"
 #include "kitchen/Stove.h"
 #include "tests/kitchen/KitchenSteps.h"
 
@@ -120,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
                       StoveCase{"Table2New", "T2Steak", "SteakStove1", nullptr},
                       StoveCase{"Table2New", "T2BBQ", "BBQStove1", nullptr}),
     [](const auto& info) { return std::string(info.param.dispenser); });
+
+TEST_F(Doneness, AHotDogKeptOnTheSteamerShowsDoneThereUntilAPlateTakesIt) {
+    openKitchen("FoodTruck");
+    tap("Kitchen/HotPatty");
+    step(stove("HotDogStove1")->cookingTime + 0.1f);
+    CookingItem* sausage = onStove("HotDogStove1");
+    ASSERT_TRUE(sausage && sausage->isCooked);
+    tap(sausage->gameObject());  // no hot-dog plate has bread: the steamer keeps it
+    step(0.5f);
+    ASSERT_EQ(sausage->steamer.get(), comp<Steamer>("Kitchen/Steamer1"));
+    EXPECT_EQ(badgeOn("HotDogStove1"), "");
+    EXPECT_EQ(badgeOn("Steamer1"), "done");
+    step(60);
+    EXPECT_EQ(badgeOn("Steamer1"), "done") << "it never nears burning there";
+    EXPECT_EQ(drawnOn("Steamer1"), std::vector<std::string>{"doneness_done"});
+
+    tap("Kitchen/HotBread");
+    tap(sausage->gameObject());
+    step(0.5f);
+    EXPECT_EQ(badgeOn("Steamer1"), "");
+}
 
 struct BatchCase {
     const char* scene;

@@ -1,11 +1,12 @@
-// Every cooking item's states can be told apart without colour. Each item is cooked in the real
+// What the kitchen tells by colour can be told without it. Each cooking item is cooked in the real
 // kitchen, headless, and the frame is drawn by the game's own renderer at the reference size and
 // at the smallest window; the box around the item is then seen in grey and as a protanope, a
 // deuteranope and a tritanope see it (the simulation matrices of Machado, Oliveira and Fernandes
 // 2009 at severity 1.0, applied to linear RGB). Two states differ clearly when enough of the
 // box's pixels differ by more than 40 of 255: in grey the luma, in a simulation any channel. A
 // difference of colour alone, such as the cooking ring against the burning ring in grey or to a
-// deuteranope, does not pass.
+// deuteranope, does not pass. Where the game keeps colour alone (the patience bar's fill, calm
+// and angry), the colour-blind palette makes its two looks apart to every one of those eyes.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -115,12 +116,12 @@ struct Box {
 // The reference size and the smallest window the desktop game allows.
 constexpr std::array<int, 2> kWidths{1200, 300};
 
-class DonenessSight : public kitchentest::KitchenPlay {
+class WithoutColour : public kitchentest::KitchenPlay {
 protected:
     void SetUp() override {
         KitchenPlay::SetUp();
         dir_ = fs::temp_directory_path() /
-               ("doneness_sight_" + std::to_string(::getpid()) + "_" +
+               ("without_colour_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
@@ -208,7 +209,7 @@ struct StoveItem {
     const char* stove;
 };
 
-class StoveItemSight : public DonenessSight, public ::testing::WithParamInterface<StoveItem> {};
+class StoveItemSight : public WithoutColour, public ::testing::WithParamInterface<StoveItem> {};
 
 TEST_P(StoveItemSight, EveryStateDiffersFromEveryOtherWithoutColour) {
     const StoveItem& c = GetParam();
@@ -252,7 +253,7 @@ struct BatchItem {
     const char* holder;
 };
 
-class BatchItemSight : public DonenessSight, public ::testing::WithParamInterface<BatchItem> {};
+class BatchItemSight : public WithoutColour, public ::testing::WithParamInterface<BatchItem> {};
 
 TEST_P(BatchItemSight, EveryStateDiffersFromEveryOtherWithoutColour) {
     const BatchItem& c = GetParam();
@@ -283,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The measure's own check: the two countdown rings are one shape in two colours, and the
 // measure must not call them apart to eyes that lose that colour difference.
-TEST_F(DonenessSight, TheCookingAndBurningRingsAloneAreNotApart) {
+TEST_F(WithoutColour, TheCookingAndBurningRingsAloneAreNotApart) {
     const Box box{-0.8f, -0.8f, 0.85f, 0.8f};  // an item's box, around the ring
     auto ringAlone = [&](const char* sprite) {
         eng::DrawList list;
@@ -312,6 +313,43 @@ TEST_F(DonenessSight, TheCookingAndBurningRingsAloneAreNotApart) {
                     kClearly;
     }
     EXPECT_GE(inColour / double(cook.pixels.size()), kEnoughOfTheBox);
+}
+
+// One bar's two looks drawn side by side as the guest's bar is, over the same back.
+struct BarLooks {
+    const char* calm;
+    const char* angry;
+};
+
+TEST_F(WithoutColour, TheColourBlindPaletteSetsTheBarsLooksApartToEveryEye) {
+    const eng::Vec2 bar{0.32f, 1.8f};
+    const Box box{-0.3f, -1.0f, 0.3f, 1.0f};
+    auto barAlone = [&](const char* fill) {
+        eng::DrawList list;
+        for (const char* picture : {"patience_back", fill}) {
+            eng::DrawItem item;
+            item.picture = picture;
+            item.width = bar.x;
+            item.height = bar.y;
+            list.items.push_back(item);
+        }
+        return cropOf(list, box, 1200, dir_ / "bar.png");
+    };
+    const BarLooks palette{"patience_fill_cb", "patience_fill_angry_cb"};
+    const Crop calm = barAlone(palette.calm), angry = barAlone(palette.angry);
+    ASSERT_FALSE(calm.pixels.empty());
+    for (Sight s : kSights) {
+        const double share = differingShare(calm, angry, s);
+        RecordProperty(std::string("palette_") + nameOf(s), std::to_string(share));
+        EXPECT_GE(share, kEnoughOfTheBox) << nameOf(s);
+    }
+    // The ordinary green and red, for the record: the reason the palette exists.
+    const BarLooks usual{"patience_fill", "patience_fill_angry"};
+    const Crop green = barAlone(usual.calm), red = barAlone(usual.angry);
+    for (Sight s : kSights) {
+        const double share = differingShare(green, red, s);
+        RecordProperty(std::string("usual_") + nameOf(s), std::to_string(share));
+    }
 }
 
 }  // namespace
