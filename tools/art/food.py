@@ -853,8 +853,8 @@ def doneness(kind):
         return s
     if kind == "fill":
         # swept by the engine's radial fill as the item cooks
-        s.add(C(c, c, r - 4, "#c8702a", None))
-        s.add(P(crescent_d(c, c, r - 4, r - 4, 3, 3), "#a4541c", None))
+        s.add(C(c, c, r - 2.5, "#c8702a", None))
+        s.add(P(crescent_d(c, c, r - 2.5, r - 2.5, 3, 3), "#a4541c", None))
         return s
     if kind == "done":
         s.add(shaded_circle(c, c, r, "#3fae2c"))
