@@ -14,10 +14,6 @@ class Maker;
 class ReadyItemHolder;
 class Steamer;
 
-namespace eng {
-class Image;
-}
-
 enum class Doneness { None, Cooking, Done, NearlyBurnt, Burnt };
 
 struct DonenessReading {

@@ -39,7 +39,8 @@ void Customer::fields(eng::FieldIO& io) {
         "defaultPos", defaultPos)("outPos", outPos)("timerBar", timerBar)("customerIds",
                                                                           customerIds)(
         "TickChecks", TickChecks)("numberofOrders", numberofOrders)("alertSound", alertSound)(
-        "isAngry", isAngry)("patienceBars", patienceBars)("colourBlindBars", colourBlindBars)("isTutorialLevel", isTutorialLevel)(
+        "isAngry", isAngry)("patienceBars", patienceBars)("colourBlindBars", colourBlindBars)(
+        "isTutorialLevel", isTutorialLevel)(
         "coinobj", coinobj)("TotalPriceGot", TotalPriceGot)("TotalXpGot", TotalXpGot)(
         "servingId", servingId)("totallyServed", totallyServed)("hideIndex", hideIndex)(
         "courage_scale", courage_scale)("courage_timer", courage_timer);

@@ -3,13 +3,17 @@
 #include "engine/Graphics.h"
 #include "level/Customer.h"
 
-void PatienceFace::fields(eng::FieldIO& io) {
-    io("customer", customer)("faces", faces)("third", third);
-}
+namespace {
 
-int PatienceFace::thirdOf(float patienceLeft) {
+int thirdOf(float patienceLeft) {
     if (patienceLeft > 2.0f / 3) return 0;
     return patienceLeft > 1.0f / 3 ? 1 : 2;
+}
+
+}  // namespace
+
+void PatienceFace::fields(eng::FieldIO& io) {
+    io("customer", customer)("faces", faces)("third", third);
 }
 
 void PatienceFace::Update(float) {

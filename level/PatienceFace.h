@@ -19,6 +19,4 @@ public:
 
     void fields(eng::FieldIO& io) override;
     void Update(float dt) override;
-
-    static int thirdOf(float patienceLeft);
 };
