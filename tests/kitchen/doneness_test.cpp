@@ -123,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StoveCase{"Table2New", "T2BBQ", "BBQStove1", nullptr}),
     [](const auto& info) { return std::string(info.param.dispenser); });
 
+TEST_F(Doneness, AFirstPattyHeldByItsLessonStaysDoneAndNeverWarns) {
+    open("FoodTruck", 1, nullptr, false);  // a new player's first level
+    step(4.0f + 3.0f);                     // the lesson's guest shows its burger
+    tap("Kitchen/BurgerBread");
+    tap("Kitchen/BurgerPatty");
+    step(stove("BurgerStove1")->cookingTime + 0.1f);
+    ASSERT_TRUE(onStove("BurgerStove1")->isCooked);
+    EXPECT_EQ(badgeOn("BurgerStove1"), "done");
+    // The lesson waits for the player with no countdown running: nothing to warn about.
+    step(stove("BurgerStove1")->burningTime + 1);
+    ASSERT_FALSE(onStove("BurgerStove1")->isBurned);
+    EXPECT_EQ(badgeOn("BurgerStove1"), "done");
+    EXPECT_EQ(drawnOn("BurgerStove1"), std::vector<std::string>{"doneness_done"});
+}
+
 TEST_F(Doneness, AHotDogKeptOnTheSteamerShowsDoneThereUntilAPlateTakesIt) {
     openKitchen("FoodTruck");
     tap("Kitchen/HotPatty");
