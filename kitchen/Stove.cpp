@@ -127,6 +127,8 @@ void Stove::BurningDone() {
     ShowRing(false);
     PlaySound(false);
     if (auto* source = gameObject()->get<eng::AudioSource>()) source->playOneShot("burn");
+    feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 0.55f, 0}, "Burnt!",
+                  feedback::kWarning, 0.3f);
     if (Preferences::binTut() == 0) kitchenTutorial::offThenPlay("BinTut");
     if (auto* goals = AchievmentAndMissionHandler::instance.alive();
         goals && goals->FOOD_ON_FIRE() < kFoodOnFireCap)

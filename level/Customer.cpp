@@ -40,7 +40,8 @@ void Customer::fields(eng::FieldIO& io) {
         "defaultPos", defaultPos)("outPos", outPos)("timerBar", timerBar)("customerIds",
                                                                           customerIds)(
         "TickChecks", TickChecks)("numberofOrders", numberofOrders)("alertSound", alertSound)(
-        "isAngry", isAngry)("patienceBars", patienceBars)("isTutorialLevel", isTutorialLevel)(
+        "isAngry", isAngry)("patienceBars", patienceBars)("colourBlindBars", colourBlindBars)(
+        "isTutorialLevel", isTutorialLevel)(
         "coinobj", coinobj)("TotalPriceGot", TotalPriceGot)("TotalXpGot", TotalXpGot)(
         "servingId", servingId)("totallyServed", totallyServed)("hideIndex", hideIndex)(
         "courage_scale", courage_scale)("courage_timer", courage_timer);
@@ -83,7 +84,9 @@ void Customer::Update(float) {
 
 void Customer::setBarPicture(size_t index) {
     eng::SpriteRenderer* pic = pictureOf(timerBar.get());
-    if (pic && index < patienceBars.size()) pic->sprite = patienceBars[index];
+    const bool palette = Preferences::colourBlindPalette() == 1 && index < colourBlindBars.size();
+    const std::vector<std::string>& bars = palette ? colourBlindBars : patienceBars;
+    if (pic && index < bars.size()) pic->sprite = bars[index];
 }
 
 void Customer::setLook(size_t index) {
@@ -288,8 +291,11 @@ void Customer::QuitCustomer() {
         if (eng::GameObject* barParent = bar->parent()) barParent->setActive(false);
     isWaiting = false;
     // Leaving with orders still open: patience ran out.
-    if (!customerIds.empty())
+    if (!customerIds.empty()) {
         if (eng::AudioSource* a = alertSound.alive()) a->playOneShot("angry");
+        feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 0.3f, 0}, "Left angry",
+                      feedback::kWarning);
+    }
 
     CustomerPosition* seat = customerPosition.get();
     float gone = seat ? seat->goneTime : 1;

@@ -37,6 +37,7 @@ public:
     eng::Ref<eng::AudioSource> alertSound;
     bool isAngry = false;
     std::vector<std::string> patienceBars;  // [0] normal, [1] angry
+    std::vector<std::string> colourBlindBars;  // the same in the colour-blind palette
     bool isTutorialLevel = false;
     eng::Ref<eng::GameObject> coinobj;
     int TotalPriceGot = 0;

@@ -8,6 +8,7 @@
 #include "level/Customer.h"
 #include "level/CustomerPosition.h"
 #include "level/Customer_Manager.h"
+#include "level/PatienceFace.h"
 #include "level/Table1Customer.h"
 #include "level/Table2Customer.h"
 #include "level/Table_Manager.h"
@@ -55,6 +56,8 @@ constexpr Vec2 kTickSize{0.5f, 0.5f};
 // The patience bar stands left of the figure.
 constexpr Vec3 kBarAt{-1.2f, 0.15f, 0};
 constexpr Vec2 kBarSize{0.32f, 1.8f};
+// The guest's mood sits on top of the bar.
+constexpr Vec2 kFaceSize{0.44f, 0.44f};
 
 // Drawn sizes of the item pictures (the art's own sizes); a slot shrinks them to fit.
 const std::map<std::string, Vec2> kPieceSizes{
@@ -93,7 +96,7 @@ void buildBubble(eng::World& w, GameObject* figure, int slotPieces) {
     }
 }
 
-void buildPatienceBar(eng::World& w, GameObject* figure) {
+GameObject* buildPatienceBar(eng::World& w, GameObject* figure) {
     GameObject* holder = kit::object(w, "Patience", figure, kBarAt);
     GameObject* back = kit::object(w, "BarBack", holder, {});
     kit::sprite(back, "patience_back", kBarSize, "Bubble", 0);
@@ -101,6 +104,10 @@ void buildPatienceBar(eng::World& w, GameObject* figure) {
     GameObject* bar = kit::object(w, "Bar", back, {0, -kBarSize.y / 2, 0});
     kit::sprite(kit::object(w, "Fill", bar, {0, kBarSize.y / 2, 0}), "patience_fill", kBarSize,
                 "Bubble", 1);
+    // On the bar's back, which hides with the bar when the guest leaves.
+    GameObject* face = kit::object(w, "Face", back, {0, kBarSize.y / 2 + kFaceSize.y / 2, 0});
+    kit::sprite(face, "patience_face_happy", kFaceSize, "Bubble", 2);
+    return face;
 }
 
 CollectReward* buildCoinTemplate(eng::World& w, const CounterParts& parts) {
@@ -128,7 +135,7 @@ Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* roo
         kit::object(w, "Customer" + std::to_string(i + 1), root, {kHomeX, kCustomerY, 0});
     kit::sprite(figure, figureLook, kCustomerSize, "Customer", i);
     buildBubble(w, figure, look.largestDish);
-    buildPatienceBar(w, figure);
+    GameObject* face = buildPatienceBar(w, figure);
     auto* box = figure->add<eng::BoxCollider>();
     box->size = kCustomerSize;
     box->overlapArea = true;
@@ -142,6 +149,10 @@ Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* roo
     c->outPos = {kOutX, kCustomerY};
     c->alertSound = alert;
     c->patienceBars = {"patience_fill", "patience_fill_angry"};
+    c->colourBlindBars = {"patience_fill_cb", "patience_fill_angry_cb"};
+    auto* mood = face->add<PatienceFace>();
+    mood->customer = c;
+    mood->faces = {"patience_face_happy", "patience_face_neutral", "patience_face_upset"};
     c->looks = {figureLook, std::string(figureLook) + "_angry"};
     c->bubbleLooks = {"bubble_1", "bubble_2", "bubble_3"};
     c->pieceSizes = kPieceSizes;

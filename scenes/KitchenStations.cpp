@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/DonenessBadge.h"
 #include "kitchen/DustBin.h"
 #include "kitchen/Item_Manager.h"
 #include "kitchen/KitchenPicture.h"
@@ -27,6 +28,13 @@ namespace {
 
 // The countdown ring sits at a stove's upper right corner, clear of the item.
 constexpr eng::Vec3 kRingAt{0.5f, 0.32f, 0};
+// Its doneness badge sits on the front at the lower left, clear of the next stove's ring; the
+// smoke of a burnt item rises over the item.
+constexpr eng::Vec3 kStoveBadgeAt{-0.38f, -0.2f, 0};
+constexpr eng::Vec3 kStoveSmokeAt{0.05f, 0.62f, 0};
+constexpr eng::Vec3 kSteamerBadgeAt{-0.38f, -0.1f, 0};
+constexpr eng::Vec2 kBadgeSize{0.56f, 0.56f};
+constexpr eng::Vec2 kSmokeSize{0.64f, 0.72f};
 constexpr eng::Vec2 kFallbackSize{1, 1};
 // A steamer watches a spot of about a lying item's size.
 constexpr eng::Vec2 kSteamerWatch{0.9f, 0.5f};
@@ -54,6 +62,31 @@ void touchArea(eng::GameObject* o, bool on) {
     auto* box = o->add<eng::BoxCollider>();
     if (auto* pic = o->get<eng::SpriteRenderer>()) box->size = pic->size;
     box->setEnabled(on);
+}
+
+DonenessBadge* addDonenessBadge(eng::World& w, eng::GameObject* station, eng::Vec3 at,
+                                eng::Vec3 smokeAt) {
+    eng::GameObject* o = object(w, "Doneness", station, {});
+    auto* badge = o->add<DonenessBadge>();
+    auto part = [&](const char* name, const char* sprite, eng::Vec3 where, eng::Vec2 size,
+                    int order) {
+        eng::GameObject* p = object(w, name, o, where);
+        kit::sprite(p, sprite, size, "Default", order);
+        p->setActive(false);
+        return p;
+    };
+    badge->disc = part("Disc", "doneness_back", at, kBadgeSize, kBadgeOrder);
+    eng::GameObject* fill = object(w, "Fill", o, at);
+    eng::Image* pie = kit::image(fill, "doneness_fill", kBadgeSize, kBadgeOrder);
+    pie->fillMethod = eng::FillMethod::Radial;
+    pie->fillAmount = 0;
+    fill->setActive(false);
+    badge->fill = fill;
+    badge->tick = part("Tick", "doneness_done", at, kBadgeSize, kBadgeOrder);
+    badge->warning = part("Warning", "doneness_warn", at, kBadgeSize, kBadgeOrder);
+    badge->cross = part("Cross", "doneness_burnt", at, kBadgeSize, kBadgeOrder);
+    badge->smoke = part("Smoke", "smoke", smokeAt, kSmokeSize, kSmokeOrder);
+    return badge;
 }
 
 void lockedAnswer(eng::World& w, eng::GameObject* root, eng::GameObject* station, eng::Vec2 size,
@@ -169,6 +202,7 @@ void setUpStove(eng::World& w, KitchenRefs& refs, Stove& stove, const StoveSpec&
     stove.lockSp = std::string(spec.picture) + "_locked";
     refs.stoves->stoves.emplace_back(&stove);
     lockedAnswer(w, refs.kitchen, o, sizeOf(spec.picture));
+    addDonenessBadge(w, o, kStoveBadgeAt, kStoveSmokeAt)->stove = &stove;
 }
 
 Steamer* addSteamer(eng::World& w, KitchenRefs& refs, const char* name, eng::Vec3 at, int number,
@@ -187,6 +221,7 @@ Steamer* addSteamer(eng::World& w, KitchenRefs& refs, const char* name, eng::Vec
     steamer->steamernumber = number;
     refs.steamers->steamer.emplace_back(steamer);
     lockedAnswer(w, refs.kitchen, o, sizeOf("steamer"));
+    addDonenessBadge(w, o, kSteamerBadgeAt, {})->steamer = steamer;
     return steamer;
 }
 

@@ -14,6 +14,7 @@ class Stove;
 class Steamer;
 class CookingItem;
 class PlateAddOn;
+class DonenessBadge;
 
 namespace game::kitchen {
 
@@ -29,6 +30,9 @@ inline constexpr int kAddOnOrder = 11;
 inline constexpr int kBunTopOrder = 12;
 inline constexpr int kSauceOrder = 13;
 inline constexpr int kRingOrder = 20;
+// Over the item and its countdown ring: the smoke of a burnt item, then the doneness badge.
+inline constexpr int kSmokeOrder = 21;
+inline constexpr int kBadgeOrder = 22;
 
 // The picture and its three upgrade looks.
 std::vector<std::string> levels(const std::string& picture);
@@ -39,6 +43,11 @@ eng::GameObject* object(eng::World& w, const std::string& name, eng::GameObject*
 void picture(eng::GameObject* o, const std::string& sprite, int order);
 // A touch area the size of the picture o carries.
 void touchArea(eng::GameObject* o, bool on);
+
+// The doneness badge of a station (see DonenessBadge), its parts at `at` and the smoke of a
+// burnt item at `smokeAt`, both local to the station; the caller sets what it watches.
+DonenessBadge* addDonenessBadge(eng::World& w, eng::GameObject* station, eng::Vec3 at,
+                                eng::Vec3 smokeAt);
 
 // The answer to a tap on the station while it is locked, an area of that size over it under
 // `root`; standIn is the locked look shown there while the station hides itself.

@@ -10,6 +10,7 @@
 #include "kitchen/Cup.h"
 #include "kitchen/DessertMaker.h"
 #include "kitchen/Desserts.h"
+#include "kitchen/DonenessBadge.h"
 #include "kitchen/FillingMachine.h"
 #include "kitchen/Maker_Manager.h"
 #include "kitchen/ReadyItemHolder.h"
@@ -30,6 +31,7 @@ constexpr int kRingBackOrder = 6;
 constexpr int kRingOrder = 7;
 
 constexpr eng::Vec2 kRingSize{0.7f, 0.7f};
+constexpr eng::Vec3 kHolderBadgeAt{-kHolderSize.x / 2 + 0.05f, 0.12f, 0};
 
 void touchArea(eng::GameObject* o, eng::Vec2 size) {
     o->add<eng::BoxCollider>()->size = size;
@@ -109,6 +111,8 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
     imageOn(busy, "ring_back", kRingSize, kRingBackOrder);
     busy->setActive(false);
     maker->makerSps.assign(s.machineSps.begin(), s.machineSps.end());
+    // The batch's doneness at the upper left, across from its countdown.
+    kitchen::addDonenessBadge(w, machine, {-ringAt.x, ringAt.y, 0}, {})->maker = maker;
     maker->maker_Manager = wiring.makers;
     maker->readyToServe = tray;
     kitchen::lockedAnswer(w, wiring.parent, machine, kBatchMachineSize);
@@ -138,6 +142,8 @@ void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationS
         h->holdernumber = static_cast<int>(i);
         h->lockSp = s.holderLockSp;
         kitchen::lockedAnswer(w, wiring.parent, o, kHolderSize, s.holderLockSp);
+        // A waiting copy is done: the tick sits at the holder's left end.
+        kitchen::addDonenessBadge(w, o, kHolderBadgeAt, {})->holder = h;
         out.holders.push_back(h);
     }
     out.makers.push_back(maker);

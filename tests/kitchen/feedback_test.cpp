@@ -1,6 +1,6 @@
 // The kitchen answers what the player does with feedback that only shows, played through the
 // real scene: the coin counter counting up, "Perfect!" over a guest who tips, a seen and heard
-// cue when an item is done, a celebration of a new experience level. None of it moves a rule's
+// cue when an item is done and when it burns, a celebration of a new experience level. None of it moves a rule's
 // timing: the coins are in the level's count at once.
 #include <gtest/gtest.h>
 
@@ -89,6 +89,22 @@ TEST_F(Feedback, AnItemDoneOnTheStoveIsSeenAndHeard) {
     // The burning countdown starts as before: the cue waits for nothing.
     step(s->burningTime + 0.1f);
     EXPECT_TRUE(onStove("BurgerStove1")->isBurned);
+}
+
+TEST_F(Feedback, AnItemBurningIsSeenAndHeard) {
+    openWith({});
+    tap("Kitchen/BurgerPatty");
+    Stove* s = stove("BurgerStove1");
+    step(s->cookingTime + s->burningTime - 0.2f);
+    recorder().clear();
+    EXPECT_EQ(pops("Burnt!"), 0);
+    step(0.3f);
+    ASSERT_TRUE(onStove("BurgerStove1")->isBurned);
+    EXPECT_EQ(pops("Burnt!"), 1);
+    EXPECT_EQ(heard("burn"), 1);
+    step(feedback::kPopSeconds + 0.1f);
+    EXPECT_EQ(pops("Burnt!"), 0) << "the pop goes by itself";
+    EXPECT_TRUE(onStove("BurgerStove1")->isBurned) << "the burnt item waits for the dustbin";
 }
 
 TEST_F(Feedback, ANewExperienceLevelIsCelebratedByItsStar) {

@@ -48,6 +48,7 @@ TEST(Preferences, FreshStoreReadsTheDefaults) {
         {"t2Fishprice", 7, Preferences::t2Fishprice()},
         {"isTimerRunningForSpinWheel", 0, Preferences::isTimerRunningForSpinWheel()},
         {"SpinWheelTimeToStore", 0, Preferences::SpinWheelTimeToStore()},
+        {"colourBlindPalette", 0, Preferences::colourBlindPalette()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.named, c.expected) << c.key;

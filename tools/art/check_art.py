@@ -29,8 +29,8 @@ STATIONS = ("stove_burger stove_hotdog stove_steak stove_bbq steamer plate_burge
             "fryer chicken_fryer fish_maker holder coffee_machine icecream_machine juice_machine dessert_tray "
             "dustbin").split()
 DESSERTS = ["dessert_%d" % i for i in range(1, 8)]
-SINGLES = ("cup_coffee_empty cup_juice_empty cone_empty ring_cook ring_burn ring_back counter seat bubble_1 bubble_2 "
-           "bubble_3 tick patience_back patience_fill patience_fill_angry coin coin_pickup gem xp_star hud_panel "
+SINGLES = ("cup_coffee_empty cup_juice_empty cone_empty ring_cook ring_burn ring_back doneness_back doneness_fill doneness_done doneness_warn doneness_burnt smoke counter seat bubble_1 bubble_2 "
+           "bubble_3 tick patience_back patience_fill patience_fill_angry patience_fill_cb patience_fill_angry_cb patience_face_happy patience_face_neutral patience_face_upset coin coin_pickup gem xp_star hud_panel "
            "icon_coin icon_clock icon_customer icon_xp icon_target button_pause panel_target panel_pause "
            "panel_complete panel_failed panel_message star_on star_off star_bar button_green button_orange "
            "button_red button_grey button_round icon_play icon_replay icon_next icon_home icon_menu bg_foodtruck bg_table2 "

@@ -838,6 +838,58 @@ def ring(kind):
     return s
 
 
+
+# --- doneness badge: the cooking state as a shape, read without colour ---------------
+BADGE = 0.56
+
+
+def doneness(kind):
+    s = Svg(BADGE, BADGE)
+    c, r = 28, 24
+    if kind == "back":
+        s.add(C(c, c + 1.5, r + 1, "#5a3825", None, opacity=0.3))
+        s.add(C(c, c, r, "#fffaf0", OUT, SW))
+        s.add(C(c, c, r - 7, None, "#d9c6ae", 2))
+        return s
+    if kind == "fill":
+        # swept by the engine's radial fill as the item cooks
+        s.add(C(c, c, r - 2.5, "#c8702a", None))
+        s.add(P(crescent_d(c, c, r - 2.5, r - 2.5, 3, 3), "#a4541c", None))
+        return s
+    if kind == "done":
+        s.add(shaded_circle(c, c, r, "#3fae2c"))
+        tick_d = "M15 29 L24 38 L41 18"
+        s.add(P(tick_d, None, OUT, 11), P(tick_d, None, WHITE, 6))
+        return s
+    if kind == "warn":
+        tri = "M28 4 Q31 4 33 8 L52 44 Q54 50 48 50 L8 50 Q2 50 4 44 L23 8 Q25 4 28 4Z"
+        s.add(P(tri, GOLD, None))
+        s.add(P("M8 50 L48 50 Q54 50 52 44 L46 33 Q40 44 10 45Z", GOLD_DARK, None))
+        s.add(P(tri, None, OUT, SW))
+        s.add(P("M28 17 L28 34", None, OUT, 7), C(28, 42.5, 3.8, OUT, None))
+        return s
+    # burnt: a dark disc crossed out
+    s.add(C(c, c, r, "#3b2a24", OUT, SW))
+    s.add(P(crescent_d(c, c, r - 2, r - 2, 3, 3), "#2a1d18", None))
+    cross = "M18 18 L38 38 M38 18 L18 38"
+    s.add(P(cross, None, "#1e1410", 10), P(cross, None, WHITE, 6))
+    return s
+
+
+def smoke_cloud():
+    """Grey puffs over a burnt item, big enough to read from across the kitchen."""
+    s = Svg(0.8, 0.9)
+    # bottom to top: the cloud thins as it rises
+    puffs = [(30, 72, 15, 1.0), (50, 70, 14, 1.0), (40, 58, 15, 1.0), (30, 42, 12, 0.9),
+             (48, 36, 12, 0.85), (38, 22, 10, 0.75), (50, 11, 7, 0.6)]
+    for x, y, r, o in puffs:
+        s.add(C(x, y, r + 3, "#6f6a66", None, opacity=0.5 * o))
+    for x, y, r, o in puffs:
+        s.add(C(x, y, r, "#aaa49f", None, opacity=o))
+    for x, y, r, o in puffs:
+        s.add(C(x - r * 0.25, y - r * 0.3, r * 0.7, "#d4cfca", None, opacity=o))
+    return s
+
 def build():
     for lv in range(3):
         sfx = ("", "_L1", "_L2")[lv]
@@ -878,3 +930,6 @@ def build():
             reg("dessert_%d%s" % (i, sfx), dessert(i, lv))
     for k in ("cook", "burn", "back"):
         reg("ring_" + k, ring(k))
+    for k in ("back", "fill", "done", "warn", "burnt"):
+        reg("doneness_" + k, doneness(k))
+    reg("smoke", smoke_cloud())

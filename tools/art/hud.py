@@ -53,11 +53,26 @@ def patience(kind):
         s.add(P(rrect_d(2, 2, W - 4, H - 4, 14), "#6b4a35", OUT, SW))
         s.add(P(rrect_d(7, 7, W - 14, H - 14, 10), "#4a2f22", None))
         return s
-    top, bot = ("#8ee85a", "#3fae2c") if kind == "fill" else ("#ffa24a", "#e8352e")
+    top, bot = {"fill": ("#8ee85a", "#3fae2c"), "angry": ("#ffa24a", "#e8352e"),
+                # the colour-blind palette: blue then amber, apart in every kind of colour sight
+                "fill_cb": ("#7fb8ff", "#2f6fd0"), "angry_cb": ("#ffe27a", "#f0a020")}[kind]
     g = s.lin([(0, top), (1, bot)], 0, 0, 1, 0)
     s.add(P(rrect_d(7, 7, W - 14, H - 14, 10), g, None))
     s.add(P(rrect_d(10, 12, 6, H - 30, 3), light(top, 0.6), None, opacity=0.85))
     s.add(P(rrect_d(7, 7, W - 14, H - 14, 10), None, dark(bot, 0.3), 2))
+    return s
+
+
+def patience_face(mood):
+    """The guest's mood by thirds of patience left, drawn over the bar: read by its mouth."""
+    s = Svg(0.44, 0.44)
+    c, r = 22, 19
+    s.add(shaded_circle(c, c, r, "#ffd45a"))
+    s.add(C(15, 19, 2.8, OUT, None), C(29, 19, 2.8, OUT, None))
+    mouth = {"happy": "M13 26 Q22 35 31 26", "neutral": "M14 29 L30 29", "upset": "M13 32 Q22 23 31 32"}[mood]
+    s.add(P(mouth, None, OUT, 3.5, extra='stroke-linecap="round"'))
+    if mood == "upset":
+        s.add(P("M10 12 L19 15 M34 12 L25 15", None, OUT, 3, extra='stroke-linecap="round"'))
     return s
 
 
@@ -207,6 +222,10 @@ def build():
     reg("patience_back", patience("back"))
     reg("patience_fill", patience("fill"))
     reg("patience_fill_angry", patience("angry"))
+    reg("patience_fill_cb", patience("fill_cb"))
+    reg("patience_fill_angry_cb", patience("angry_cb"))
+    for mood in ("happy", "neutral", "upset"):
+        reg("patience_face_" + mood, patience_face(mood))
     reg("coin", coin())
     reg("coin_pickup", coin_pickup())
     reg("gem", gem())
