@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "level/Economy_Handler.h"
 #include "level/Product_Handler.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "scenes/AdvertsSample.h"
@@ -56,6 +57,7 @@ void registerScenes(eng::World& world) {
     registerAdvertsSample(world);
     // The sample scenes stay reachable by name only.
     world.setSceneList({std::begin(kSceneList), std::end(kSceneList)});
+    if (eng::hasEngine()) comfort::apply();
 }
 
 // A player's first launch: the start scene records the consent and hands on to the loading

@@ -36,10 +36,11 @@ constexpr eng::Color kBackdrop{0.17f, 0.1f, 0.06f, 0.45f};
 constexpr eng::Vec2 kBackdropSize{16, 11};  // a little more than the view
 constexpr int kBackdropCanvasOrder = 5;     // above the HUD, below the panels
 
+// Rows of figures come 0.55 apart, which leaves large text no room to grow: the boxes say so.
 void figure(eng::World& w, GameObject* parent, const char* name, float y, const char* label) {
-    eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.6f});
+    eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.45f});
     kit::text(w, "Label", value->gameObject(), {kLabelOffset, 0, 0}, label, 0.3f, kit::kInk,
-              {3, 0.6f});
+              {3, 0.4f});
 }
 
 // A panel's sound plays as the panel first shows, which is once per level.
