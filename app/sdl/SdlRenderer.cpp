@@ -416,10 +416,12 @@ int SdlRenderer::capHeightOf(const eng::DrawItem& item, const ViewMapping& view,
         const TextImage* image = texts_->get(item.text, c, item.align, wrapPx, colour);
         if (!image) return cap;
         // Wrapped lines break anew at every size: all of them must fit the box's height, as
-        // must lines broken by hand.
+        // must lines broken by hand, with a little to spare, since a label may sit a touch off
+        // the middle of what holds it.
         const bool deep = item.wrap || image->lines > 1;
-        const bool fits = (!deep || (image->middleY - image->inkTop <= roomDown / 2 &&
-                                     image->inkBottom - image->middleY <= roomDown / 2)) &&
+        const float halfDown = roomDown * 0.92f / 2;
+        const bool fits = (!deep || (image->middleY - image->inkTop <= halfDown &&
+                                     image->inkBottom - image->middleY <= halfDown)) &&
                           (item.wrap || float(image->width) <= roomAcross);
         if (fits) return c;
     }
