@@ -13,6 +13,7 @@
 #include "level/Customer_Manager.h"
 #include "level/Product_Handler.h"
 #include "level/Table_Manager.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/Tutorial.h"
@@ -71,6 +72,11 @@ float Customer::barHeight() const {
 }
 
 void Customer::Update(float) {
+    if (waitsRelaxed_ && !comfort::relaxed()) {
+        waitsRelaxed_ = false;
+        QuitCustomer();
+        return;
+    }
     eng::GameObject* bar = timerBar.get();
     if (!bar || !bar->activeInHierarchy() || isAngry) return;
     if (barHeight() <= kAngryAt) {
@@ -189,6 +195,7 @@ void Customer::OrderShow() {
 }
 
 void Customer::runPatience(float from, float seconds) {
+    waitsRelaxed_ = false;
     eng::GameObject* bar = timerBar.get();
     if (!bar) return;
     eng::tweens().kill(bar);
@@ -197,11 +204,17 @@ void Customer::runPatience(float from, float seconds) {
     eng::Vec3 to = bar->localScale;
     to.y = 0;
     eng::tweens().scale(bar, to, seconds).onComplete([self] {
-        if (Customer* c = self.alive()) c->QuitCustomer();
+        Customer* c = self.alive();
+        if (!c) return;
+        if (comfort::relaxed())
+            c->waitsRelaxed_ = true;
+        else
+            c->QuitCustomer();
     });
 }
 
 void Customer::stopPatience() {
+    waitsRelaxed_ = false;
     if (eng::GameObject* bar = timerBar.get()) eng::tweens().kill(bar);
 }
 
@@ -282,6 +295,7 @@ void Customer::Customer_Courage() {
 
 void Customer::QuitCustomer() {
     if (!isWaiting) return;
+    waitsRelaxed_ = false;
     drawSeated(false);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(false);
     hideSlots();

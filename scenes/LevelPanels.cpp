@@ -97,6 +97,11 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     for (int i = 0; i < 3; ++i)
         kit::image(kit::object(w, "Star" + std::to_string(i + 1), parts, {starX[i], 0.05f, 0}),
                    "star_off", {0.7f, 0.7f}, 3);
+    // Left of the bar: the level was won in relaxed mode.
+    GameObject* badge = kit::object(w, "RelaxedBadge", panel, {-2.95f, kStarBarY, 0});
+    kit::image(badge, "badge_relaxed", {0.55f, 0.55f}, 3);
+    badge->setActive(false);
+    result->relaxedBadge = badge;
     auto* stars = parts->add<ResultStars>();
     stars->starBarFill = fill;
     parts->add<eng::AudioSource>()->clip = "star";
