@@ -274,6 +274,8 @@ void Customer::hideServedSlot(float popScale) {
     eng::GameObject* tick = slot->child(slot->childCount() - 1);
     tick->setActive(true);
     tick->localScale = {1, 1, 1};
+    // Calmly the tick shows for the same moment without swelling.
+    if (comfort::calmMotion()) popScale = 1;
     eng::Ref<eng::GameObject> tickRef(tick);
     auto& pop = eng::tweens().sequence(tick);
     // Swells quickly and eases into each end, so it reads as a pop rather than a slow growth.
