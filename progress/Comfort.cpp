@@ -14,6 +14,11 @@ void apply() {
     eng::engine().setUiTextScale([] { return largeText() ? kLargeTextScale : 1.0f; });
 }
 
+void followSystemMotion(bool systemReducesMotion) {
+    if (systemReducesMotion && !eng::engine().store().hasKey("calmMotion"))
+        Preferences::set_calmMotion(1);
+}
+
 eng::Ease pop(eng::Ease lively) {
     if (!calmMotion()) return lively;
     return lively == eng::Ease::OutBounce || lively == eng::Ease::OutBack ? eng::Ease::OutQuad

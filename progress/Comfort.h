@@ -17,6 +17,11 @@ bool relaxed();
 // Nothing shakes, bursts or pulses; what pops in grows without bouncing.
 bool calmMotion();
 
+// Until the player sets calm motion, it follows the system's wish for reduced motion (a browser's
+// prefers-reduced-motion): on when the system asks for it. The player's own choice, either way,
+// is never overridden.
+void followSystemMotion(bool systemReducesMotion);
+
 // Has the engine's drawing ask the store for the text size.
 void apply();
 
