@@ -14,7 +14,7 @@ TEST(Preferences, EveryIntKeyIsListedOnceWithItsDefault) {
     const auto& keys = Preferences::intKeys();
     std::set<std::string> names;
     for (const auto& row : keys) names.insert(row.key);
-    EXPECT_EQ(keys.size(), 215u);
+    EXPECT_EQ(keys.size(), 219u);
     EXPECT_EQ(names.size(), keys.size());
 }
 
@@ -36,6 +36,10 @@ TEST(Preferences, FreshStoreReadsTheDefaults) {
         {"t2Fishprice", 7, Preferences::t2Fishprice()},
         {"isTimerRunningForSpinWheel", 0, Preferences::isTimerRunningForSpinWheel()},
         {"SpinWheelTimeToStore", 0, Preferences::SpinWheelTimeToStore()},
+        {"textSize", 0, Preferences::textSize()},
+        {"relaxedMode", 0, Preferences::relaxedMode()},
+        {"calmMotion", 0, Preferences::calmMotion()},
+        {"colourBlindPalette", 0, Preferences::colourBlindPalette()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.named, c.expected) << c.key;
