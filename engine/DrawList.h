@@ -34,6 +34,9 @@ struct DrawItem {
     float fontSize = 0.4f;  // world units (cap height of a line)
     TextAlign align = TextAlign::Center;
     bool wrap = false;  // text breaks lines at `width` too
+    // A text is drawn up to this much larger as far as its box has room: its width for one line,
+    // its height for wrapped lines; never smaller than fontSize.
+    float grow = 1;
     bool ui = false;  // drawn over the world
 
     bool operator==(const DrawItem&) const = default;
@@ -53,6 +56,7 @@ struct DrawItem {
         fontSize = 0.4f;
         align = TextAlign::Center;
         wrap = false;
+        grow = 1;
         ui = false;
     }
 };

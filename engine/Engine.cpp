@@ -214,6 +214,7 @@ void Engine::overlaps() {
 
 const DrawList& Engine::drawList() {
     if (world_.scenesLoaded() != scenesUpdated_) return drawList_;
+    drawListBuilder_.uiTextScale = uiTextScale_ ? uiTextScale_() : 1;
     drawListBuilder_.build(world_, drawList_);
     return drawList_;
 }

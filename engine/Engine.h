@@ -73,6 +73,9 @@ public:
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     const std::string& storeNotice() const { return storeNotice_; }
+    // How much larger the texts over the world (menus, panels, the HUD) may be drawn: asked of
+    // the game as each frame's list is built, so that its setting holds from the next frame on.
+    void setUiTextScale(std::function<float()> scale) { uiTextScale_ = std::move(scale); }
     // True while a full-screen advert holds game time and sound.
     bool advertHolding() const { return advertHold_; }
 
@@ -107,6 +110,7 @@ private:
     DrawList drawList_;
     uint64_t scenesUpdated_ = 0;  // World::scenesLoaded() as of the last Start and Update
     DrawListBuilder drawListBuilder_;
+    std::function<float()> uiTextScale_;
     uint64_t gatheredVersion_ = 0;
     std::vector<Component*> treeComponents_;
     std::vector<BoxCollider*> treeColliders_;

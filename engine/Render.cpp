@@ -201,6 +201,7 @@ void DrawListBuilder::build(const World& world, DrawList& out) {
         const auto* g = static_cast<const Graphic*>(s.component);
         place(s.object, g, d);
         describe(*g, *s.object, d);
+        if (d.ui && d.kind == DrawKind::Text) d.grow = uiTextScale;
     }
 }
 

@@ -18,6 +18,10 @@ class GameObject;
 class DrawListBuilder {
 public:
     void build(const World& world, DrawList& out);
+    // How much larger every text over the world (menus, panels, the HUD) may be drawn, as far as
+    // its box has room (DrawItem::grow); the world's own captions keep their size, since they sit
+    // on the art they label.
+    float uiTextScale = 1;
 
     // A graphic or particle burst of an active object, in tree order.
     struct Source {

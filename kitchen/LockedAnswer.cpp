@@ -25,6 +25,7 @@
 #include "kitchen/Stove.h"
 #include "kitchen/StoveRow.h"
 #include "progress/Preferences.h"
+#include "progress/Comfort.h"
 
 #include <string_view>
 
@@ -187,7 +188,7 @@ void LockedAnswer::OnPointerDown(const eng::PointerEvent&) {
 
 void LockedAnswer::shake() {
     eng::GameObject* s = station.alive();
-    if (!s || shaking_ || !s->activeInHierarchy()) return;
+    if (!s || shaking_ || !s->activeInHierarchy() || comfort::calmMotion()) return;
     shaking_ = true;
     home_ = s->localPosition;
     auto& t = eng::tweens();

@@ -14,6 +14,7 @@
 #include "level/Customer_Manager.h"
 #include "catalogue/Product_Handler.h"
 #include "level/Table_Manager.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "screens/Tutorial.h"
@@ -73,6 +74,11 @@ float Customer::barHeight() const {
 }
 
 void Customer::Update(float) {
+    if (waitsRelaxed_ && !comfort::relaxed()) {
+        waitsRelaxed_ = false;
+        QuitCustomer();
+        return;
+    }
     eng::GameObject* bar = timerBar.get();
     if (!bar || !bar->activeInHierarchy() || isAngry) return;
     if (barHeight() <= kAngryAt) {
@@ -193,6 +199,7 @@ void Customer::OrderShow() {
 }
 
 void Customer::runPatience(float from, float seconds) {
+    waitsRelaxed_ = false;
     eng::GameObject* bar = timerBar.get();
     if (!bar) return;
     eng::tweens().kill(bar);
@@ -201,11 +208,17 @@ void Customer::runPatience(float from, float seconds) {
     eng::Vec3 to = bar->localScale;
     to.y = 0;
     eng::tweens().scale(bar, to, seconds).onComplete([self] {
-        if (Customer* c = self.alive()) c->QuitCustomer();
+        Customer* c = self.alive();
+        if (!c) return;
+        if (comfort::relaxed())
+            c->waitsRelaxed_ = true;
+        else
+            c->QuitCustomer();
     });
 }
 
 void Customer::stopPatience() {
+    waitsRelaxed_ = false;
     if (eng::GameObject* bar = timerBar.get()) eng::tweens().kill(bar);
 }
 
@@ -262,6 +275,8 @@ void Customer::hideServedSlot(float popScale) {
     eng::GameObject* tick = slot->child(slot->childCount() - 1);
     tick->setActive(true);
     tick->localScale = {1, 1, 1};
+    // Calmly the tick shows for the same moment without swelling.
+    if (comfort::calmMotion()) popScale = 1;
     eng::Ref<eng::GameObject> tickRef(tick);
     auto& pop = eng::tweens().sequence(tick);
     // Swells quickly and eases into each end, so it reads as a pop rather than a slow growth.
@@ -283,6 +298,7 @@ void Customer::Customer_Courage() {
 
 void Customer::QuitCustomer() {
     if (!isWaiting) return;
+    waitsRelaxed_ = false;
     drawSeated(false);
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(false);
     hideSlots();

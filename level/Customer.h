@@ -105,5 +105,7 @@ private:
 
     int visit_ = 0;
     bool drawnSeated_ = false;
+    // Out of patience in relaxed mode: waiting on, until served or until the mode is turned off.
+    bool waitsRelaxed_ = false;
     float bubbleTop_ = 0;  // top edge of the bubble in the figure's space, whatever its size
 };

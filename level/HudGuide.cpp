@@ -10,6 +10,7 @@
 #include "level/Target.h"
 #include "progress/Preferences.h"
 #include "screens/UpdateUIManager.h"
+#include "progress/Comfort.h"
 
 void HudGuide::fields(eng::FieldIO& io) {
     io("target", target)("levelText", levelText)("barFill", barFill)("barWidth", barWidth)(
@@ -67,9 +68,10 @@ void HudGuide::celebrateLevelUp() {
     auto& tw = eng::tweens();
     tw.kill(star);
     star->localScale = {1, 1, 1};
-    tw.sequence(star)
-        .append(tw.scale(star, {1.5f, 1.5f, 1}, 0.15f))
-        .append(tw.scale(star, {1, 1, 1}, 0.35f).setEase(eng::Ease::OutBounce));
+    if (!comfort::calmMotion())
+        tw.sequence(star)
+            .append(tw.scale(star, {1.5f, 1.5f, 1}, 0.15f))
+            .append(tw.scale(star, {1, 1, 1}, 0.35f).setEase(eng::Ease::OutBounce));
     if (eng::AudioSource* s = levelUpSound.alive()) s->play();
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue/SceneTravel.h"
 #include "screens/LevelUnlocks.h"
 #include "level/TableUIManager.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "screens/UpdateUIManager.h"
 
@@ -32,7 +33,8 @@ void LevelComplete::fields(eng::FieldIO& io) {
                                                                         levelcompleteParts)(
         "allLevelsDoneObj", allLevelsDoneObj)("totalLevels", totalLevels)("nextLevelScene",
                                                                          nextLevelScene)(
-        "replayScene", replayScene)("menuScene", menuScene)("doubleCallStop", doubleCallStop);
+        "replayScene", replayScene)("menuScene", menuScene)("doubleCallStop", doubleCallStop)(
+        "relaxedBadge", relaxedBadge);
 }
 
 void LevelComplete::OnDestroy() {
@@ -68,12 +70,18 @@ void LevelComplete::WinLevel() {
 
     if (eng::GameObject* panel = levelComplete.alive()) {
         panel->setActive(true);
-        eng::tweens().scale(panel, {1, 1, 1}, kPanelGrowSeconds).setEase(eng::Ease::OutBounce);
+        eng::tweens()
+            .scale(panel, {1, 1, 1}, kPanelGrowSeconds)
+            .setEase(comfort::pop(eng::Ease::OutBounce));
     }
     if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
     Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
     if (eng::GameObject* parts = levelcompleteParts.alive()) parts->setActive(true);
     if (eng::GameObject* done = allLevelsDoneObj.alive()) done->setActive(CurrentLevel == totalLevels);
+    if (eng::GameObject* badge = relaxedBadge.alive()) {
+        TableUIManager* hud = tableUIManager.alive();
+        badge->setActive(hud && hud->playedRelaxed());
+    }
 }
 
 LevelComplete::Stars LevelComplete::starsFor(int d, bool firstRestaurant, int level) {

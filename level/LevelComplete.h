@@ -25,6 +25,8 @@ public:
     int CurrentLevel = 0;
     eng::Ref<eng::GameObject> levelcompleteParts;
     eng::Ref<eng::GameObject> allLevelsDoneObj;
+    // Beside the stars of a level won in relaxed mode.
+    eng::Ref<eng::GameObject> relaxedBadge;
     int totalLevels = 40;
     int nextLevelScene = 2;
     int replayScene = 2;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "catalogue/Economy_Handler.h"
 #include "level/TableUIManager.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 
 void OtherUI::fields(eng::FieldIO& io) {
@@ -13,7 +14,7 @@ void OtherUI::fields(eng::FieldIO& io) {
         "totalCustomers", totalCustomers)("timerText", timerText)("pausePannel", pausePannel)(
         "SubXptxt", SubXptxt)("MainXptxt", MainXptxt)("timerStop", timerStop)("minutes",
                                                                               minutes)(
-        "seconds", seconds);
+        "seconds", seconds)("playedRelaxed", playedRelaxed);
 }
 
 void OtherUI::Start() { showXp(); }
@@ -50,11 +51,14 @@ void OtherUI::playTimer(int Secs) { eng::startRoutine(this, countdown(Secs)); }
 eng::Routine OtherUI::countdown(int secs) {
     int s = secs;
     while (s >= 0 && !timerStop) {
+        // Relaxed mode holds the clock where it stands, for as long as it is on.
+        const bool relaxed = comfort::relaxed();
+        playedRelaxed = playedRelaxed || relaxed;
         minutes = s / 60;
         seconds = s % 60;
-        if (eng::Text* t = timerText.alive()) t->text = timeText(s);
+        if (eng::Text* t = timerText.alive()) t->text = relaxed ? kRelaxedClock : timeText(s);
         co_await eng::Wait{1};
-        --s;
+        if (!relaxed) --s;
     }
     if (s <= 0) {
         timerStop = true;

@@ -21,9 +21,13 @@ public:
     bool timerStop = false;
     int minutes = 0;
     int seconds = 0;
+    // Some of the level ran in relaxed mode: its result carries the relaxed badge.
+    bool playedRelaxed = false;
 
     void fields(eng::FieldIO& io) override;
     void Start() override;
+    // What the clock shows while relaxed mode holds it.
+    static constexpr const char* kRelaxedClock = "Relaxed";
     // The pause panel stops game time; leaving the level by any way gives it back.
     void OnDestroy() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "progress/Comfort.h"
 
 namespace {
 // A fill set to a threshold must count as reaching it.
@@ -30,10 +31,13 @@ void ResultStars::Light(size_t index) {
     if (!star) return;
     if (auto* image = star->get<eng::Image>()) image->sprite = starOnSp;
     const eng::Vec3 rest = star->localScale;
-    auto& pop = eng::tweens().sequence(star);
-    pop.append(eng::tweens()
-                   .scale(star, {rest.x * popScale, rest.y * popScale, rest.z}, kPopUp)
-                   .setEase(eng::Ease::OutQuad))
-        .append(eng::tweens().scale(star, rest, kPopDown).setEase(eng::Ease::OutBack));
+    // Calmly, the star simply lights.
+    if (!comfort::calmMotion()) {
+        auto& pop = eng::tweens().sequence(star);
+        pop.append(eng::tweens()
+                       .scale(star, {rest.x * popScale, rest.y * popScale, rest.z}, kPopUp)
+                       .setEase(eng::Ease::OutQuad))
+            .append(eng::tweens().scale(star, rest, kPopDown).setEase(eng::Ease::OutBack));
+    }
     if (auto* sound = gameObject()->get<eng::AudioSource>()) sound->play();
 }

@@ -4,6 +4,7 @@
 #include "level/OtherUI.h"
 #include "level/Table_Manager.h"
 #include "level/Target.h"
+#include "progress/Comfort.h"
 
 void TableUIManager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("target", target)("otherUI", otherUI)("levelComplete",
@@ -71,6 +72,11 @@ void TableUIManager::LoseLevel() {
 }
 void TableUIManager::stopGameTimer() {
     if (OtherUI* o = otherUI.alive()) o->timerStop = true;
+}
+
+bool TableUIManager::playedRelaxed() const {
+    OtherUI* o = otherUI.get();
+    return comfort::relaxed() || (o && o->playedRelaxed);
 }
 
 bool TableUIManager::levelOver() const {

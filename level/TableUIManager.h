@@ -35,6 +35,8 @@ public:
     void WinLevel();
     void LoseLevel();
     void stopGameTimer();
+    // Relaxed mode held the clock for some of the level, or holds it now.
+    bool playedRelaxed() const;
     // Nothing left to pause: the result is shown, or the level could not be read.
     bool levelOver() const;
 };

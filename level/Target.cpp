@@ -7,6 +7,7 @@
 #include "catalogue/Economy_Handler.h"
 #include "level/HudGuide.h"
 #include "rewards/AchievmentAndMissionHandler.h"
+#include "progress/Comfort.h"
 
 void Target::fields(eng::FieldIO& io) {
     io("targetCoins", targetCoins)("coinsGot", coinsGot)("tipGot", tipGot)("CoinsText", CoinsText)(
@@ -80,7 +81,7 @@ void Target::popPenalty(int reward) {
     obj->localScale = {0.6f, 0.6f, 1};
     text->color.a = 1;
     auto ref = eng::Ref<eng::GameObject>(obj);
-    eng::tweens().scale(obj, {1, 1, 1}, 0.25f).setEase(eng::Ease::OutBack);
+    eng::tweens().scale(obj, {1, 1, 1}, 0.25f).setEase(comfort::pop(eng::Ease::OutBack));
     eng::tweens()
         .fade(text, 0, kPenaltyPopSeconds)
         .setDelay(0.3f)

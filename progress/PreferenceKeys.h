@@ -23,6 +23,9 @@
     X(privacy_policy_scene, 0)        \
     X(Ads_Play, 0)                    \
     X(Ads_Play1, 0)                   \
+    X(textSize, 0)                    \
+    X(relaxedMode, 0)                 \
+    X(calmMotion, 0)                  \
     X(colourBlindPalette, 0)
 
 // The spin wheel's wait: 1 while it runs, and the seconds left at its last save. The clock

@@ -7,6 +7,7 @@
 #include "screens/ClickSound.h"
 #include "screens/ModalLayer.h"
 #include "screens/UpdateUIManager.h"
+#include "progress/Comfort.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void AchievmentAndMissionManager::loadMissionsAndAchievments() {
     panel->setActive(true);
     panel->localScale = {kPopFrom, kPopFrom, 1};
     eng::tweens().kill(panel);
-    eng::tweens().scale(panel, {1, 1, 1}, kOpenSeconds).setEase(eng::Ease::OutBack);
+    eng::tweens().scale(panel, {1, 1, 1}, kOpenSeconds).setEase(comfort::pop(eng::Ease::OutBack));
 }
 
 void AchievmentAndMissionManager::closeAcheivement() {

@@ -11,6 +11,7 @@
 #include "rewards/TimeHandler.h"
 #include "screens/ModalLayer.h"
 #include "screens/UpdateUIManager.h"
+#include "progress/Comfort.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ void SpinWheel::refreshLayer() {
 void SpinWheel::burst(eng::GameObject* anim) {
     if (!anim) return;
     anim->setActive(true);
-    if (auto* p = anim->get<eng::ParticleBurst>()) p->play();
+    comfort::burst(anim->get<eng::ParticleBurst>());
     eng::after(this, kBurstSeconds, [ref = eng::Ref<eng::GameObject>(anim)] {
         if (eng::GameObject* a = ref.alive()) a->setActive(false);
     });

@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "engine/Widgets.h"
 #include "progress/Preferences.h"
+#include "progress/Comfort.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void TimeHandler::pulse(eng::GameObject* obj, bool on) {
     if (!obj) return;
     eng::tweens().kill(obj);
     obj->localScale = {1, 1, 1};
-    if (on)
+    if (on && !comfort::calmMotion())
         eng::tweens()
             .scale(obj, {kPulseScale, kPulseScale, 1}, kPulseSeconds)
             .setEase(eng::Ease::InOutSine)

@@ -72,8 +72,10 @@ void opensTab(GameObject* button, AchievmentAndMissionManager* manager, int tab)
 // A text whose left edge sits at `left`, in a box `width` wide.
 eng::Text* leftText(eng::World& w, const char* name, GameObject* parent, float left, float y,
                     const std::string& content, float fontSize, eng::Color color, float width) {
+    // A box not much deeper than the line: the rows of a goal stand close, so large text has
+    // little room to grow there.
     eng::Text* t = kit::text(w, name, parent, {left + width / 2, y, 0}, content, fontSize, color,
-                             {width, fontSize * 1.6f});
+                             {width, fontSize * 1.4f});
     t->align = eng::TextAlign::Left;
     return t;
 }
@@ -163,8 +165,10 @@ void buildTab(eng::World& w, GameObject* panel, int tab, AchievmentAndMissionMan
                                  "tab_unclicked", kTabSize, kTabNames[tab], {});
     opensTab(bt, manager, tab);
     // The label (first child) moves right of the tab's icon.
+    // Its box is what is left of the tab right of the icon, so large text stays clear of both.
     bt->child(0)->localPosition = {0.3f, 0.04f, 0};
     bt->child(0)->get<eng::Text>()->fontSize = 0.27f;
+    bt->child(0)->get<eng::Text>()->size = {2.5f, kTabSize.y};
     kit::image(kit::object(w, "Icon", bt, {-1.3f, 0, 0}), kTabIcons[tab], {0.5f, 0.5f}, 6);
     manager->achievmentsAndMissionsBts.push_back(bt);
     manager->achievmentsAndMissionsImages.push_back(bt->get<eng::Image>());

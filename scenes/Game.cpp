@@ -10,6 +10,7 @@
 #include "catalogue/Economy_Handler.h"
 #include "catalogue/Restaurants.h"
 #include "catalogue/Product_Handler.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "scenes/AdvertsSample.h"
@@ -57,6 +58,7 @@ void registerScenes(eng::World& world) {
     registerAdvertsSample(world);
     // The sample scenes stay reachable by name only.
     world.setSceneList({std::begin(kSceneList), std::end(kSceneList)});
+    if (eng::hasEngine()) comfort::apply();
 }
 
 // A player's first launch: the start scene records the consent and hands on to the loading

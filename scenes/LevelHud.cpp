@@ -11,6 +11,7 @@
 #include "level/Table_Manager.h"
 #include "level/TableUIManager.h"
 #include "level/Target.h"
+#include "scenes/ComfortPanel.h"
 #include "scenes/SceneKit.h"
 #include "screens/Setting.h"
 
@@ -209,6 +210,8 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
                                      {-1.75f, -1.2f, 0}, "button_round", {0.9f, 0.9f}, "",
                                      call(leave, &LeaveLevel::Ask));
     kit::image(kit::object(w, "Icon", levels, {}), "icon_map", {0.55f, 0.55f}, 6);
+    comfortButton(w, other->pausePannel.get(), {2.65f, -1.2f, 0}, {0.9f, 0.9f},
+                  buildComfortPanel(w, panels));
 
     parts.hud = facade;
     parts.target = target;

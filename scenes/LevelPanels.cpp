@@ -36,10 +36,11 @@ constexpr eng::Color kBackdrop{0.17f, 0.1f, 0.06f, 0.45f};
 constexpr eng::Vec2 kBackdropSize{16, 11};  // a little more than the view
 constexpr int kBackdropCanvasOrder = 5;     // above the HUD, below the panels
 
+// Rows of figures come 0.55 apart, which leaves large text no room to grow: the boxes say so.
 void figure(eng::World& w, GameObject* parent, const char* name, float y, const char* label) {
-    eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.6f});
+    eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.45f});
     kit::text(w, "Label", value->gameObject(), {kLabelOffset, 0, 0}, label, 0.3f, kit::kInk,
-              {3, 0.6f});
+              {3, 0.4f});
 }
 
 // A panel's sound plays as the panel first shows, which is once per level.
@@ -96,6 +97,11 @@ void buildComplete(eng::World& w, GameObject* panels, LevelComplete* result) {
     for (int i = 0; i < 3; ++i)
         kit::image(kit::object(w, "Star" + std::to_string(i + 1), parts, {starX[i], 0.05f, 0}),
                    "star_off", {0.7f, 0.7f}, 3);
+    // Left of the bar: the level was won in relaxed mode.
+    GameObject* badge = kit::object(w, "RelaxedBadge", panel, {-2.95f, kStarBarY, 0});
+    kit::image(badge, "badge_relaxed", {0.55f, 0.55f}, 3);
+    badge->setActive(false);
+    result->relaxedBadge = badge;
     auto* stars = parts->add<ResultStars>();
     stars->starBarFill = fill;
     parts->add<eng::AudioSource>()->clip = "star";

@@ -5,6 +5,7 @@
 #include "engine/DrawList.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
+#include "scenes/ComfortPanel.h"
 #include "scenes/SceneKit.h"
 #include "screens/Links.h"
 #include "screens/PopUpScript.h"
@@ -180,6 +181,9 @@ ScreenPanels buildScreenPanels(eng::World& w) {
                 call(settings, &Setting::OpenSettingsPanel));
     buildSettingsPanel(w, root, settings);
     buildResetDialogue(w, root, settings);
+    // The comfort switches: a panel of their own, opened from the settings panel's corner.
+    comfortButton(w, settings->settings_dialouge.get(), {-3.05f, 2.55f, 0}, {0.8f, 0.8f},
+                  buildComfortPanel(w, root));
     return {settings, buildPopUpLayer(w)};
 }
 

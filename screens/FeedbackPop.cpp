@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Tween.h"
+#include "progress/Comfort.h"
 
 namespace feedback {
 namespace {
@@ -33,7 +34,7 @@ eng::GameObject* pop(eng::GameObject* parent, eng::Vec3 at, const std::string& w
     text->sortingLayer = "Effects";
     text->sortingOrder = kPopOrder;
     auto& t = eng::tweens();
-    t.scale(o, {1, 1, 1}, kGrowSeconds).setEase(eng::Ease::OutBack);
+    t.scale(o, {1, 1, 1}, kGrowSeconds).setEase(comfort::pop(eng::Ease::OutBack));
     t.localMove(o, {at.x, at.y + kRise, at.z}, kPopSeconds).setEase(eng::Ease::OutQuad);
     t.fade(text, 0, kFadeSeconds).setDelay(kPopSeconds - kFadeSeconds);
     eng::Ref<eng::GameObject> self(o);

@@ -1,6 +1,7 @@
 #include "screens/ModalLayer.h"
 
 #include "engine/Engine.h"
+#include "progress/Comfort.h"
 #include "screens/OpenPanel.h"
 
 namespace screens {
@@ -21,7 +22,7 @@ void popTo(eng::GameObject* obj, eng::Vec3 to, float seconds, bool bounce,
     if (!obj) return;
     eng::tweens().kill(obj);
     eng::Tween& t = eng::tweens().scale(obj, to, seconds);
-    t.setEase(bounce ? eng::Ease::OutBounce : eng::Ease::Linear);
+    t.setEase(bounce ? comfort::pop(eng::Ease::OutBounce) : eng::Ease::Linear);
     if (done) t.onComplete(std::move(done));
 }
 

@@ -6,6 +6,7 @@
 #include "screens/ModalLayer.h"
 #include "screens/OpenPanel.h"
 #include "catalogue/SceneNames.h"
+#include "progress/Comfort.h"
 
 void PopUpScript::fields(eng::FieldIO& io) {
     io("exit_game", exit_game)("rate_game", rate_game)("Android_Rate_us_link",
@@ -48,7 +49,7 @@ void PopUpScript::showPrompt(eng::GameObject* prompt) {
             if (PopUpScript* s = self.alive()) s->stop_animator();
         });
     }
-    if (eng::ParticleBurst* burst = particles.alive()) burst->play();
+    comfort::burst(particles.alive());
 }
 
 void PopUpScript::click() {

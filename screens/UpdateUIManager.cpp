@@ -12,6 +12,7 @@
 #include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "screens/ClickSound.h"
+#include "progress/Comfort.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void UpdateUIManager::celebrateReward(bool coins, bool gems) {
         eng::GameObject* burst = anim ? anim->alive() : nullptr;
         if (!burst) continue;
         burst->setActive(true);
-        for (auto* p : burst->getInChildren<eng::ParticleBurst>()) p->play();
+        for (auto* p : burst->getInChildren<eng::ParticleBurst>()) comfort::burst(p);
         eng::after(burst, kBurstSeconds, [r = *anim] { setActive(r, false); });
     }
     if (eng::AudioSource* s = rewardSound.alive()) s->playOneShot(s->clip);
@@ -201,7 +202,9 @@ void UpdateUIManager::T2UnlockAnnouncement() {
     if (popup) {
         popup->setActive(true);
         popup->localScale = {kPopupStartScale, kPopupStartScale, 1};
-        eng::tweens().scale(popup, {1, 1, 1}, kPopupGrowSeconds).setEase(eng::Ease::OutBack);
+        eng::tweens()
+            .scale(popup, {1, 1, 1}, kPopupGrowSeconds)
+            .setEase(comfort::pop(eng::Ease::OutBack));
     }
     Preferences::set_t2lockpopUp(1);
 }

@@ -396,10 +396,43 @@ void SdlRenderer::drawRect(const eng::DrawItem& item, const ViewMapping& view) {
             toSdl(item.color), record_);
 }
 
+int SdlRenderer::capHeightOf(const eng::DrawItem& item, const ViewMapping& view, int wrapPx) {
+    const int cap = int(std::lround(item.fontSize * view.pixelsPerUnitY()));
+    if (item.grow <= 1) return cap;
+    const SDL_Color colour = toSdl(item.color);
+    const float roomAcross = std::abs(item.width) * view.pixelsPerUnitX();
+    const float roomDown = std::abs(item.height) * view.pixelsPerUnitY();
+    int most = int(std::lround(cap * item.grow));
+    if (!item.wrap) {
+        // One line fits its box's width, outline and all, and its capitals take at most four
+        // fifths of the box's height, the rest being room for descenders like a normal line's.
+        // Lettering widens with its height: the first guess comes from the normal size, and the
+        // font's rounding is checked below.
+        const TextImage* normal = texts_->get(item.text, cap, item.align, 0, colour);
+        if (!normal || normal->width <= 0) return cap;
+        const float across = roomAcross / float(normal->width);
+        most = std::min({most, int(std::floor(cap * across)), int(std::floor(roomDown * 0.8f))});
+    }
+    for (int c = most; c > cap; --c) {
+        const TextImage* image = texts_->get(item.text, c, item.align, wrapPx, colour);
+        if (!image) return cap;
+        // Wrapped lines break anew at every size: all of them must fit the box's height, as
+        // must lines broken by hand, with a little to spare, since a label may sit a touch off
+        // the middle of what holds it.
+        const bool deep = item.wrap || image->lines > 1;
+        const float halfDown = roomDown * 0.92f / 2;
+        const bool fits = (!deep || (image->middleY - image->inkTop <= halfDown &&
+                                     image->inkBottom - image->middleY <= halfDown)) &&
+                          (item.wrap || float(image->width) <= roomAcross);
+        if (fits) return c;
+    }
+    return cap;
+}
+
 SdlRenderer::TextPlace SdlRenderer::placeText(const eng::DrawItem& item, const ViewMapping& view) {
-    const int capHeight = int(std::lround(item.fontSize * view.pixelsPerUnitY()));
     const float halfBox = std::abs(item.width) * view.pixelsPerUnitX() / 2;
     const int wrapPx = item.wrap ? int(2 * halfBox) : 0;
+    const int capHeight = capHeightOf(item, view, wrapPx);
     TextPlace t;
     t.image = texts_->get(item.text, capHeight, item.align, wrapPx, toSdl(item.color));
     if (!t.image) return t;

@@ -90,6 +90,9 @@ class SdlRenderer {
     void begin(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport);
     Footprint footprint(const eng::DrawItem& item, const ViewMapping& view);
     TextPlace placeText(const eng::DrawItem& item, const ViewMapping& view);
+    // The capital height a text is drawn at: its own, or up to `grow` times that as its box
+    // has room.
+    int capHeightOf(const eng::DrawItem& item, const ViewMapping& view, int wrapPx);
     void drawAll(const eng::DrawList& list, SDL_Rect viewport);
     void drawItem(const eng::DrawItem& item, const ViewMapping& view);
     // Whether the item is an opaque picture hiding the whole viewport.

@@ -23,7 +23,8 @@ void DrawListPacker::pack(const eng::DrawList& list) {
         floats_.insert(floats_.end(),
                        {float(int(item.kind)), item.x, item.y, item.width, item.height,
                         item.rotation, item.color.r, item.color.g, item.color.b, item.color.a,
-                        float(flags), float(int(item.fillMethod)), item.fill, item.fontSize,
+                        float(flags), float(int(item.fillMethod)),
+                        item.kind == eng::DrawKind::Text ? item.grow : item.fill, item.fontSize,
                         float(int(item.align)), float(intern(name))});
     }
 }

@@ -15,7 +15,8 @@ class DrawListPacker {
   public:
     // Layout, all floats: a header of kHeader (clear r, g, b, a, item count), then kStride per
     // item: kind, x, y, width, height, rotation, r, g, b, a, flags (1 flipX, 2 wrap, 4 ui),
-    // fill method, fill, font size, align, string (picture name or text).
+    // fill method, fill (for a text: how much it may grow), font size, align, string (picture
+    // name or text).
     static constexpr int kHeader = 5;
     static constexpr int kStride = 16;
     static constexpr size_t kMaxStrings = 20000;

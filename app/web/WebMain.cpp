@@ -19,6 +19,7 @@
 #include "app/web/WebPlatform.h"
 #include "engine/Engine.h"
 #include "engine/NoAdNetwork.h"
+#include "progress/Comfort.h"
 #include "scenes/Game.h"
 
 namespace {
@@ -67,6 +68,9 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
     // A player gets a fresh game each time, as on the desktop.
     config.seed = options.seed ? *options.seed : std::random_device{}();
     running = std::make_unique<eng::Engine>(std::move(config));
+    comfort::followSystemMotion(EM_ASM_INT({
+        return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    }));
 
     std::string error;
     if (!app::startGame(*running, options, &error)) {

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/desktop/SdlHandles.h"
@@ -113,10 +115,11 @@ SDL_FRect itemBox(const eng::DrawItem& item, const SDL_Rect& view) {
     return SDL_FRect{a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-class TextLayout : public kitchentest::KitchenPlay {
+class TextLayoutWalk : public kitchentest::KitchenPlay {
 protected:
     void SetUp() override {
         KitchenPlay::SetUp();
+        Preferences::set_textSize(largeText() ? 1 : 0);
         for (auto [w, h] : {std::pair{1200, 800}, {480, 320}, {2400, 1600}}) {
             Screen s{w, h, nullptr, nullptr, nullptr, app::ViewMapping::letterbox(w, h)};
             s.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -127,9 +130,20 @@ protected:
         }
     }
     void TearDown() override {
+        // Large text must be large: a walk where the texts kept their size proves nothing. A text
+        // grows only as far as its box has room, and tight rows (a goal's lines, the result's
+        // figures, the level numbers) have little.
+        if (largeText() && !HasFailure()) {
+            EXPECT_GT(texts_, 0);
+            EXPECT_GE(grown_ * 3, texts_)
+                << grown_ << " of " << texts_ << " texts drawn at least 1.2 times their size";
+            std::printf("large text: %d of %d texts at least 1.2x, %d at the full 1.3x\n", grown_,
+                        texts_, full_);
+        }
         screens_.clear();
         KitchenPlay::TearDown();
     }
+    virtual bool largeText() const = 0;
 
     eng::World& world() { return engine_->world(); }
     void load(const std::string& scene) {
@@ -161,6 +175,7 @@ protected:
                 if (!ink) continue;
                 if (hidden(list, i, *ink, s.view)) continue;
                 if (!overlap(*ink, view)) continue;  // scrolled away, or not yet in
+                if (largeText() && s.w == 1200) countGrowth(s, item, *ink);
                 const std::string name = "\"" + item.text + "\" " + str(*ink);
                 const eng::Text* t = sourceOf(texts, item);
                 // A list's content crosses the view's edge as it scrolls.
@@ -194,6 +209,18 @@ protected:
         ++checked_;
     }
 
+    // How much larger than its normal size the text came out.
+    void countGrowth(Screen& s, const eng::DrawItem& item, const SDL_FRect& ink) {
+        eng::DrawItem normal = item;
+        normal.grow = 1;
+        const std::optional<SDL_FRect> small = s.drawer->textInk(normal, s.view);
+        if (!small || small->h <= 0) return;
+        const float ratio = ink.h / small->h;
+        ++texts_;
+        if (ratio >= 1.2f) ++grown_;
+        if (ratio >= 1.27f) ++full_;
+    }
+
     // A text under an opaque picture drawn later is not seen.
     static bool hidden(const eng::DrawList& list, size_t index, const SDL_FRect& ink,
                        const SDL_Rect& view) {
@@ -215,10 +242,16 @@ protected:
     }
 
     int checked_ = 0;
+    int texts_ = 0, grown_ = 0, full_ = 0;  // texts seen at 1200x800 with large text
     std::vector<Screen> screens_;
 };
 
-TEST_F(TextLayout, TheLoadingScreenWithEveryTip) {
+class TextLayout : public TextLayoutWalk, public ::testing::WithParamInterface<bool> {
+protected:
+    bool largeText() const override { return GetParam(); }
+};
+
+TEST_P(TextLayout, TheLoadingScreenWithEveryTip) {
     LoadingScene::SceneNumber = 0;
     load("LoadingScene");
     LoadingScene* screen = world().findFirst<LoadingScene>();
@@ -229,12 +262,16 @@ TEST_F(TextLayout, TheLoadingScreenWithEveryTip) {
     }
 }
 
-TEST_F(TextLayout, TheMenusAndTheirPanelsAndPrompts) {
+TEST_P(TextLayout, TheMenusAndTheirPanelsAndPrompts) {
     Preferences::set_t2lock(1);
     load(game::kMainScene);
     check("the main screen");
     press("ScreenPanels/SettingsButton");
     check("the settings panel");
+    press("ScreenPanels/SettingsLayer/SettingsPanel/ComfortButton");
+    check("the comfort panel");
+    load(game::kMainScene);
+    press("ScreenPanels/SettingsButton");
     press("ScreenPanels/SettingsLayer/SettingsPanel/ResetButton");
     check("the reset prompt");
 
@@ -293,10 +330,14 @@ TEST_F(TextLayout, TheMenusAndTheirPanelsAndPrompts) {
 }
 
 // Each kitchen's HUD and panels, and every step of its lessons.
-class KitchenTextLayout : public TextLayout, public ::testing::WithParamInterface<const char*> {};
+class KitchenTextLayout : public TextLayoutWalk,
+                          public ::testing::WithParamInterface<std::tuple<const char*, bool>> {
+protected:
+    bool largeText() const override { return std::get<1>(GetParam()); }
+};
 
 TEST_P(KitchenTextLayout, TheHudThePanelsAndEveryLesson) {
-    const std::string scene = GetParam();
+    const std::string scene = std::get<0>(GetParam());
     open(scene, 1, nullptr, false);
     step(0.5f);
     check(scene + " with its target");
@@ -323,6 +364,12 @@ TEST_P(KitchenTextLayout, TheHudThePanelsAndEveryLesson) {
     other->PauseGame();
     step(0.5f);
     check(scene + " paused");
+    tap("Panels/PausePanel/ComfortButton");
+    step(0.1f);
+    ASSERT_TRUE(world().findPath("Panels/ComfortLayer")->activeSelf());
+    check(scene + " paused, with the comfort panel");
+    tap("Panels/ComfortLayer/ComfortPanel/CloseButton");
+    step(0.1f);
     other->pausePannel->get<LeaveLevel>()->Ask();
     step(0.5f);
     check(scene + " asking to leave");
@@ -330,7 +377,7 @@ TEST_P(KitchenTextLayout, TheHudThePanelsAndEveryLesson) {
 
 // What pops up in a busy first kitchen: "Perfect!" over a guest who tips, "Ready!" over every
 // stove, the dustbin's penalty; then the level's result either way.
-TEST_F(TextLayout, TheKitchensPopsAndResults) {
+TEST_P(TextLayout, TheKitchensPopsAndResults) {
     // A level with guests enough that it goes on while the test seats its own.
     open("FoodTruck", 20, [] {
         kitchentest::finishTutorials();
@@ -379,7 +426,7 @@ TEST_F(TextLayout, TheKitchensPopsAndResults) {
 }
 
 // The simulated network's adverts, as every screen shows them.
-TEST_F(TextLayout, TheAdverts) {
+TEST_P(TextLayout, TheAdverts) {
     load("AdvertsSample");
     step(5);
     eng::SimulatedAds& ads = dynamic_cast<eng::SimulatedAds&>(engine_->ads());
@@ -404,6 +451,16 @@ TEST_F(TextLayout, TheAdverts) {
     check("a banner");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenTextLayout, ::testing::Values("FoodTruck", "Table2New"));
+std::string textSize(bool large) { return large ? "LargeText" : "NormalText"; }
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextLayout, ::testing::Bool(),
+                         [](const auto& info) { return textSize(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenTextLayout,
+                         ::testing::Combine(::testing::Values("FoodTruck", "Table2New"),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    textSize(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sdl/Screenshot.h"
-#include "app/sdl/SdlHandles.h"
+#include "app/shared/Screenshot.h"
+#include "app/desktop/SdlHandles.h"
 #include "engine/DrawList.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Maker.h"

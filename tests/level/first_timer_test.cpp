@@ -16,6 +16,8 @@
 #include "kitchen/Cup.h"
 #include "kitchen/Plate.h"
 #include "kitchen/Stove.h"
+#include "level/OtherUI.h"
+#include "progress/Preferences.h"
 #include "screens/HandPointer.h"
 #include "screens/Tutorial.h"
 
@@ -210,6 +212,24 @@ TEST_P(FirstLevel, ASlowFirstTimerFollowingTheHandWinsIt) {
     EXPECT_GE(player.hintsRead(), 4) << "the lesson was followed step by step";
     EXPECT_TRUE(o.won) << o.coins << " of " << o.target << "\n" << player.log();
     EXPECT_EQ(o.served, o.guests) << "nobody walked out; the level ended at " << o.endedAt;
+    EXPECT_EQ(player.hudFaults(), "");
+}
+
+// In relaxed mode the clock holds and nobody walks out: the same player wins, serving everyone,
+// and the clock never counts.
+TEST_P(FirstLevel, TheFirstTimerWinsItInRelaxedMode) {
+    const Lesson& lesson = *GetParam();
+    LevelOptions options = freshPlayer(lesson, 1);
+    options.beforeLoad = [](eng::Engine&) { Preferences::set_relaxedMode(1); };
+    LevelRun run(std::move(options));
+    FirstTimer player(run, lesson);
+    const Outcome o = player.play();
+    EXPECT_TRUE(o.won) << o.coins << " of " << o.target << "\n" << player.log();
+    EXPECT_EQ(o.served, o.guests);
+    EXPECT_EQ(run.otherUI().timerText->text, OtherUI::kRelaxedClock);
+    EXPECT_EQ(Preferences::Level_Locking() + Preferences::t2Level_Locking(), 3)
+        << "the win opened level 2";
+    EXPECT_TRUE(run.result().relaxedBadge->activeSelf());
     EXPECT_EQ(player.hudFaults(), "");
 }
 

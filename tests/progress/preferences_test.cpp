@@ -48,6 +48,9 @@ TEST(Preferences, FreshStoreReadsTheDefaults) {
         {"t2Fishprice", 7, Preferences::t2Fishprice()},
         {"isTimerRunningForSpinWheel", 0, Preferences::isTimerRunningForSpinWheel()},
         {"SpinWheelTimeToStore", 0, Preferences::SpinWheelTimeToStore()},
+        {"textSize", 0, Preferences::textSize()},
+        {"relaxedMode", 0, Preferences::relaxedMode()},
+        {"calmMotion", 0, Preferences::calmMotion()},
         {"colourBlindPalette", 0, Preferences::colourBlindPalette()},
     };
     for (const auto& c : cases) {

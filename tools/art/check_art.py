@@ -42,7 +42,8 @@ SCREENS = ("bg_menu bg_loading bg_world bg_levels_t1 bg_levels_t2 logo button_pl
            "level_button_current level_stars_back level_stars_fill icon_lock board_coming_soon icon_upgrade "
            "currency_pill xp_bar_back xp_bar_fill panel_claim gift_box panel_announce icon_settings icon_close "
            "icon_privacy icon_rate icon_quit icon_map switch_music_on switch_music_off switch_sound_on "
-           "switch_sound_off panel_settings panel_confirm panel_quit panel_rate").split()
+           "switch_sound_off switch_plain_on switch_plain_off icon_comfort panel_comfort badge_relaxed panel_settings "
+           "panel_confirm panel_quit panel_rate").split()
 # the upgrade screen and the sample adverts
 SHOP = ("panel_upgrades tab_clicked tab_unclicked upgrade_row upgrade_row_locked badge_max pip_on pip_off icon_quantity icon_speed "
         "icon_price panel_offer icon_video ad_interstitial ad_rewarded ad_banner ad_close").split()

@@ -237,6 +237,11 @@ def icon(kind):
         s.add(P("M12 10 L32 16 V56 L12 52Z", WHITE, OUT, 3.5), C(27, 34, 2.5, OUT, None))
         line("M36 31 H50", 5)
         s.add(P("M44 24 L52 31 L44 38", None, OUT, 9), P("M44 24 L52 31 L44 38", None, WHITE, 4))
+    elif kind == "comfort":
+        # A figure with open arms: the usual mark of settings that make a game easier to play.
+        s.add(C(30, 12, 6.5, WHITE, OUT, 3.5))
+        line("M10 22 Q30 28 50 22", 5)
+        line("M30 25 V38 M30 38 L21 53 M30 38 L39 53", 5)
     elif kind == "map":
         d = "M6 14 L21 8 L39 14 L54 8 V46 L39 52 L21 46 L6 52Z"
         s.add(P(d, WHITE, OUT, 4))
@@ -280,11 +285,18 @@ def switch(kind, on):
     ix = 62 if on else W - 62
     s.add(C(kx, 44 + 4, 30, dark(col, 0.4), None))
     s.add(shaded_circle(kx, 44, 30, "#ffffff", shadow="#dfe6ea"))
-    if kind == "music":
+    if kind == "plain":
+        # A tick or a cross where the others show what they switch.
+        mark = "M%s 46 L%s 58 L%s 30" % (f(ix - 16), f(ix - 5), f(ix + 16)) if on else \
+            "M%s 28 L%s 64 M%s 28 L%s 64" % (f(ix - 16), f(ix + 16), f(ix + 16), f(ix - 16))
+        s.add(P(mark, None, OUT, 12), P(mark, None, WHITE if on else "#ece6df", 6))
+    elif kind == "music":
         note(s, ix, 46, WHITE if on else "#ece6df")
     else:
         speaker(s, ix - 4, 44, WHITE if on else "#ece6df", on)
-    if not on:
+    if kind == "plain":
+        pass
+    elif not on:
         s.add(L(ix - 20, 24, ix + 20, 66, OUT, 11), L(ix - 20, 24, ix + 20, 66, "#e8524a", 6))
     else:
         s.add(C(kx, 44, 8, "#8ee85a", OUT, 2.5))
@@ -296,6 +308,21 @@ def emblem_gear(s, x, y):
     g = icon("settings")
     s.add(C(x, y, 36, "#39b6a8", OUT, 4))
     s.add(G(g.body, "translate(%s %s) scale(0.95)" % (f(x - 28.5), f(y - 28.5))))
+
+
+def emblem_comfort(s, x, y):
+    g = icon("comfort")
+    s.add(C(x, y, 36, "#39b6a8", OUT, 4))
+    s.add(G(g.body, "translate(%s %s) scale(0.95)" % (f(x - 28.5), f(y - 28.5))))
+
+
+def badge_relaxed():
+    """A leaf on a mint disc: beside the stars of a level won in relaxed mode."""
+    s = Svg(0.5, 0.5)
+    s.add(C(25, 25, 21, "#7fd6b5", OUT, 3.5))
+    leaf = "M14 36 Q12 16 36 12 Q38 34 14 36Z"
+    s.add(P(leaf, WHITE, OUT, 3), P("M16 34 Q24 24 32 17", None, OUT, 2.5))
+    return s
 
 
 def emblem_warning(s, x, y):
@@ -341,12 +368,14 @@ def build():
     reg("panel_claim", panel_claim())
     reg("gift_box", gift_box())
     reg("panel_announce", panel_announce())
-    for k in ("settings", "close", "privacy", "rate", "quit", "map"):
+    for k in ("settings", "close", "privacy", "rate", "quit", "map", "comfort"):
         reg("icon_" + k, icon(k))
-    for kind in ("music", "sound"):
+    for kind in ("music", "sound", "plain"):
         reg("switch_%s_on" % kind, switch(kind, True))
         reg("switch_%s_off" % kind, switch(kind, False))
     reg("panel_settings", ui.panel(7.0, 6.0, "#39b6a8", emblem_gear))
+    reg("panel_comfort", ui.panel(8.0, 6.4, "#39b6a8", emblem_comfort))
+    reg("badge_relaxed", badge_relaxed())
     reg("panel_confirm", ui.panel(7.0, 4.4, "#ff9f1c", emblem_warning))
     reg("panel_quit", ui.panel(7.0, 4.4, "#e8524a", emblem_sad_door))
     reg("panel_rate", panel_rate())

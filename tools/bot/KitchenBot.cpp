@@ -16,6 +16,8 @@ namespace {
 constexpr double kIdleLookFloor = 0.2;
 // A level is over within its countdown plus the last guests' walk; past this it is stuck.
 constexpr double kOverrun = 30;
+// How many times the usual length a relaxed level may take before the bot gives up.
+constexpr double kRelaxedRounds = 10;
 // Cooked items burn this long after they are done; a distracted player comes back later.
 constexpr double kForgetSeconds = 10;
 constexpr double kHandPatience = 2;
@@ -428,10 +430,14 @@ LevelResult KitchenBot::play(int restaurant, uint64_t luck) {
     r.levelTime = level.value("LevelTime", 0.0);
     r.guests = level.value("Total_Customers", 0);
     r.target = level.value("TargetCoins", 0);
+    // In relaxed mode no clock ends the level: the player plays on until every guest is served.
+    const bool relaxed =
+        game_.must({{"cmd", "pref_get"}, {"key", "relaxedMode"}, {"type", "int"}}).value("value", 0) != 0;
+    const double playFor = relaxed ? kRelaxedRounds * (r.levelTime + kOverrun) : r.levelTime + kOverrun;
     const double start = game_.time();
     double lastLook = -1;
     taps_ = 0;
-    while (game_.time() - start < r.levelTime + kOverrun) {
+    while (game_.time() - start < playFor) {
         if (game_.shown("LevelComplete") || game_.shown("LevelFail")) {
             r.decided = true;
             r.won = game_.shown("LevelComplete");

@@ -69,6 +69,7 @@ class Renderer {
     this.stringOf = stringOf;
     this.capPerPx = 0.7;  // measured once the font is in
     this.lineCache = new Map();
+    this.growCache = new Map();
   }
 
   measureFont() {
@@ -78,6 +79,7 @@ class Renderer {
     if (m.actualBoundingBoxAscent > 0) this.capPerPx = m.actualBoundingBoxAscent / 100;
     this.ascentPerPx = (m.fontBoundingBoxAscent || 100) / 100;
     this.skipPerPx = ((m.fontBoundingBoxAscent || 100) + (m.fontBoundingBoxDescent || 25)) / 100;
+    this.growCache.clear();
   }
 
   // data: the packed list; view: the letterbox in device pixels.
@@ -112,7 +114,8 @@ class Renderer {
       ctx.setTransform(1, 0, 0, 1, px, py);
       if (rotation) ctx.rotate(-rotation * Math.PI / 180);
       if (kind === Kind.Text) {
-        this.drawText(text, data[o + 13] * sy, data[o + 14], (flags & 2) !== 0, Math.abs(w), r, g, b);
+        const cap = this.grownCap(text, data[o + 13] * sy, data[o + 12], (flags & 2) !== 0, Math.abs(w), Math.abs(h));
+        this.drawText(text, cap, data[o + 14], (flags & 2) !== 0, Math.abs(w), r, g, b);
         continue;
       }
       const flipH = ((flags & 1) !== 0) !== (w < 0), flipV = h < 0;
@@ -236,6 +239,34 @@ class Renderer {
     if (this.lineCache.size > 2000) this.lineCache.clear();
     this.lineCache.set(key, out);
     return out;
+  }
+
+  // Large text: up to `grow` times the capital height, as far as the box has room, as the
+  // desktop draws it. One line must fit the box's width and its capitals four fifths of its
+  // height; wrapped lines, and lines broken by hand, the box's height with a little to spare.
+  grownCap(text, capHeight, grow, wrap, boxWidth, boxHeight) {
+    if (!(grow > 1) || !text) return capHeight;
+    const key = text + '\x1f' + capHeight.toFixed(1) + '\x1f' + grow + '\x1f' + wrap + '\x1f' +
+      Math.round(boxWidth) + '\x1f' + Math.round(boxHeight);
+    const hit = this.growCache.get(key);
+    if (hit !== undefined) return hit;
+    const ctx = this.ctx;
+    const cap = Math.round(capHeight);
+    let found = capHeight;
+    for (let c = Math.min(512, Math.round(cap * grow)); c > cap; c--) {
+      const fontPx = c / this.capPerPx;
+      ctx.font = fontPx.toFixed(2) + 'px ' + kFontFamily;
+      const outline = Math.max(1, Math.round(c * 0.09));
+      const lines = this.lines(text, wrap, boxWidth - 2 * outline);
+      const deep = wrap || lines.length > 1;
+      if (deep ? lines.length * fontPx * (this.skipPerPx || 1.25) > boxHeight * 0.92 : c > boxHeight * 0.8) continue;
+      if (!wrap && Math.max(...lines.map((l) => ctx.measureText(l).width)) + 2 * outline > boxWidth) continue;
+      found = c;
+      break;
+    }
+    if (this.growCache.size > 2000) this.growCache.clear();
+    this.growCache.set(key, found);
+    return found;
   }
 
   drawText(text, capHeight, align, wrap, boxWidth, r, g, b) {

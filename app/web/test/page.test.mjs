@@ -270,6 +270,20 @@ test('quitting from the main screen leaves for the page before the game', async 
   assert.deepEqual(errors, []);
 });
 
+test('a browser asking for reduced motion starts the game calm, and large text draws', async () => {
+  const { page, errors } = await phonePage(browser);
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  const player = new Player(page);
+  await page.goto('about:blank');
+  await player.open(`${server.url}?speed=${kSpeed}&args=--memory-store`);
+  await player.arriveAt('MainScene');
+  assert.equal(await player.pref('calmMotion'), 1);
+  await player.ask({ cmd: 'pref_set', key: 'textSize', value: 1 });
+  await player.nextFrames();
+  keep('main-large-text', await page.screenshot());
+  assert.deepEqual(errors, []);
+});
+
 test('a repeat visit fetches nothing but the worker\'s check, and offline the game plays with two thumbs', async () => {
   const { page, context, errors } = await phonePage(browser);
   await new Player(page).open(`${server.url}?args=--memory-store`);
