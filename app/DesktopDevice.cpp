@@ -30,4 +30,11 @@ std::tm DesktopDevice::localTime() const {
     return local;
 }
 
+int DesktopDevice::utcOffsetSeconds() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
 }  // namespace app

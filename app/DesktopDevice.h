@@ -11,6 +11,7 @@ class DesktopDevice : public eng::DeviceServices {
     void quit() override;
     bool reachable() const override { return true; }
     std::tm localTime() const override;
+    int utcOffsetSeconds() const override;
 };
 
 }  // namespace app

@@ -16,6 +16,8 @@ public:
     virtual void quit() = 0;
     virtual bool reachable() const = 0;
     virtual std::tm localTime() const = 0;
+    // How far the local time is ahead of UTC, in seconds (its time zone and summer time).
+    virtual int utcOffsetSeconds() const = 0;
 };
 
 // Records requests; the clock and reachability are whatever the test sets.
@@ -25,11 +27,13 @@ public:
     void quit() override { quitRequested = true; }
     bool reachable() const override { return online; }
     std::tm localTime() const override { return now; }
+    int utcOffsetSeconds() const override { return utcOffset; }
 
     std::vector<KnownAddress> opened;
     bool quitRequested = false;
     bool online = true;
     std::tm now{};
+    int utcOffset = 0;
 };
 
 }  // namespace eng

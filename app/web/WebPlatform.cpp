@@ -54,6 +54,7 @@ std::tm WebDevice::localTime() const {
     localtime_r(&now, &local);
     return local;
 }
+int WebDevice::utcOffsetSeconds() const { return static_cast<int>(localTime().tm_gmtoff); }
 
 namespace {
 

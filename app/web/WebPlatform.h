@@ -24,6 +24,7 @@ class WebDevice final : public eng::DeviceServices {
     void quit() override;
     bool reachable() const override;
     std::tm localTime() const override;
+    int utcOffsetSeconds() const override;
 };
 
 // The progress record under one local-storage key.
