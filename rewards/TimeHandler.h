@@ -42,6 +42,9 @@ class TimeHandler : public eng::Component {
     void buttonPressed();
     void calculateTimer();
     void saveSpinWheelValuesOnApllicationQuit();
+    // The store now holds another wait (progress was replaced): stop counting this one down,
+    // so that leaving the screen does not save it over the new.
+    void letGoOfWait();
 
     // The countdown is running (the spin button cannot be pressed).
     bool waiting() const { return countdown_ != 0; }
