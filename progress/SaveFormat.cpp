@@ -1,10 +1,10 @@
 #include "progress/SaveFormat.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -130,6 +130,18 @@ std::optional<int> defaultOf(std::string_view key) {
 
 // ---- Bits -------------------------------------------------------------------------------
 
+// A float's own 32 bits, both ways (what std::bit_cast does where the library has it).
+uint32_t bitsOf(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+float floatOf(uint32_t u) {
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
 struct Broken : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -141,7 +153,8 @@ class BitWriter {
     }
     // Elias gamma: n >= 1 in 2*floor(log2 n)+1 bits, small numbers shortest.
     void gamma(uint64_t n) {
-        const int width = std::bit_width(n);
+        int width = 0;
+        while (width < 64 && (n >> width) != 0) ++width;
         bits(0, width - 1);
         bits(n, width);
     }
@@ -323,7 +336,7 @@ std::vector<bool> encode(const Save& save) {
         writeText(w, key);
         w.bits(value.index(), 2);
         if (const int* i = std::get_if<int>(&value)) w.signedDelta(*i);
-        else if (const float* f = std::get_if<float>(&value)) w.bits(std::bit_cast<uint32_t>(*f), 32);
+        else if (const float* f = std::get_if<float>(&value)) w.bits(bitsOf(*f), 32);
         else writeText(w, std::get<std::string>(value));
     }
     return w.all();
@@ -389,7 +402,7 @@ Save decodeVersion1(BitReader& r) {
         const uint64_t type = r.bits(2);
         eng::StoreValue value;
         if (type == 0) value = toInt(r.signedDelta());
-        else if (type == 1) value = std::bit_cast<float>(static_cast<uint32_t>(r.bits(32)));
+        else if (type == 1) value = floatOf(static_cast<uint32_t>(r.bits(32)));
         else if (type == 2) value = readText(r, kMaxStringBytes);
         else throw Broken("no such type");
         if (!save.values.emplace(std::move(key), std::move(value)).second)
@@ -426,8 +439,8 @@ int checkOf(const std::vector<int>& digits) {
 
 const char* kNotACode = "This is not a Counter Rush save code.";
 const char* kMistyped =
-    "This save code does not check out: a character is mistyped, two are swapped, or a part is "
-    "missing. Check it against the one you wrote down.";
+    "This code does not check out: a character is mistyped or two are swapped, or a part is "
+    "missing.";
 
 std::string newerMessage(uint64_t version) {
     return "This save comes from a newer version of Counter Rush (save format " +
