@@ -50,7 +50,9 @@ constexpr const char* kIntKeys =
     "t2BBQSausetut t2SteakSaladtut t2SteakSausetut T2Juicetut t2Icecreamtut t2orderServeTut "
     "t2FishtutDrag t2KababtutTap t2KababtutDrag t2FishSaladtut t2FishSausetut "
     "t2KababSaladtut t2KababSausetut t2BJuicetut t2OJuicetut t2YJuicetut t2Souptut t2Caketut "
-    "t2Friestut t2Watertut t2Tissuetut t2Corntut t2Colatut";
+    "t2Friestut t2Watertut t2Tissuetut t2Corntut t2Colatut "
+    // The spin wheel's prize shown but not yet claimed, kept across runs.
+    "spinWheelPrizeCoins spinWheelPrizeGems";
 
 // The tracked goals' progress counts and the names whose reward claims are kept, as version 1
 // of the format knows them; the same rules as above.

@@ -21,6 +21,7 @@ namespace {
 constexpr int kMaxLevel = 10000;
 constexpr const char* kRatingPrefix[2] = {"Level_Rating", "t2Level_Rating"};
 constexpr const char* kPlayAnHourKey = "Play for an hour";
+constexpr float kAnHour = 3600;  // what that key holds once the hour is played
 constexpr const char* kGameName = "Counter Rush";
 // Ready instants are kept in whole seconds from here (1 January 2026, UTC), in 32 bits.
 constexpr int64_t kWheelEpochSeconds = 1'767'225'600;
@@ -117,6 +118,7 @@ std::string keyName(std::string_view key) {
 std::optional<Range> rangeOf(std::string_view key) {
     auto it = intRanges().find(std::string(key));
     if (it != intRanges().end()) return it->second;
+    if (intKeyIndex(key) >= 0) return kCount;  // the wheel's kept prize
     if (ratingKey(key)) return Range{0, 3};
     if (indexIn(goalKeys(), key) >= 0) return kCount;
     return std::nullopt;
@@ -124,7 +126,7 @@ std::optional<Range> rangeOf(std::string_view key) {
 
 std::optional<int> defaultOf(std::string_view key) {
     if (auto d = Preferences::defaultOf(key)) return d;
-    if (ratingKey(key) || indexIn(goalKeys(), key) >= 0) return 0;
+    if (ratingKey(key) || indexIn(goalKeys(), key) >= 0 || intKeyIndex(key) >= 0) return 0;
     return std::nullopt;
 }
 
@@ -287,6 +289,7 @@ std::vector<bool> encode(const Save& save) {
     std::map<int, int> stars[2];
     std::vector<std::pair<int, int>> goals;
     std::vector<int> claims;
+    bool playedAnHour = false;
     for (const auto& [key, value] : save.values) {
         const int* i = std::get_if<int>(&value);
         const int goal = indexIn(goalKeys(), key);
@@ -296,6 +299,8 @@ std::vector<bool> encode(const Save& save) {
             stars[r->restaurant - 1][r->level] = *i;
         } else if (goal >= 0 && i) {
             goals.emplace_back(goal, *i);
+        } else if (key == kPlayAnHourKey && std::get_if<float>(&value) && std::get<float>(value) == kAnHour) {
+            playedAnHour = true;
         } else if (claim >= 0 && std::get_if<std::string>(&value) &&
                    std::get<std::string>(value) == "True") {
             claims.push_back(claim);
@@ -312,14 +317,19 @@ std::vector<bool> encode(const Save& save) {
             writeStars(w, it == stars[t].end() ? 0 : it->second);
         }
     }
+    // Several goals count the same thing (tips, the bank, the experience level): each from
+    // the one before it.
     std::sort(goals.begin(), goals.end());
     w.gamma(goals.size() + 1);
     int lastGoal = -1;
+    int64_t lastCount = 0;
     for (auto [g, v] : goals) {
         w.gamma(static_cast<uint64_t>(g - lastGoal));
-        w.signedDelta(v);
+        w.signedDelta(v - lastCount);
         lastGoal = g;
+        lastCount = v;
     }
+    w.bits(playedAnHour ? 1 : 0, 1);
     std::sort(claims.begin(), claims.end());
     writeIndexes(w, claims);
 
@@ -378,12 +388,14 @@ Save decodeVersion1(BitReader& r) {
     }
     const uint64_t goalCount = r.gamma() - 1;
     if (goalCount > goalKeys().size()) throw Broken("too many goals");
-    int64_t goal = -1;
+    int64_t goal = -1, count = 0;
     for (uint64_t n = 0; n < goalCount; ++n) {
         goal += static_cast<int64_t>(std::min<uint64_t>(r.gamma(), goalKeys().size()));
         if (goal >= static_cast<int64_t>(goalKeys().size())) throw Broken("no such goal");
-        save.values[goalKeys()[goal]] = toInt(r.signedDelta());
+        count = toInt(count + r.signedDelta());
+        save.values[goalKeys()[goal]] = static_cast<int>(count);
     }
+    if (r.bits(1) == 1) save.values[kPlayAnHourKey] = kAnHour;
     const uint64_t claimCount = r.gamma() - 1;
     if (claimCount > claimKeys().size()) throw Broken("too many claims");
     int64_t claim = -1;

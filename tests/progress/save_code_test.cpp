@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/MemoryStore.h"
 #include "progress/Preferences.h"
 #include "progress/SaveFormat.h"
 #include "progress/SaveTransfer.h"
 #include "screens/LevelUnlocks.h"
+#include "tests/progress/CampaignStores.h"
 
 namespace {
 
@@ -100,6 +103,43 @@ TEST(SaveCode, CampaignsOfEverySizeComeBackExactlyAsCodeAndAsFile) {
     }
     EXPECT_LT(stripped(save::toCode(campaign(2, 0, false))).size(), 60u)
         << "a new player's code is short enough to type";
+}
+
+// A store as the bot's campaign left it, exported on a device whose clock reads `local`.
+Save exported(const char* stored, int64_t local) {
+    eng::MemoryStore store;
+    const nlohmann::json values = nlohmann::json::parse(stored);
+    for (const auto& [key, value] : values.items()) {
+        if (value.is_number_integer()) store.setInt(key, value.get<int>());
+        else if (value.is_number()) store.setFloat(key, value.get<float>());
+        else store.setString(key, value.get<std::string>());
+    }
+    return save::fromStore(store, {1'800'000'000'000, local});
+}
+
+TEST(SaveCode, ABotCampaignsStoresComeBackExactlyAtEveryStage) {
+    const struct {
+        const char* name;
+        const char* store;
+    } stages[] = {{"after three levels", campaignstores::kEarly},
+                  {"the Food Truck's forty levels won", campaignstores::kMiddle},
+                  {"both restaurants through", campaignstores::kFinished}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        // The wheel's reading of the early store is this clock's: its wait still runs.
+        const Save s = exported(stage.store, 63'903'204'000'000 + 60'000);
+        const std::string code = save::toCode(s);
+        std::printf("[ length   ] bot campaign, %s: %zu keys, %zu characters\n", stage.name, s.values.size(),
+                    stripped(code).size());
+        const save::ReadResult fromCode = save::readCode(code);
+        ASSERT_TRUE(fromCode.save) << fromCode.error;
+        EXPECT_EQ(*fromCode.save, s);
+        const save::ReadResult fromFile = save::readFile(save::toFile(s));
+        ASSERT_TRUE(fromFile.save) << fromFile.error;
+        EXPECT_EQ(*fromFile.save, s);
+    }
+    EXPECT_TRUE(exported(campaignstores::kEarly, 63'903'204'000'000 + 60'000).wheelReadyAt)
+        << "the early store's wheel was waiting";
 }
 
 TEST(SaveCode, EverySingleMistypedCharacterIsCaughtAndSaid) {
