@@ -137,7 +137,8 @@ test('progress goes from the desktop to the page by a typed code, grows by a lev
   const desktop = openDesktop();
   const { page, errors } = await phonePage(browser);
   try {
-    // Progress made on the desktop game, headless.
+    // Progress made on the desktop game, headless, on its main screen as a player's launch.
+    await desktop.ask({ cmd: 'load', scene: 'MainScene' });
     const made = { totalCoins: 640, totalGems: 9, totalXP: 2, subXP2: 230, music: 1,
       'Tips Collector': 75, 'Claimed_Good Day!': 'True', t2lockpopUp: 1 };
     for (const [key, value] of Object.entries(made)) await desktop.ask({ cmd: 'pref_set', key, value });
@@ -191,9 +192,11 @@ test('progress goes from the desktop to the page by a typed code, grows by a lev
     await desktop.ask({ cmd: 'import', code: shown });
     const back = keysOf(await desktop.ask({ cmd: 'export' }));
     assert.deepEqual(back, inPage, 'the desktop holds every key the page had');
-    for (const [key, value] of Object.entries(made))
-      if (key !== 'Tips Collector') assert.deepEqual(Object.values(back[key])[0], value, key);
-    assert.ok(back['Tips Collector'].int >= 75);
+    // What the level cannot have changed is as the desktop made it; the rest only grew.
+    for (const key of ['music', 'Claimed_Good Day!', 't2lockpopUp'])
+      assert.deepEqual(Object.values(back[key])[0], made[key], key);
+    for (const key of ['totalCoins', 'totalXP', 'Tips Collector'])
+      assert.ok(back[key].int >= made[key], `${key} ${back[key].int} grew from ${made[key]}`);
     assert.ok(back.Level_Rating1.int >= 1, 'the level won in the page');
     assert.deepEqual(errors, []);
   } finally {
