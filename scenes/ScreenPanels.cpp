@@ -155,7 +155,7 @@ eng::Text* wrapped(eng::World& w, const char* name, GameObject* parent, float y,
 void buildExportPanel(eng::World& w, GameObject* root, TransferPanel* t) {
     GameObject* panel = transferPanel(w, "ExportPanel", root, "Export progress", t, &TransferPanel::CloseExport);
     wrapped(w, "Hint", panel, 1.1f, "Type this code on your other device:", 0.24f);
-    t->codeText = wrapped(w, "Code", panel, -0.05f, "", 0.34f, {6.2f, 1.5f});
+    t->codeText = wrapped(w, "Code", panel, -0.1f, "", 0.34f, {6.2f, 1.8f});
     t->fileText = wrapped(w, "File", panel, -1.35f, "", 0.22f, {6.2f, 0.9f});
     kit::button(w, "CopyButton", panel, {-1.45f, kTransferButtonsY, 0}, "button_green", kTransferButtonSize,
                 "Copy code", call(t, &TransferPanel::CopyCode));

@@ -1,6 +1,7 @@
 #include "screens/TransferPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -25,6 +26,18 @@ void close(eng::GameObject* panel) {
     screens::popTo(panel, {0, 0, 1}, TransferPanel::kCloseSeconds, false, [ref] {
         if (eng::GameObject* p = ref.alive()) screens::showLayerOf(p, false);
     });
+}
+
+// The largest of a few sizes at which the code's groups fill no more than its box: a long
+// campaign's code takes twice the lines of a new one. A group of four and its blank take about
+// 4.4 font sizes across, a line 1.6 down.
+float codeFontSize(const std::string& code, eng::Vec2 box) {
+    const float groups = static_cast<float>(code.size() + 1) / 5;
+    for (float size : {0.34f, 0.3f, 0.26f, 0.23f, 0.2f}) {
+        const float perLine = std::floor(box.x / (4.4f * size));
+        if (perLine >= 1 && std::ceil(groups / perLine) * 1.6f * size <= box.y) return size;
+    }
+    return 0.18f;
 }
 
 void setText(const eng::Ref<eng::Text>& ref, const std::string& text) {
@@ -69,6 +82,7 @@ void TransferPanel::OpenExport() {
     std::string shown = code_;
     std::replace(shown.begin(), shown.end(), '-', ' ');
     setText(codeText, shown);
+    if (eng::Text* t = codeText.alive()) t->fontSize = codeFontSize(code_, t->size);
     std::string problem;
     const std::string where = eng::engine().device().keepSaveFile(save::toFile(save), &problem);
     setText(fileText, where.empty() ? "The save file could not be written: " + problem + "."
