@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <set>
 #include <unordered_map>
 
 #include "engine/JsonLimits.h"
@@ -409,6 +410,7 @@ Save decodeVersion1(BitReader& r) {
 
     const uint64_t speltCount = r.gamma() - 1;
     if (speltCount > kMaxKeys) throw Broken("too many keys");
+    std::set<std::string> spelt;
     for (uint64_t n = 0; n < speltCount; ++n) {
         std::string key = readText(r, kMaxKeyBytes);
         const uint64_t type = r.bits(2);
@@ -417,8 +419,10 @@ Save decodeVersion1(BitReader& r) {
         else if (type == 1) value = floatOf(static_cast<uint32_t>(r.bits(32)));
         else if (type == 2) value = readText(r, kMaxStringBytes);
         else throw Broken("no such type");
-        if (!save.values.emplace(std::move(key), std::move(value)).second)
-            throw Broken("a key given twice");
+        // A key spelt out holds what it says, also where the dictionary gave it a guess (a
+        // dictionary key of another type: the check then names it).
+        if (!spelt.insert(key).second) throw Broken("a key given twice");
+        save.values[std::move(key)] = std::move(value);
     }
     if (!r.atEnd()) throw Broken("more than a save");
     return normalized(std::move(save));

@@ -265,6 +265,18 @@ TEST(SaveCode, KeysOfALaterVersionAreKeptAsTheyAre) {
     }
 }
 
+TEST(SaveCode, AStoreKeyOfTheWrongTypeTravelsAndIsNamedWhenRead) {
+    Save s = campaign(5, 0, false);
+    s.values["cakeLock"] = std::string("yes");
+    s.values["totalGems"] = 2.5f;
+    for (const std::string& text : {save::toCode(s), save::toFile(s)}) {
+        const save::ReadResult r = save::readCodeOrFile(text);
+        EXPECT_FALSE(r.save);
+        EXPECT_NE(r.error.find("is a string, not an int"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find("\"cakeLock\""), std::string::npos) << r.error;
+    }
+}
+
 TEST(SaveCode, TheSummaryShowsLevelsStarsAndMoney) {
     const save::Summary s = save::summarize(campaign(25, 3, true));
     EXPECT_EQ(s.levels[0], 26);
