@@ -42,6 +42,10 @@ public:
     static void t2LevelRattingSetter(int LevelNum, int ValueSet);
     static std::string ratingKey(int tableNumber, int LevelNum);
 
+    // The spin wheel's clock reading at the start of its wait or its last save, a decimal
+    // string; the wait's other keys are ints of the table.
+    static constexpr const char* spinClockKey = "SpinWheelTimeInMiliSecondsToStore";
+
     // The experience rule shared by served customers and upgrade purchases: add to "subXP"; once
     // it reaches "subXP2" the XP level rises by one, the surplus is dropped, the next bar needs 90
     // more and a reward waits to be claimed. Returns true when a level was gained.

@@ -121,6 +121,11 @@ void TimeHandler::saveSpinWheelValuesOnApllicationQuit() {
                                           minForCountDown * 60);
 }
 
+void TimeHandler::letGoOfWait() {
+    if (countdown_) eng::engine().scheduler().cancel(countdown_);
+    countdown_ = 0;
+}
+
 void TimeHandler::startCountdown() {
     if (countdown_) eng::engine().scheduler().cancel(countdown_);
     nextStepAt_ = eng::engine().clock().time;

@@ -11,12 +11,13 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Scheduler.h"
+#include "progress/Preferences.h"
 
 class TimeHandler : public eng::Component {
     ENG_COMPONENT(TimeHandler, eng::Component)
   public:
     // The clock reading of the start or the last save, a decimal string.
-    static constexpr const char* kClockKey = "SpinWheelTimeInMiliSecondsToStore";
+    static constexpr const char* kClockKey = Preferences::spinClockKey;
     static constexpr float kPulseSeconds = 0.6f;
     static constexpr float kPulseScale = 1.08f;
 
@@ -41,6 +42,9 @@ class TimeHandler : public eng::Component {
     void buttonPressed();
     void calculateTimer();
     void saveSpinWheelValuesOnApllicationQuit();
+    // The store now holds another wait (progress was replaced): stop counting this one down,
+    // so that leaving the screen does not save it over the new.
+    void letGoOfWait();
 
     // The countdown is running (the spin button cannot be pressed).
     bool waiting() const { return countdown_ != 0; }

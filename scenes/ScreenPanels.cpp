@@ -10,6 +10,7 @@
 #include "screens/Links.h"
 #include "screens/PopUpScript.h"
 #include "screens/Setting.h"
+#include "scenes/TransferPanel.h"
 
 namespace game {
 namespace {
@@ -57,7 +58,7 @@ GameObject* roundButton(eng::World& w, const char* name, GameObject* parent, Vec
     return b;
 }
 
-void buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
+GameObject* buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
     GameObject* panel =
         kit::object(w, "SettingsPanel", blockingLayer(w, "SettingsLayer", root), {});
     kit::image(panel, "panel_settings", kSettingsPanelSize);
@@ -86,6 +87,7 @@ void buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
     kit::backAnswers(panel, call(s, &Setting::CloseSettingsPanel));
     s->settings_dialouge = panel;
     s->privacy_policy_link = screens::kPrivacyPolicyLink;
+    return panel;
 }
 
 // A prompt's title sits on its ribbon; the question under the emblem, in the inset box.
@@ -125,6 +127,80 @@ GameObject* prompt(eng::World& w, const char* name, GameObject* popUp, const cha
     promptTexts(w, p, title, question);
     p->setActive(false);
     return p;
+}
+
+// --- Moving progress between devices: its row under the settings panel and its two panels ---
+
+constexpr Vec2 kTransferButtonSize{2.6f, 0.8f};
+constexpr Vec2 kTransferTextBox{6.2f, 0.8f};
+constexpr float kTransferButtonsY = -2.15f;
+
+GameObject* transferPanel(eng::World& w, const char* name, GameObject* root, const char* title,
+                          TransferPanel* t, void (TransferPanel::*close)()) {
+    GameObject* panel = kit::object(w, name, blockingLayer(w, (std::string(name) + "Layer").c_str(), root), {});
+    kit::image(panel, "panel_settings", kSettingsPanelSize);
+    panel->localScale = {0, 0, 1};
+    kit::text(w, "Title", panel, {0, 2.55f, 0}, title, 0.42f, kit::kWhite, {5.2f, 0.7f});
+    roundButton(w, "CloseButton", panel, {3.05f, 2.55f, 0}, {0.8f, 0.8f}, "icon_close", call(t, close));
+    kit::backAnswers(panel, call(t, close));
+    return panel;
+}
+
+eng::Text* wrapped(eng::World& w, const char* name, GameObject* parent, float y, const std::string& text,
+                   float size, Vec2 box = kTransferTextBox) {
+    eng::Text* t = kit::text(w, name, parent, {0, y, 0}, text, size, kit::kInk, box);
+    t->wrap = true;
+    return t;
+}
+
+void buildExportPanel(eng::World& w, GameObject* root, TransferPanel* t) {
+    GameObject* panel = transferPanel(w, "ExportPanel", root, "Export progress", t, &TransferPanel::CloseExport);
+    wrapped(w, "Hint", panel, 1.1f, "Type this code on your other device:", 0.24f);
+    t->codeText = wrapped(w, "Code", panel, -0.1f, "", 0.34f, {6.2f, 1.8f});
+    t->fileText = wrapped(w, "File", panel, -1.35f, "", 0.22f, {6.2f, 0.9f});
+    kit::button(w, "CopyButton", panel, {-1.45f, kTransferButtonsY, 0}, "button_green", kTransferButtonSize,
+                "Copy code", call(t, &TransferPanel::CopyCode));
+    kit::button(w, "DoneButton", panel, {1.45f, kTransferButtonsY, 0}, "button_orange", kTransferButtonSize,
+                "Done", call(t, &TransferPanel::CloseExport));
+    t->exportPanel = panel;
+}
+
+void buildImportPanel(eng::World& w, GameObject* root, TransferPanel* t) {
+    GameObject* panel = transferPanel(w, "ImportPanel", root, "Import progress", t, &TransferPanel::CloseImport);
+    GameObject* choices = kit::object(w, "Choices", panel, {});
+    wrapped(w, "Hint", choices, 1.1f, "Bring the progress of another device:", 0.24f);
+    kit::button(w, "PasteButton", choices, {-1.45f, 0.3f, 0}, "button_green", kTransferButtonSize, "Paste code",
+                call(t, &TransferPanel::PasteCode));
+    kit::button(w, "FileButton", choices, {1.45f, 0.3f, 0}, "button_orange", kTransferButtonSize, "Open file",
+                call(t, &TransferPanel::OpenSaveFile));
+    t->undoButton = kit::button(w, "UndoButton", choices, {0, -0.7f, 0}, "button_red", kWideButtonSize,
+                                "Undo import", call(t, &TransferPanel::UndoImport));
+    t->messageText = wrapped(w, "Message", panel, -1.55f, "", 0.22f, {6.2f, 0.9f});
+    t->messageText->color = kit::kPenaltyRed;
+
+    GameObject* question = kit::object(w, "Question", panel, {});
+    t->summaryText = wrapped(w, "Summary", question, 0.1f, "", 0.26f, {6.2f, 2.4f});
+    kit::button(w, "ReplaceButton", question, {-1.45f, kTransferButtonsY, 0}, "button_red", kTransferButtonSize,
+                "Replace", call(t, &TransferPanel::ReplaceProgress));
+    kit::button(w, "KeepButton", question, {1.45f, kTransferButtonsY, 0}, "button_green", kTransferButtonSize,
+                "Keep mine", call(t, &TransferPanel::KeepProgress));
+    question->setActive(false);
+    t->choices = choices;
+    t->question = question;
+    t->importPanel = panel;
+}
+
+// A row of its own under the settings panel's box, moving with the panel.
+void buildTransferPanels(eng::World& w, GameObject* root, GameObject* settingsPanel) {
+    auto* t = root->add<TransferPanel>();
+    GameObject* row = kit::object(w, "TransferRow", settingsPanel, {0, -3.65f, 0});
+    kit::image(row, "panel_message", {6.2f, 1.3f});
+    kit::button(w, "ExportButton", row, {-1.45f, 0, 0}, "button_green", kTransferButtonSize, "Export",
+                call(t, &TransferPanel::OpenExport));
+    kit::button(w, "ImportButton", row, {1.45f, 0, 0}, "button_orange", kTransferButtonSize, "Import",
+                call(t, &TransferPanel::OpenImport));
+    buildExportPanel(w, root, t);
+    buildImportPanel(w, root, t);
 }
 
 PopUpScript* buildPopUpLayer(eng::World& w) {
@@ -179,7 +255,8 @@ ScreenPanels buildScreenPanels(eng::World& w) {
     settings->bg_sound = music;
     roundButton(w, "SettingsButton", root, kSettingsButtonAt, kRoundButtonSize, "icon_settings",
                 call(settings, &Setting::OpenSettingsPanel));
-    buildSettingsPanel(w, root, settings);
+    GameObject* settingsPanel = buildSettingsPanel(w, root, settings);
+    buildTransferPanels(w, root, settingsPanel);
     buildResetDialogue(w, root, settings);
     // The comfort switches: a panel of their own, opened from the settings panel's corner.
     comfortButton(w, settings->settings_dialouge.get(), {-3.05f, 2.55f, 0}, {0.8f, 0.8f},

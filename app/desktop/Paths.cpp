@@ -35,4 +35,17 @@ std::string defaultStorePath() {
     return (dir / "progress.db").string();
 }
 
+std::string defaultSaveFilePath() {
+    constexpr const char* kName = "counter-rush-save.json";
+    std::error_code ec;
+    if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR"); xdg && xdg[0] == '/')
+        return (fs::path(xdg) / kName).string();
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
+        fs::path documents = fs::path(home) / "Documents";
+        if (fs::is_directory(documents, ec)) return (documents / kName).string();
+    }
+    const std::string store = defaultStorePath();
+    return store.empty() ? "" : (fs::path(store).parent_path() / kName).string();
+}
+
 }  // namespace app

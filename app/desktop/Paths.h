@@ -11,4 +11,9 @@ std::string defaultDataDir();
 // folder is created. Empty when there is no home to keep it in.
 std::string defaultStorePath();
 
+// Where an exported save file goes, under a fixed name the player can find:
+// $XDG_DOCUMENTS_DIR, else ~/Documents when it exists, else next to the progress. Empty when
+// there is no home.
+std::string defaultSaveFilePath();
+
 }  // namespace app

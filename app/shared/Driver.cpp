@@ -12,7 +12,9 @@
 #include "engine/LocalClock.h"
 #include "engine/JsonLimits.h"
 #include "engine/Statics.h"
+#include "progress/SaveTransfer.h"
 #include "scenes/Game.h"
+#include "scenes/TransferPanel.h"
 
 namespace app {
 
@@ -60,6 +62,10 @@ const std::map<std::string, Driver::Handler>& Driver::handlers() {
         {"pref_get", &Driver::prefGet},
         {"pref_set", &Driver::prefSet},
         {"pref_clear", &Driver::prefClear},
+        {"export", &Driver::exportSave},
+        {"import", &Driver::importSave},
+        {"undo_import", &Driver::undoImport},
+        {"clipboard", &Driver::clipboard},
         {"static", &Driver::staticField},
         {"clock", &Driver::clock},
         {"focus", &Driver::focus},
@@ -341,6 +347,42 @@ json Driver::prefClear(const CommandArgs& args) {
     return app::prefClear(engine_.store(), args);
 }
 
+// --- saves that leave the device ---
+
+namespace {
+
+json summaryOf(const save::Save& s) {
+    const save::Summary sum = save::summarize(s);
+    return {{"levels", {sum.levels[0], sum.levels[1]}}, {"stars", {sum.stars[0], sum.stars[1]}},
+            {"coins", sum.coins}, {"gems", sum.gems}, {"xpLevel", sum.xpLevel}};
+}
+
+}  // namespace
+
+json Driver::exportSave(const CommandArgs&) {
+    const save::Save s = save::fromStore(engine_.store(), save::deviceClocks());
+    return {{"code", save::toCode(s)}, {"file", save::toFile(s)}, {"summary", summaryOf(s)}};
+}
+
+// As the import panel's Replace does: nothing is stored unless the whole save reads and checks.
+json Driver::importSave(const CommandArgs& args) {
+    const auto code = args.optionalString("code");
+    const auto file = args.optionalString("file");
+    if (code.has_value() == file.has_value()) throw CommandError("give either code or file");
+    const save::ReadResult read = code ? save::readCode(*code) : save::readFile(*file);
+    if (!read.save) throw CommandError(read.error);
+    if (std::string trouble = TransferPanel::replaceProgress(*read.save); !trouble.empty())
+        throw CommandError("not saved (kept in memory only): " + trouble);
+    settle();
+    return {{"summary", summaryOf(*read.save)}, {"scene", engine_.world().activeSceneName()}};
+}
+
+json Driver::undoImport(const CommandArgs&) {
+    if (std::string trouble = TransferPanel::undoLastImport(); !trouble.empty()) throw CommandError(trouble);
+    settle();
+    return {{"scene", engine_.world().activeSceneName()}};
+}
+
 json Driver::staticField(const CommandArgs& args) {
     std::string name = args.string("name");
     if (!eng::Statics::has(name)) throw CommandError("unknown static " + name);
@@ -357,11 +399,23 @@ json Driver::clock(const CommandArgs& args) {
     if (!device) throw CommandError("the clock can only be moved on the driver's own device");
     if (auto seconds = args.optionalInteger("advance", -kMaxClockMove, kMaxClockMove))
         device->now = eng::localTimeAt(eng::millisSinceYearOne(device->now) + *seconds * 1000);
+    // Time zones run from 12 hours behind UTC to 14 ahead.
+    if (auto offset = args.optionalInteger("utcOffset", -12 * 3600, 14 * 3600))
+        device->utcOffset = static_cast<int>(*offset);
     char local[32];
     std::strftime(local, sizeof local, "%Y-%m-%d %H:%M:%S", &device->now);
     // As a decimal string, the way the game stores readings: a JSON number reader may not hold
     // 64 bits exactly.
-    return {{"millis", std::to_string(eng::millisSinceYearOne(device->now))}, {"local", local}};
+    return {{"millis", std::to_string(eng::millisSinceYearOne(device->now))}, {"local", local},
+            {"utcOffset", device->utcOffset}};
+}
+
+json Driver::clipboard(const CommandArgs& args) {
+    auto* device = dynamic_cast<eng::FakeDevice*>(&engine_.device());
+    if (!device) throw CommandError("only the driver's own device has a clipboard to set");
+    if (args.has("text")) device->pasted = args.string("text");
+    json file = device->keptFile ? json(*device->keptFile) : json(nullptr);
+    return {{"copied", device->copied}, {"savedFile", file}};
 }
 
 json Driver::opened(const CommandArgs&) {

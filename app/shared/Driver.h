@@ -67,6 +67,10 @@ class Driver {
     nlohmann::json prefGet(const CommandArgs&);
     nlohmann::json prefSet(const CommandArgs&);
     nlohmann::json prefClear(const CommandArgs&);
+    nlohmann::json exportSave(const CommandArgs&);
+    nlohmann::json importSave(const CommandArgs&);
+    nlohmann::json undoImport(const CommandArgs&);
+    nlohmann::json clipboard(const CommandArgs&);
     nlohmann::json staticField(const CommandArgs&);
     nlohmann::json clock(const CommandArgs&);
     nlohmann::json focus(const CommandArgs&);

@@ -24,6 +24,12 @@ class WebDevice final : public eng::DeviceServices {
     void quit() override;
     bool reachable() const override;
     std::tm localTime() const override;
+    int utcOffsetSeconds() const override;
+    // A prompt for the code, the clipboard, a download and a file picker.
+    std::optional<std::string> pastedText() override;
+    void copyText(const std::string& text) override;
+    std::string keepSaveFile(const std::string& contents, std::string* problem) override;
+    void pickSaveFile(PickedFile done) override;
 };
 
 // The progress record under one local-storage key.

@@ -1,7 +1,7 @@
 // The kill -9 trial: the real game, auto-playing a session on a store file, is killed at a
 // random moment; then the file must hold the last write the driver acknowledged (or the one in
 // flight, one later), a win either whole or not at all, and a wheel's wait never without its
-// prize.
+// prize, and an import the old progress or the new, never a mix.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -21,6 +21,7 @@
 
 #include "app/desktop/SqliteStore.h"
 #include "engine/Store.h"
+#include "progress/SaveFormat.h"
 #include "rewards/SpinWheel.h"
 
 extern char** environ;
@@ -237,6 +238,82 @@ TEST(KillTrial, AKillAtAnyMomentOfASpinNeverLeavesAWaitWithoutItsPrize) {
     RecordProperty("kept", kept);
     RecordProperty("paid", paid);
     EXPECT_GT(kept, 0) << "some kills fell within a spin";
+}
+
+// Progress as one of three saves leaves it: what each holds of the keys any of them holds.
+save::Save progress(int coins, int gems, int locking, int stars, const char* ownKey) {
+    save::Save s;
+    s.values = {{"totalCoins", coins}, {"totalGems", gems}, {"Level_Locking", locking},
+                {"Level_Rating1", stars}, {"privacy_policy_scene", 1}, {ownKey, 1}};
+    return s;
+}
+
+// A session importing two saves in turn, again and again, killed at a random moment of it:
+// the file then holds the progress it started with or one of the two saves, whole.
+TEST(KillTrial, AKillDuringAnImportLeavesTheOldProgressOrTheNewNeverAMix) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const fs::path dir = fs::temp_directory_path() / ("kill_import_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const save::Save old = progress(7, 1, 2, 1, "onlyOld");
+    const save::Save saves[2] = {progress(4321, 12, 9, 3, "onlyFirst"), progress(88, 40, 14, 2, "onlySecond")};
+    const std::string files[2] = {save::toFile(saves[0]), save::toFile(saves[1])};
+    std::vector<std::string> keys;
+    for (const save::Save* s : {&old, &saves[0], &saves[1]})
+        for (const auto& [key, value] : s->values) keys.push_back(key);
+    auto matches = [&](const eng::KeyValueStore& store, const save::Save& s) {
+        for (const std::string& key : keys) {
+            auto it = s.values.find(key);
+            if (!store.hasKey(key)) {
+                if (it != s.values.end()) return false;
+            } else if (it == s.values.end() || store.contents().at(key) != it->second) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::mt19937 random(20270103);
+    const int trials = 24;
+    int stillOld = 0, imported = 0, mixed = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        const fs::path store = dir / ("import" + std::to_string(trial) + ".db");
+        {
+            auto start = eng::openSqliteStore(store.string(), nullptr);
+            for (const auto& [key, value] : old.values) start->setInt(key, std::get<int>(value));
+            start->flush();
+        }
+        {
+            Game game(COUNTER_RUSH_DATA_DIR, store, {"--scene", "MainScene"});
+            ASSERT_GT(game.pid, 0);
+            // Half the kills fall among the first imports, half after many.
+            const unsigned window = trial % 2 == 0 ? 40'000 : 400'000;
+            const auto killAfter = std::chrono::microseconds(random() % window);
+            std::thread killer([&] {
+                std::this_thread::sleep_for(killAfter);
+                kill(game.pid, SIGKILL);
+            });
+            for (int i = 0; game.ask({{"cmd", "import"}, {"file", files[i % 2]}}).is_object(); ++i) {
+            }
+            killer.join();
+        }
+        std::string notice;
+        auto stored = eng::openSqliteStore(store.string(), &notice);
+        EXPECT_EQ(notice, "") << "trial " << trial << ": the file is healthy";
+        const bool isOld = matches(*stored, old);
+        const bool isNew = matches(*stored, saves[0]) || matches(*stored, saves[1]);
+        stillOld += isOld;
+        imported += isNew;
+        mixed += !isOld && !isNew;
+        EXPECT_TRUE(isOld || isNew) << "trial " << trial << ": a store of neither the old progress nor a save";
+    }
+    fs::remove_all(dir);
+    RecordProperty("still_old", stillOld);
+    RecordProperty("imported", imported);
+    RecordProperty("mixed", mixed);
+    std::printf("[ imports  ] %d killed sessions: %d still old, %d imported, %d mixed\n", trials, stillOld,
+                imported, mixed);
+    EXPECT_EQ(mixed, 0);
+    EXPECT_GT(imported, 0) << "some kills came after an import";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class MainScreen : public ::testing::Test {
 TEST_F(MainScreen, ItsButtonsDoNothingWhileAPanelIsOpen) {
     tap("ScreenPanels/SettingsButton");
     step(Setting::kOpenSeconds);
-    tap("Canvas/RateButton");  // below the panel, on the cover
+    tap("Canvas/PrivacyButton");  // beside the panel, on the cover
     auto& device = dynamic_cast<eng::FakeDevice&>(engine_->device());
     EXPECT_TRUE(device.opened.empty());
 

@@ -1,11 +1,11 @@
 // Looks at screenshots: is one a real picture, and how far is it from the desktop's picture
 // of the same moment. The browser decodes the PNGs; both are compared at a coarse grid, so
 // the two renderers' own anti-aliasing does not count, only where things stand and their colours.
-import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { createInterface } from 'node:readline';
+
+import { openDesktop } from './desktop.mjs';
 
 const kGrid = [60, 40];
 
@@ -60,18 +60,8 @@ export async function difference(page, png, view, otherPng) {
 
 // The desktop game's own picture of level 1 as a new player first sees the lesson's hand.
 export async function desktopShot() {
-  const binary = process.env.COUNTER_RUSH_BINARY, data = process.env.COUNTER_RUSH_DATA;
-  if (!binary || !data) throw new Error('COUNTER_RUSH_BINARY and COUNTER_RUSH_DATA name the desktop game');
-  const game = spawn(binary, ['--headless', '--memory-store', '--data', data, '--seed', '7'],
-    { stdio: ['pipe', 'pipe', 'inherit'] });
-  const lines = createInterface({ input: game.stdout })[Symbol.asyncIterator]();
-  const ask = async (command) => {
-    game.stdin.write(JSON.stringify(command) + '\n');
-    const { value } = await lines.next();
-    const answer = JSON.parse(value);
-    if (!answer.ok) throw new Error(JSON.stringify(command) + ' -> ' + answer.error);
-    return answer;
-  };
+  const game = openDesktop();
+  const ask = (command) => game.ask(command);
   try {
     await ask({ cmd: 'load', scene: 'FoodTruck', level: 1 });
     for (let t = 0; ; t += 0.1) {
@@ -84,7 +74,7 @@ export async function desktopShot() {
     await ask({ cmd: 'quit' });
     return readFileSync(file);
   } finally {
-    game.kill();
+    game.close();
   }
 }
 
