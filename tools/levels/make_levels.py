@@ -609,14 +609,15 @@ def curve_target(findings, table, n, level, first_try):
     if measured_with is None:
         value = caps[bound]
     elif abs(caps[bound] - measured_with) <= DEAD_BAND * measured_with:
-        value = measured_with
+        value = measured_with   # as it stands: rounding it again could move it a step
     else:
         value = (caps[bound] + measured_with) / 2
     if new_players_short(entry) and mends < MOST_MENDS:
         mend(level, 1)
         bound += ", mended"
     new = [a[0] for a in entry.get("new", []) if a] or [0]
-    return {"target": round_target(value), "cap": round(caps[bound.split(",")[0]]), "bound": bound,
+    return {"target": value if value == measured_with else round_target(value),
+            "cap": round(caps[bound.split(",")[0]]), "bound": bound,
             "curve": round(curve), "new_least": min(new), "middle_p20": round(quantile(middle, 0.2))}
 
 
