@@ -560,7 +560,68 @@ def population_target(findings, table, n, level, first_try):
             "new_least": min(new), "middle_p20": round(quantile(middle, 0.2))}
 
 
-def apply_findings(table, levels, notes, findings):
+# With --curve-targets a target rests on the middle player's curve alone (and the tidy player's
+# three stars); a level where a tuning campaign's new player did not win within three tries is
+# mended with more countdown and patience, never with a lower target. A mend stays once made, so
+# mends only grow; a target moves halfway to the population's figure, and stays while the figure
+# is within the dead band of it, so the noise of ten campaigns does not move it.
+DEAD_BAND = 0.08
+COUNTDOWN_MEND, PATIENCE_MEND, MOST_MENDS = 10, 5, 4
+
+
+def mends_of(entry, level):
+    """Mends the level was measured with: its countdown over the one the tables give it."""
+    return max(0, round((entry["time"] - level["Time"]) / COUNTDOWN_MEND))
+
+
+def new_players_short(entry):
+    """Whether a new player's campaign did not win within three tries at the target measured."""
+    target = entry.get("target")
+    return target is not None and any(not any(c >= target for c in tries[:3])
+                                      for tries in entry.get("new", []))
+
+
+def mend(level, mends):
+    level["Time"] += COUNTDOWN_MEND * mends
+    level["Customer Time"] += PATIENCE_MEND * mends
+
+
+def curve_target(findings, table, n, level, first_try):
+    """The target of a level on the middle player's curve, after the mends its new players
+    need; None when the level's guests were never measured."""
+    entry = findings.get("restaurants", {}).get(str(table), {}).get(str(n))
+    if not entry or entry.get("customers") != level["Customers"]:
+        return None
+    mends = mends_of(entry, level)
+    mend(level, mends)
+    if (entry.get("time"), entry.get("patience")) != (level["Time"], level["Customer Time"]):
+        return None
+    middle = [a[0] for a in entry.get("middle", []) if a]
+    tidy = [a[0] for a in entry.get("tidy", []) if a]
+    if not middle:
+        return None
+    curve = quantile(middle, 1 - first_try / 100)
+    caps = {"curve": curve}
+    if tidy and n > ALWAYS_THREE_STARS[table]:
+        caps["tidy"] = min(tidy) * TIDY_MARGIN - THREE_STAR_GAP
+    bound = min(caps, key=caps.get)
+    measured_with = entry.get("target")
+    if measured_with is None:
+        value = caps[bound]
+    elif abs(caps[bound] - measured_with) <= DEAD_BAND * measured_with:
+        value = measured_with   # as it stands: rounding it again could move it a step
+    else:
+        value = (caps[bound] + measured_with) / 2
+    if new_players_short(entry) and mends < MOST_MENDS:
+        mend(level, 1)
+        bound += ", mended"
+    new = [a[0] for a in entry.get("new", []) if a] or [0]
+    return {"target": value if value == measured_with else round_target(value),
+            "cap": round(caps[bound.split(",")[0]]), "bound": bound,
+            "curve": round(curve), "new_least": min(new), "middle_p20": round(quantile(middle, 0.2))}
+
+
+def apply_findings(table, levels, notes, findings, on_curve=False):
     """Sets each measured level's target from what the population reached, up or down; a level
     that would then look like the one before gets five more seconds rather than another target."""
     curve = designed_first_try(table)
@@ -568,10 +629,13 @@ def apply_findings(table, levels, notes, findings):
         note["first_try"] = curve[n - 1]
         if n in TUTORIALS:
             continue
-        found = population_target(findings, table, n, level, curve[n - 1])
+        if on_curve:
+            found = curve_target(findings, table, n, level, curve[n - 1])
+        else:
+            found = population_target(findings, table, n, level, curve[n - 1])
         if found:
             found["model"] = level["Coins"]
-            if (table, n) in PINNED_TARGETS:
+            if (table, n) in PINNED_TARGETS and not on_curve:
                 found["target"], found["bound"] = PINNED_TARGETS[(table, n)], "pinned"
             level["Coins"] = min(found["target"], note["no_tip"])
             note["found"] = found
@@ -584,6 +648,7 @@ def apply_findings(table, levels, notes, findings):
                 (level["Time"], level["Coins"], len(level["Customers"])):
             level["Coins"] = max(1, level["Coins"] - (1 if level["Coins"] < 50 else 5))
         note["time"], note["target"] = level["Time"], level["Coins"]
+        note["patience"] = level["Customer Time"]
 
 
 def level_file_digest(path):
@@ -780,7 +845,7 @@ def main():
     findings = read_findings(root / "data" / "balance-findings.json", root / "data" / "JasonTesting.json")
     for t in MENU:
         levels, notes = build_restaurant(t)
-        apply_findings(t, levels, notes, findings)
+        apply_findings(t, levels, notes, findings, on_curve="--curve-targets" in sys.argv)
         tables.append(levels)
         all_notes[t] = notes
     outputs = {"JasonTesting.json": level_file_text(tables), "level-rules.json": rules_text(),

@@ -51,6 +51,51 @@ class Findings(unittest.TestCase):
             self.assertIsNone(self.target([200, 210], [[190]], [[300]], level=other), changed)
 
 
+class TargetsOnTheCurve(unittest.TestCase):
+    """--curve-targets: the middle player's curve sets the target; new players' misses mend the level."""
+    base = {"Customers": [["T1_A1"], ["T1_B1", "T1_C1"]], "Time": 100, "Customer Time": 70, "Coins": 150}
+
+    def run_level(self, middle, new, mends=0, target=150):
+        measured = dict(self.base, Coins=target)
+        make_levels.mend(measured, mends)
+        findings = {"restaurants": {"1": {"20": entry(measured, middle, new, [[400]])}}}
+        level = dict(self.base)
+        found = make_levels.curve_target(findings, 1, 20, level, 70)
+        return found, level
+
+    def test_targets_settle_in_a_dead_band_and_move_halfway_outside_it(self):
+        # 70 % of middle players win at the first try: the curve's figure is their 30th percentile.
+        cases = [  # middle first tries, target measured with, expected target
+            ([150, 152, 156, 160, 170], 150, 150),        # figure 153.6: within the band, stays
+            ([140, 141, 142, 143, 144], 150, 150),        # 141.2: 6 % under, stays
+            ([200, 210, 220, 230, 240], 150, 180),        # 212: halfway up
+            ([100, 101, 102, 103, 104], 150, 125),        # 101.2: halfway down
+        ]
+        for middle, measured_with, expected in cases:
+            found, _ = self.run_level(middle, [[999]], target=measured_with)
+            self.assertEqual(found["target"], expected, middle)
+
+    def test_a_level_its_new_players_miss_is_mended_not_cut(self):
+        middle = [200, 210, 220, 230, 240]
+        cases = [  # new players' tries, mends measured with, mends after, bound
+            ([[210], [190, 230]], 0, 0, "curve"),            # every new player won within three
+            ([[210], [100, 120, 140, 230]], 0, 1, "curve, mended"),   # one needed a fourth try
+            ([[210], [100, 120, 140, 230]], 2, 3, "curve, mended"),   # mends only grow
+            ([[210], [100, 120, 140]], make_levels.MOST_MENDS, make_levels.MOST_MENDS, "curve"),
+        ]
+        for new, before, after, bound in cases:
+            found, level = self.run_level(middle, new, mends=before, target=200)
+            self.assertEqual(level["Time"], self.base["Time"] + make_levels.COUNTDOWN_MEND * after, new)
+            self.assertEqual(level["Customer Time"], self.base["Customer Time"] + make_levels.PATIENCE_MEND * after)
+            self.assertEqual(found["bound"], bound)
+            # The target stays on the curve (212, within the band of 200), however the new players did.
+            self.assertEqual(found["target"], 200)
+
+    def test_other_guests_are_not_read(self):
+        findings = {"restaurants": {"1": {"20": entry(dict(self.base, Customers=[["T1_A1"]]), [200], [[1]], [[1]])}}}
+        self.assertIsNone(make_levels.curve_target(findings, 1, 20, dict(self.base), 70))
+
+
 class FindingsOfAnotherLevelFile(unittest.TestCase):
     def test_are_refused_with_both_digests_named(self):
         with tempfile.TemporaryDirectory() as tmp:
