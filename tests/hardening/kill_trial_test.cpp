@@ -188,14 +188,19 @@ TEST(KillTrial, AKillAtAnyMomentOfASpinNeverLeavesAWaitWithoutItsPrize) {
             << "a session left alone claims its prize";
     }
     std::mt19937 random(20270102);
-    const int trials = 16;
+    // Each kill falls in its own sixteenth of the window, so the short stretch in which a prize
+    // is kept is met however the machine's load stretches a session; a loaded machine that still
+    // misses it gets more rounds before the count below is judged.
+    const int strata = 16, mostTrials = 48;
     int kept = 0, paid = 0;
-    for (int trial = 0; trial < trials; ++trial) {
+    for (int trial = 0; trial < mostTrials && (trial < strata || kept == 0); ++trial) {
         const fs::path store = dir / ("spin" + std::to_string(trial) + ".db");
         {
             Game game(COUNTER_RUSH_DATA_DIR, store, onTheMap);
             ASSERT_GT(game.pid, 0);
-            const auto killAfter = std::chrono::microseconds(random() % window.count());
+            const long long slice = window.count() / strata;
+            const auto killAfter =
+                std::chrono::microseconds(slice * (trial % strata) + random() % slice);
             std::thread killer([&] {
                 std::this_thread::sleep_for(killAfter);
                 kill(game.pid, SIGKILL);
