@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/DrawList.h"
 #include "engine/Graphics.h"
+#include "engine/SmallView.h"
 #include "level/HudGuide.h"
 #include "level/LeaveLevel.h"
 #include "level/OtherUI.h"
@@ -46,12 +47,21 @@ eng::Text* pill(eng::World& w, GameObject* hud, const char* name, float x, const
     return kit::text(w, "Value", p, {0.25f, 0.02f, 0}, initial, kHudFont, kit::kInk, {2, 0.6f});
 }
 
-// A small white caption on a dark strip under a pill, saying what the pill counts.
+// A small white caption on a dark strip under a pill, saying what the pill counts. On a phone
+// the strip is wider and deeper and the lettering larger, nearly as wide as the pills' pitch.
 eng::Text* caption(eng::World& w, GameObject* hud, const char* name, float x, const char* text) {
-    constexpr Vec2 kCaptionSize{2.0f, 0.34f};
+    constexpr Vec2 kCaptionSize{2.0f, 0.34f}, kSmallViewCaptionSize{2.8f, 0.46f};
+    constexpr float kFont = 0.2f, kSmallViewFont = 0.28f;
     GameObject* c = kit::object(w, name, hud, {x, kHudY - 0.55f, 0});
     kit::image(c, "", kCaptionSize)->color = {0.2f, 0.12f, 0.08f, 0.7f};
-    return kit::text(w, "Text", c, {0, 0.01f, 0}, text, 0.2f, kit::kWhite, kCaptionSize);
+    auto* strip = c->add<eng::SmallViewSize>();
+    strip->size = kSmallViewCaptionSize;
+    strip->shift = {0, -0.06f, 0};
+    eng::Text* t = kit::text(w, "Text", c, {0, 0.01f, 0}, text, kFont, kit::kWhite, kCaptionSize);
+    auto* lettering = t->gameObject()->add<eng::SmallViewSize>();
+    lettering->size = kSmallViewCaptionSize;
+    lettering->fontSize = kSmallViewFont;
+    return t;
 }
 
 // Coins earned against the target, with the stars' marks on it.
