@@ -48,18 +48,21 @@ eng::Text* pill(eng::World& w, GameObject* hud, const char* name, float x, const
 }
 
 // A small white caption on a dark strip under a pill, saying what the pill counts. On a phone
-// the strip is wider and deeper and the lettering larger, nearly as wide as the pills' pitch.
-eng::Text* caption(eng::World& w, GameObject* hud, const char* name, float x, const char* text) {
-    constexpr Vec2 kCaptionSize{2.0f, 0.34f}, kSmallViewCaptionSize{2.8f, 0.46f};
-    constexpr float kFont = 0.2f, kSmallViewFont = 0.28f;
+// the strip is deeper and the lettering larger; `smallViewWidth` is as wide as the caption then
+// needs (the level's strip keeps its width, clear of a guest's order beside it).
+eng::Text* caption(eng::World& w, GameObject* hud, const char* name, float x, const char* text,
+                   float smallViewWidth) {
+    constexpr Vec2 kCaptionSize{2.0f, 0.34f};
+    constexpr float kFont = 0.2f, kSmallViewFont = 0.28f, kSmallViewDepth = 0.46f;
+    const Vec2 smallViewSize{smallViewWidth, kSmallViewDepth};
     GameObject* c = kit::object(w, name, hud, {x, kHudY - 0.55f, 0});
     kit::image(c, "", kCaptionSize)->color = {0.2f, 0.12f, 0.08f, 0.7f};
     auto* strip = c->add<eng::SmallViewSize>();
-    strip->size = kSmallViewCaptionSize;
+    strip->size = smallViewSize;
     strip->shift = {0, -0.06f, 0};
     eng::Text* t = kit::text(w, "Text", c, {0, 0.01f, 0}, text, kFont, kit::kWhite, kCaptionSize);
     auto* lettering = t->gameObject()->add<eng::SmallViewSize>();
-    lettering->size = kSmallViewCaptionSize;
+    lettering->size = smallViewSize;
     lettering->fontSize = kSmallViewFont;
     return t;
 }
@@ -190,9 +193,9 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
     levelUp->clip = "reward";
     guide->levelUpSound = levelUp;
     buildCoinBar(w, hud, guide);
-    guide->levelText = caption(w, hud, "LevelCaption", kTimerX, "Level");
-    caption(w, hud, "CustomersCaption", kCustomersX, "Guests to come");
-    caption(w, hud, "XpCaption", kXpX, "Your level");
+    guide->levelText = caption(w, hud, "LevelCaption", kTimerX, "Level", 2.0f);
+    caption(w, hud, "CustomersCaption", kCustomersX, "Guests to come", 2.8f);
+    caption(w, hud, "XpCaption", kXpX, "Your level", 2.4f);
     // The experience level sits on the star icon.
     other->MainXptxt = kit::text(w, "Level", hud->findPath("XpPill/Icon"), {0, -0.01f, 0}, "0",
                                  0.24f, kit::kWhite, {0.7f, 0.5f});
