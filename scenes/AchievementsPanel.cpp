@@ -5,6 +5,7 @@
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "engine/ScrollView.h"
+#include "engine/SmallView.h"
 #include "engine/Widgets.h"
 #include "rewards/Achievment.h"
 #include "rewards/AchievmentAndMissionManager.h"
@@ -69,14 +70,31 @@ void opensTab(GameObject* button, AchievmentAndMissionManager* manager, int tab)
     };
 }
 
-// A text whose left edge sits at `left`, in a box `width` wide.
+// On a phone the name and the progress figures grow, as far as the card's depth allows. The
+// description keeps its size: the longest ones already fill the width up to the rewards.
+constexpr float kSmallViewNameFont = 0.33f, kSmallViewStatusFont = 0.27f;
+
+void onSmallView(GameObject* o, Vec2 size, float fontSize, float shiftY) {
+    auto* small = o->add<eng::SmallViewSize>();
+    small->size = size;
+    small->fontSize = fontSize;
+    small->shift = {0, shiftY, 0};
+}
+
+// A text whose left edge sits at `left`, in a box `width` wide; on a phone at
+// `smallViewFontSize` when one is given, moved up by `smallViewShiftY`.
 eng::Text* leftText(eng::World& w, const char* name, GameObject* parent, float left, float y,
-                    const std::string& content, float fontSize, eng::Color color, float width) {
+                    const std::string& content, float fontSize, eng::Color color, float width,
+                    float smallViewFontSize = 0, float smallViewShiftY = 0) {
     // A box not much deeper than the line: the rows of a goal stand close, so large text has
     // little room to grow there.
+    constexpr float kBoxPerFont = 1.4f;
     eng::Text* t = kit::text(w, name, parent, {left + width / 2, y, 0}, content, fontSize, color,
-                             {width, fontSize * 1.4f});
+                             {width, fontSize * kBoxPerFont});
     t->align = eng::TextAlign::Left;
+    if (smallViewFontSize > 0)
+        onSmallView(t->gameObject(), {width, smallViewFontSize * kBoxPerFont}, smallViewFontSize,
+                    smallViewShiftY);
     return t;
 }
 
@@ -98,7 +116,8 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     const int tab = static_cast<int>(spec.tab);
     kit::image(kit::object(w, "Icon", row, {-5.3f, 0, 0}), kTabIcons[tab], {0.75f, 0.75f}, 2);
     entry->nameOfAcievmentOrMission =
-        leftText(w, "Name", row, kTextLeft, kNameY, spec.name, 0.3f, kit::kInk, 6.6f);
+        leftText(w, "Name", row, kTextLeft, kNameY, spec.name, 0.3f, kit::kInk, 6.6f,
+                 kSmallViewNameFont);
     entry->discription =
         leftText(w, "Description", row, kTextLeft, kDescriptionY, spec.description, 0.24f, kDetailInk, 6.8f);
 
@@ -110,7 +129,7 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     if (fill->sprite.empty()) fill->color = kDoneGreen;
     entry->filler = fill;
     entry->statusText = leftText(w, "Status", row, kTextLeft + kBarSize.x + 0.2f, kProgressY, "0/0",
-                                 0.24f, kit::kInk, 2.4f);
+                                 0.24f, kit::kInk, 2.4f, kSmallViewStatusFont);
 
     kit::image(kit::object(w, "CoinIcon", row, {kRewardIconX, 0.27f, 0}), "coin", {0.42f, 0.42f},
                2);

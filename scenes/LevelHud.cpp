@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/DrawList.h"
 #include "engine/Graphics.h"
+#include "engine/SmallView.h"
 #include "level/HudGuide.h"
 #include "level/LeaveLevel.h"
 #include "level/OtherUI.h"
@@ -46,12 +47,24 @@ eng::Text* pill(eng::World& w, GameObject* hud, const char* name, float x, const
     return kit::text(w, "Value", p, {0.25f, 0.02f, 0}, initial, kHudFont, kit::kInk, {2, 0.6f});
 }
 
-// A small white caption on a dark strip under a pill, saying what the pill counts.
-eng::Text* caption(eng::World& w, GameObject* hud, const char* name, float x, const char* text) {
+// A small white caption on a dark strip under a pill, saying what the pill counts. On a phone
+// the strip is deeper and the lettering larger; `smallViewWidth` is as wide as the caption then
+// needs (the level's strip keeps its width, clear of a guest's order beside it).
+eng::Text* caption(eng::World& w, GameObject* hud, const char* name, float x, const char* text,
+                   float smallViewWidth) {
     constexpr Vec2 kCaptionSize{2.0f, 0.34f};
+    constexpr float kFont = 0.2f, kSmallViewFont = 0.28f, kSmallViewDepth = 0.46f;
+    const Vec2 smallViewSize{smallViewWidth, kSmallViewDepth};
     GameObject* c = kit::object(w, name, hud, {x, kHudY - 0.55f, 0});
     kit::image(c, "", kCaptionSize)->color = {0.2f, 0.12f, 0.08f, 0.7f};
-    return kit::text(w, "Text", c, {0, 0.01f, 0}, text, 0.2f, kit::kWhite, kCaptionSize);
+    auto* strip = c->add<eng::SmallViewSize>();
+    strip->size = smallViewSize;
+    strip->shift = {0, -0.06f, 0};
+    eng::Text* t = kit::text(w, "Text", c, {0, 0.01f, 0}, text, kFont, kit::kWhite, kCaptionSize);
+    auto* lettering = t->gameObject()->add<eng::SmallViewSize>();
+    lettering->size = smallViewSize;
+    lettering->fontSize = kSmallViewFont;
+    return t;
 }
 
 // Coins earned against the target, with the stars' marks on it.
@@ -180,9 +193,9 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
     levelUp->clip = "reward";
     guide->levelUpSound = levelUp;
     buildCoinBar(w, hud, guide);
-    guide->levelText = caption(w, hud, "LevelCaption", kTimerX, "Level");
-    caption(w, hud, "CustomersCaption", kCustomersX, "Guests to come");
-    caption(w, hud, "XpCaption", kXpX, "Your level");
+    guide->levelText = caption(w, hud, "LevelCaption", kTimerX, "Level", 2.0f);
+    caption(w, hud, "CustomersCaption", kCustomersX, "Guests to come", 2.8f);
+    caption(w, hud, "XpCaption", kXpX, "Your level", 2.4f);
     // The experience level sits on the star icon.
     other->MainXptxt = kit::text(w, "Level", hud->findPath("XpPill/Icon"), {0, -0.01f, 0}, "0",
                                  0.24f, kit::kWhite, {0.7f, 0.5f});

@@ -1,6 +1,7 @@
 // Every text a player meets fits: walked through every screen, panel, prompt, lesson and advert
-// at a phone's 480x320, the reference 1200x800 and a large 2400x1600, each frame drawn by the
-// desktop renderer, whose own placement of the lettering is what is measured. A text must lie
+// at a phone's 480x320 and 844x390, the reference 1200x800 and a large 2400x1600, each frame
+// drawn by the desktop renderer, whose own placement of the lettering is what is measured. The
+// phones' frames are the game's own layout for a small view, built with the camera at their size. A text must lie
 // inside the view and inside the panel or button it belongs to (the nearest picture above it in
 // the scene), and no two texts may cover each other, least of all one text drawn twice.
 #include <SDL.h>
@@ -23,6 +24,7 @@
 #include "engine/Graphics.h"
 #include "engine/ScrollView.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/SmallView.h"
 #include "kitchen/Coffee.h"
 #include "kitchen/CookingItem.h"
 #include "level/Customer.h"
@@ -49,6 +51,7 @@ using kitchentest::kFrame;
 // What one output size makes of a frame: a software renderer drawing into its own surface.
 struct Screen {
     int w, h;
+    bool small;  // the game lays out for a small view at this size
     app::SurfacePtr surface;
     app::RendererPtr renderer;
     std::unique_ptr<app::SdlRenderer> drawer;
@@ -120,8 +123,11 @@ protected:
     void SetUp() override {
         KitchenPlay::SetUp();
         Preferences::set_textSize(largeText() ? 1 : 0);
-        for (auto [w, h] : {std::pair{1200, 800}, {480, 320}, {2400, 1600}}) {
-            Screen s{w, h, nullptr, nullptr, nullptr, app::ViewMapping::letterbox(w, h)};
+        for (auto [w, h] : {std::pair{1200, 800}, {480, 320}, {844, 390}, {2400, 1600}}) {
+            const SDL_Rect view = app::ViewMapping::letterbox(w, h);
+            eng::Camera camera;
+            camera.setScreenSize(float(view.w), float(view.h));
+            Screen s{w, h, eng::smallView(camera), nullptr, nullptr, nullptr, view};
             s.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
             s.renderer.reset(SDL_CreateSoftwareRenderer(s.surface.get()));
             ASSERT_TRUE(s.surface && s.renderer);
@@ -157,11 +163,27 @@ protected:
         step(Setting::kOpenSeconds);
     }
 
-    // Draws the frame as it is now at every size and checks every text on it.
+    // Draws the frame as it is now at every size and checks every text on it. A small view's
+    // frame is the one the game lays out once its camera has that size (a frame still in time).
     void check(const std::string& where) {
+        for (bool small : {false, true}) {
+            if (small) setView(480, 320);
+            checkScreens(where, small);
+            if (small) setView(eng::kReferenceScreenWidth, eng::kReferenceScreenHeight);
+        }
+        ++checked_;
+    }
+    void setView(int w, int h) {
+        const SDL_Rect view = app::ViewMapping::letterbox(w, h);
+        engine_->camera().setScreenSize(float(view.w), float(view.h));
+        engine_->frame(0);
+    }
+
+    void checkScreens(const std::string& where, bool small) {
         const eng::DrawList& list = engine_->drawList();
         std::vector<eng::Text*> texts = world().findAll<eng::Text>(false);
         for (Screen& s : screens_) {
+            if (s.small != small) continue;
             s.drawer->draw(list, s.renderer.get(), s.view);
             const std::string at = where + " at " + std::to_string(s.w) + "x" + std::to_string(s.h);
             const SDL_FRect view{float(s.view.x), float(s.view.y), float(s.view.w), float(s.view.h)};
@@ -206,7 +228,6 @@ protected:
                 shown.push_back({item.text, *ink, layer});
             }
         }
-        ++checked_;
     }
 
     // How much larger than its normal size the text came out.

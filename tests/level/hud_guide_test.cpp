@@ -29,6 +29,45 @@ TEST(HudGuide, NamesTheLevelAndWhatThePillsCount) {
     }
 }
 
+// A phone held sideways shows the view about 390 CSS pixels high, where the desktop's captions
+// would be 11 px letters: there they are laid out larger, and a larger window brings the
+// desktop's layout back. Font pixels are cap height over the font's 0.7 cap per pixel.
+TEST(HudGuide, CaptionsAreReadableOnAPhoneAndTheDesktopKeepsItsLayout) {
+    struct Size {
+        float w, h;
+        bool phone;
+    } sizes[] = {{1200, 800, false}, {585, 390, true}, {540, 360, true}, {750, 500, false},
+                 {1200, 800, false}};
+    for (const char* scene : {"FoodTruck", "Table2New"}) {
+        LevelRun run(scene, 1);
+        for (const Size& size : sizes) {
+            run.engine().camera().setScreenSize(size.w, size.h);
+            run.step(0.1);
+            const float pxPerUnit = size.h / eng::kViewHeight;
+            for (const char* name : {"LevelCaption", "CustomersCaption", "XpCaption"}) {
+                const std::string at = std::string(scene) + " " + name + " at " +
+                                       std::to_string(int(size.w)) + "x" + std::to_string(int(size.h));
+                eng::GameObject* strip = run.world().findPath(std::string("HUD/") + name);
+                ASSERT_NE(strip, nullptr) << at;
+                const auto* text = strip->findPath("Text")->get<eng::Text>();
+                const auto* back = strip->get<eng::Image>();
+                if (size.phone) {
+                    EXPECT_GE(text->fontSize * pxPerUnit / 0.7f, 14) << at;
+                    // The lettering's box is the strip, which stays under its pill.
+                    EXPECT_FLOAT_EQ(text->size.x, back->size.x) << at;
+                    EXPECT_FLOAT_EQ(text->size.y, back->size.y) << at;
+                    EXPECT_LE(strip->position().y + back->size.y / 2, 4.45f - 0.35f) << at;
+                } else {
+                    EXPECT_FLOAT_EQ(text->fontSize, 0.2f) << at;
+                    EXPECT_FLOAT_EQ(back->size.x, 2.0f) << at;
+                    EXPECT_FLOAT_EQ(back->size.y, 0.34f) << at;
+                    EXPECT_FLOAT_EQ(strip->localPosition.y, 4.45f - 0.55f) << at;
+                }
+            }
+        }
+    }
+}
+
 TEST(HudGuide, StarsComeAtTheResultsThresholds) {
     struct Case {
         bool first;
