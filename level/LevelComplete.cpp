@@ -110,6 +110,12 @@ void LevelComplete::levelcompleteFor(bool firstRestaurant) {
         else
             Preferences::t2LevelRattingSetter(CurrentLevel, stars.rating);
     }
+    // The level select's badge says the stars it shows came from a relaxed win: a relaxed win
+    // that raises them sets it, any win with the clock running clears it.
+    TableUIManager* hud = tableUIManager.alive();
+    const bool relaxed = hud && hud->playedRelaxed();
+    if (!relaxed || stored < stars.rating)
+        Preferences::set_relaxedStars(firstRestaurant ? 1 : 2, CurrentLevel, relaxed);
 
     int unlocked = firstRestaurant ? Preferences::Level_Locking() : Preferences::t2Level_Locking();
     if (CurrentLevel >= unlocked && unlocked < totalLevels) {

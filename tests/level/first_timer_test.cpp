@@ -336,6 +336,7 @@ TEST_P(TenthLevel, TheFirstTimerMakingWhatEachBubbleShowsWinsItInRelaxedMode) {
     EXPECT_GE(o.coins, o.target);
     EXPECT_EQ(run.otherUI().timerText->text, OtherUI::kRelaxedClock);
     EXPECT_TRUE(run.result().relaxedBadge->activeSelf());
+    EXPECT_TRUE(Preferences::relaxedStars(restaurant.number, 10)) << "for the level select";
     EXPECT_EQ(player.hudFaults(), "");
 }
 
