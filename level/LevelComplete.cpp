@@ -100,8 +100,14 @@ void LevelComplete::levelcompleteFor(const catalogue::Restaurant& here) {
     eng::GameObject* fill = bar ? bar->child(0) : nullptr;
     if (eng::Image* img = fill ? fill->get<eng::Image>() : nullptr) img->fillAmount = stars.fill;
 
-    if (catalogue::rating(here, CurrentLevel) < stars.rating)
-        catalogue::setRating(here, CurrentLevel, stars.rating);
+    const int stored = catalogue::rating(here, CurrentLevel);
+    if (stored < stars.rating) catalogue::setRating(here, CurrentLevel, stars.rating);
+    // The level select's badge says the stars it shows came from a relaxed win: a relaxed win
+    // that raises them sets it, any win with the clock running clears it.
+    TableUIManager* hud = tableUIManager.alive();
+    const bool relaxed = hud && hud->playedRelaxed();
+    if (!relaxed || stored < stars.rating)
+        Preferences::set_relaxedStars(here.tableNumber, CurrentLevel, relaxed);
 
     int unlocked = catalogue::highestUnlocked(here);
     if (CurrentLevel >= unlocked && unlocked < totalLevels) {

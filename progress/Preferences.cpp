@@ -45,6 +45,26 @@ std::string Preferences::ratingKey(int tableNumber, int LevelNum) {
     return (tableNumber == 2 ? "t2Level_Rating" : "Level_Rating") + std::to_string(LevelNum);
 }
 
+std::string Preferences::relaxedStarsKey(int tableNumber, int LevelNum) {
+    return (tableNumber == 2 ? "t2Level_Relaxed" : "Level_Relaxed") + std::to_string(LevelNum);
+}
+
+bool Preferences::relaxedStars(int tableNumber, int LevelNum) {
+    return eng::engine().store().getInt(relaxedStarsKey(tableNumber, LevelNum), 0) != 0;
+}
+void Preferences::set_relaxedStars(int tableNumber, int LevelNum, bool relaxed) {
+    eng::engine().store().setInt(relaxedStarsKey(tableNumber, LevelNum), relaxed ? 1 : 0);
+}
+
+std::vector<std::string> Preferences::levelKeys(int LevelNum) {
+    std::vector<std::string> keys;
+    for (int table : {1, 2}) {
+        keys.push_back(ratingKey(table, LevelNum));
+        keys.push_back(relaxedStarsKey(table, LevelNum));
+    }
+    return keys;
+}
+
 int Preferences::LevelRattingGetter(int LevelNum) {
     return eng::engine().store().getInt(ratingKey(1, LevelNum), 0);
 }

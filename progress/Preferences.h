@@ -41,6 +41,14 @@ public:
     static int t2LevelRattingGetter(int LevelNum);
     static void t2LevelRattingSetter(int LevelNum, int ValueSet);
     static std::string ratingKey(int tableNumber, int LevelNum);
+    // Whether a level's stored stars were won in relaxed mode, keyed "Level_Relaxed<n>" and
+    // "t2Level_Relaxed<n>": 1 yes, 0 or absent no (a store from before the mode shows no badge).
+    static std::string relaxedStarsKey(int tableNumber, int LevelNum);
+    static bool relaxedStars(int tableNumber, int LevelNum);
+    static void set_relaxedStars(int tableNumber, int LevelNum, bool relaxed);
+    // Every key stored once per level for that level of both restaurants, for code that walks
+    // the whole store.
+    static std::vector<std::string> levelKeys(int LevelNum);
 
     // The spin wheel's clock reading at the start of its wait or its last save, a decimal
     // string; the wait's other keys are ints of the table.

@@ -33,6 +33,9 @@ constexpr float kFirstButtonX = -5.6f;
 constexpr float kButtonY = 0.25f;
 constexpr float kStarsY = -0.98f;
 constexpr Vec2 kStarsSize{1.3f, 0.45f};
+// Left of the stars, short of the gap to the next button.
+constexpr float kRelaxedBadgeSize = 0.4f;
+constexpr float kRelaxedBadgeX = -(kStarsSize.x + kRelaxedBadgeSize) / 2 + 0.08f;
 constexpr Vec2 kBoardSize{3.2f, 2.2f};
 constexpr float kBoardGap = 2.6f;  // from the last button's middle to the board's
 // The row's band on screen: the list's touch area for drags on its background.
@@ -70,7 +73,8 @@ std::vector<float> scrollPoses() {
     return poses;
 }
 
-// Children by position: 0 number, 1 star holder with the star fill as its child, 2 lock. The
+// Children by position: 0 number, 1 star holder with the star fill and the relaxed badge as its
+// children, 2 lock. The
 // click sound comes from the level hand-over itself, so the button has none of its own.
 GameObject* levelButton(eng::World& w, GameObject* row, int level, UpdateUIManager* ui) {
     GameObject* b =
@@ -89,6 +93,9 @@ GameObject* levelButton(eng::World& w, GameObject* row, int level, UpdateUIManag
         kit::image(kit::object(w, "Fill", stars, {}), "level_stars_fill", kStarsSize, 7);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillAmount = 0;  // a level without stars shows none
+    GameObject* relaxed = kit::object(w, "Relaxed", stars, {kRelaxedBadgeX, 0, 0});
+    kit::image(relaxed, "badge_relaxed", {kRelaxedBadgeSize, kRelaxedBadgeSize}, 8);
+    relaxed->setActive(false);
     kit::image(kit::object(w, "Lock", b, {0.5f, 0.5f, 0}), "icon_lock", {0.6f, 0.6f}, 8);
     return b;
 }

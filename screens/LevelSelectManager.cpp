@@ -107,9 +107,11 @@ void LevelSelectManager::Level_LocksChk() {
         int rating = catalogue::rating(row(), i + 1);
         eng::GameObject* stars = bt->child(kStars);
         eng::GameObject* fillObj = stars ? stars->child(0) : nullptr;
-        if (auto* fill = fillObj ? fillObj->get<eng::Image>() : nullptr;
-            fill && rating >= 1 && rating <= 3)
+        const bool rated = rating >= 1 && rating <= 3;
+        if (auto* fill = fillObj ? fillObj->get<eng::Image>() : nullptr; fill && rated)
             fill->fillAmount = kStarFills[rating - 1];
+        if (eng::GameObject* badge = stars ? stars->child(1) : nullptr)
+            badge->setActive(rated && Preferences::relaxedStars(restaurant(), i + 1));
     }
     showPicture(parent->child(static_cast<size_t>(open - 1)), HighlightSp);
 }

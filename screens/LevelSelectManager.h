@@ -19,7 +19,8 @@ class LevelSelectManager : public eng::Component {
     ENG_COMPONENT(LevelSelectManager, eng::Component)
   public:
     // One child per level in level order; each has 0 the number text, 1 the star holder whose
-    // first child is the star image (fill shows the stars), 2 the lock icon.
+    // first child is the star image (fill shows the stars) and second the relaxed badge, 2 the
+    // lock icon.
     eng::Ref<eng::GameObject> LevelBtsParent;
     eng::Ref<eng::GameObject> CommingSoonBoard;
     eng::Ref<eng::GameObject> upgradesBt;  // first restaurant only

@@ -84,10 +84,8 @@ void returningPlayer(eng::Engine& e) {
 std::map<std::string, std::optional<int>> progress(eng::Engine& e) {
     std::vector<std::string> keys{"Good Day!", "Tips Collector", "Cann't Do without Coffee"};
     for (const auto& row : Preferences::intKeys()) keys.push_back(row.key);
-    for (int n = 0; n <= 41; ++n) {
-        keys.push_back(Preferences::ratingKey(1, n));
-        keys.push_back(Preferences::ratingKey(2, n));
-    }
+    for (int n = 0; n <= 41; ++n)
+        for (const std::string& key : Preferences::levelKeys(n)) keys.push_back(key);
     std::map<std::string, std::optional<int>> out;
     for (const auto& k : keys)
         out[k] = e.store().hasKey(k) ? std::optional<int>(e.store().getInt(k, 0)) : std::nullopt;

@@ -1,6 +1,8 @@
 // The end of a level through the real scenes: stars, unlocks, banking, the panels' texts.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "LevelTestKit.h"
 #include "engine/Graphics.h"
 #include "kitchen/Item.h"
@@ -83,6 +85,41 @@ TEST(LevelResult, StarsFollowTheCoinsOverTheTargetAndOnlyEverRise) {
     LevelRun run(winOptions({"Table2New", 12, 40}));
     earnAndWin(run, 40);
     EXPECT_EQ(run.engine().store().getInt("t2Level_Rating12", 0), 3);
+}
+
+// The level select's relaxed badge follows the stars it shows: a relaxed win that raises them
+// sets it, a win with the clock running clears it, and a relaxed win below the stored stars
+// leaves it as it was.
+TEST(LevelResult, TheStoredStarsRememberWhetherTheyWereWonRelaxed) {
+    struct Case {
+        const char* what;
+        Win win;
+        bool relaxed;
+        std::optional<int> storedBadge;  // absent: a store from before relaxed mode
+        int badgeAfter;
+    } cases[] = {
+        {"first win, relaxed", {"Table2New", 7, 40}, true, std::nullopt, 1},
+        {"first win, clock running", {"Table2New", 7, 40}, false, std::nullopt, 0},
+        {"normal replay of a relaxed win", {"Table2New", 7, 0, 3}, false, 1, 0},
+        {"relaxed replay below normal stars", {"Table2New", 7, 0, 2}, true, 0, 0},
+        {"relaxed replay raising normal stars", {"FoodTruck", 7, 40, 1}, true, 0, 1},
+        {"relaxed replay, same stars", {"FoodTruck", 7, 20, 2}, true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        LevelOptions o = winOptions(c.win);
+        o.beforeLoad = [c, stored = o.beforeLoad](eng::Engine& e) {
+            stored(e);
+            Preferences::set_relaxedMode(c.relaxed ? 1 : 0);
+            const int table = c.win.scene == "FoodTruck" ? 1 : 2;
+            if (c.storedBadge) Preferences::set_relaxedStars(table, c.win.level, *c.storedBadge);
+        };
+        LevelRun run(std::move(o));
+        earnAndWin(run, c.win.overTarget);
+        const std::string key = (c.win.scene == "FoodTruck" ? "Level_Relaxed" : "t2Level_Relaxed") +
+                                std::to_string(c.win.level);
+        EXPECT_EQ(run.engine().store().getInt(key, -1), c.badgeAfter) << c.what;
+        EXPECT_EQ(run.result().relaxedBadge->activeSelf(), c.relaxed) << c.what;
+    }
 }
 
 TEST(LevelResult, WinningTheHighestUnlockedLevelUnlocksTheNextUpToTheLast) {

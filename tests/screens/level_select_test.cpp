@@ -133,6 +133,39 @@ TEST(LevelSelectButtons, OpenLevelsShowStarsAndTheHighestIsMarked) {
     }
 }
 
+bool relaxedBadgeShown(eng::GameObject* b) {
+    return b->child(1)->child(1)->activeInHierarchy();
+}
+
+// The small leaf beside a level's stars: only where stars are shown and were won relaxed.
+TEST(LevelSelectButtons, StarsWonRelaxedCarryTheBadge) {
+    struct Case {
+        const Restaurant* where;
+        const char* relaxedKey;
+        int highest;
+        std::vector<int> ratings, relaxed;  // of levels 1, 2, ...; relaxed -1: key absent
+        std::vector<bool> badges;
+    } cases[] = {
+        {&kFirst, "Level_Relaxed", 4, {3, 2, 1}, {1, 0, -1}, {true, false, false, false}},
+        {&kSecond, "t2Level_Relaxed", 3, {0, 2, 3}, {1, 1, 0}, {false, true, false}},
+        // A level past the highest one open shows no stars, nor their badge.
+        {&kFirst, "Level_Relaxed", 1, {3, 3}, {1, 1}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.where->scene) + " highest " + std::to_string(c.highest));
+        Progress progress{{c.where->highestKey, c.highest}};
+        for (size_t i = 0; i < c.ratings.size(); ++i) {
+            progress[c.where->ratingKey + std::to_string(i + 1)] = c.ratings[i];
+            if (c.relaxed[i] >= 0) progress[c.relaxedKey + std::to_string(i + 1)] = c.relaxed[i];
+        }
+        Screens s;
+        s.enter(c.where->scene, progress);
+        for (size_t i = 0; i < c.badges.size(); ++i)
+            EXPECT_EQ(relaxedBadgeShown(levelButton(s, static_cast<int>(i + 1))), c.badges[i])
+                << "level " << i + 1;
+    }
+}
+
 TEST(LevelSelectButtons, ALockedLevelCannotBeStarted) {
     Screens s;
     s.enter(game::kLevelScene);
