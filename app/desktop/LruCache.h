@@ -35,6 +35,10 @@ class LruCache {
         return &it->second->value;
     }
 
+    // Drops entries not used in this frame until one of that cost more would fit, so what is
+    // about to be made does not sit in memory beside what it will push out.
+    void makeRoom(std::size_t cost) { evict(cost); }
+
     Value& insert(const std::string& key, Value value, std::size_t cost) {
         if (auto it = index_.find(key); it != index_.end()) {
             cost_ -= it->second->cost;
@@ -67,8 +71,8 @@ class LruCache {
         std::uint64_t frame;
     };
 
-    void evict() {
-        while (!order_.empty() && (order_.size() > maxEntries_ || cost_ > maxCost_) &&
+    void evict(std::size_t room = 0) {
+        while (!order_.empty() && (order_.size() > maxEntries_ || cost_ + room > maxCost_) &&
                order_.back().frame != frame_) {
             cost_ -= order_.back().cost;
             index_.erase(order_.back().key);

@@ -375,6 +375,7 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
                               bytes + bytesOf(jobs[end]) <= kRoundBytes;
              ++end)
             bytes += bytesOf(jobs[end]);
+        textures_.makeRoom(bytes);
         std::atomic<size_t> next{round};
         auto work = [&, end] {
             for (size_t i; (i = next.fetch_add(1)) < end;)
@@ -429,6 +430,8 @@ SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
         if (!converted) converted.reset(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
     }
     SDL_Surface* pixels = converted ? converted.get() : surface.get();
+    const std::size_t bytes = std::size_t(pixels->w) * pixels->h * 4;
+    textures_.makeRoom(bytes);
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels));
     if (!texture) {
         reportMissing(name, SDL_GetError());
@@ -437,7 +440,6 @@ SDL_Texture* PictureCache::adopt(const std::string& name, SurfacePtr surface) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     if (solid) SDL_SetTextureUserData(texture.get(), &opaqueMark);
-    const std::size_t bytes = std::size_t(pixels->w) * pixels->h * 4;
     converted.reset();
     surface.reset();
     unsettled_.erase(key);

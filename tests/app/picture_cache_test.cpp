@@ -84,6 +84,40 @@ TEST_F(PictureCacheTest, OnlyArtCoveringItsWholeBoxCountsAsOpaque) {
     EXPECT_FALSE(app::PictureCache::opaque(nullptr));
 }
 
+// A screen change: the new screen's art is made only once the old screen's has made room, so
+// the two are never kept side by side; art the frame already draws is never dropped.
+TEST_F(PictureCacheTest, TheNextScreensArtTakesThePlaceOfTheLastOnesInsteadOfJoiningIt) {
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        write(name, "<rect width='64' height='32' fill='#ff8000'/><circle cx='9' cy='9' r='7'/>");
+    const std::string a = "a", b = "b", c = "c", d = "d", e = "e";
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "rasterised ahead of the frame" : "rasterised when drawn");
+        app::PictureCache cache(renderer_.get(), dir_.string());
+        cache.newFrame();
+        ASSERT_NE(cache.get("a", 200, 100), nullptr);
+        ASSERT_NE(cache.get("b", 200, 100), nullptr);
+        const std::size_t screen = cache.textureBytes();
+        cache.setMaxBytes(screen);  // room for one screen
+
+        cache.newFrame();
+        if (prepared) cache.prepare({{&c, 200, 100}, {&d, 200, 100}});
+        SDL_Texture* shownC = cache.get("c", 200, 100);
+        SDL_Texture* shownD = cache.get("d", 200, 100);
+        ASSERT_NE(shownC, nullptr);
+        ASSERT_NE(shownD, nullptr);
+        EXPECT_EQ(cache.textureCount(), 2u);
+        EXPECT_EQ(cache.peakTextureBytes(), screen) << "never more than one screen's art at once";
+
+        // More than the room in one frame: what the frame shows stays, drawn as it was.
+        const std::size_t made = cache.rasterisations();
+        ASSERT_NE(cache.get("e", 200, 100), nullptr);
+        EXPECT_EQ(cache.get("c", 200, 100), shownC);
+        EXPECT_EQ(cache.get("d", 200, 100), shownD);
+        EXPECT_EQ(cache.rasterisations(), made + 1);
+        EXPECT_EQ(cache.textureCount(), 3u);
+    }
+}
+
 }  // namespace
 
 namespace {
