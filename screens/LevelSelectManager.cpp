@@ -7,6 +7,7 @@
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
 #include "catalogue/Restaurants.h"
+#include "progress/Preferences.h"
 #include "screens/LevelUnlocks.h"
 
 namespace {
@@ -111,7 +112,7 @@ void LevelSelectManager::Level_LocksChk() {
         if (auto* fill = fillObj ? fillObj->get<eng::Image>() : nullptr; fill && rated)
             fill->fillAmount = kStarFills[rating - 1];
         if (eng::GameObject* badge = stars ? stars->child(1) : nullptr)
-            badge->setActive(rated && Preferences::relaxedStars(restaurant(), i + 1));
+            badge->setActive(rated && Preferences::relaxedStars(row().tableNumber, i + 1));
     }
     showPicture(parent->child(static_cast<size_t>(open - 1)), HighlightSp);
 }
