@@ -10,7 +10,9 @@
 eng::Ref<AdsManager> AdsManager::instance;
 
 namespace {
-eng::AdsSdk& sdk() { return eng::engine().ads(); }
+eng::AdsSdk& sdk() {
+    return eng::engine().ads();
+}
 }  // namespace
 
 eng::AdRequest AdsManager::CreateAdRequest() {
@@ -49,7 +51,9 @@ void AdsManager::OnDestroy() {
 
 // --- banners ---
 
-void AdsManager::Banner_Top_Smart() { showBanner(eng::BannerSize::Smart, eng::AdPosition::Top); }
+void AdsManager::Banner_Top_Smart() {
+    showBanner(eng::BannerSize::Smart, eng::AdPosition::Top);
+}
 void AdsManager::Banner_Bottom_Smart() {
     showBanner(eng::BannerSize::Smart, eng::AdPosition::Bottom);
 }
@@ -102,36 +106,39 @@ void AdsManager::Load_Interstitial() {
     if (interstitial && interstitial != shown_) sdk().destroy(interstitial);
     eng::Ref<AdsManager> self(this);
     auto heard = std::make_shared<eng::AdId>(0);
-    interstitial = sdk().load(eng::AdFormat::Interstitial, BriskoAds::interstatial_id,
-                              CreateAdRequest(),
-                              [self, heard](eng::AdEvent e, const std::string& detail) {
-                                  if (AdsManager* m = self.alive())
-                                      m->interstitialEvent(*heard, e, detail);
-                              });
+    interstitial =
+        sdk().load(eng::AdFormat::Interstitial, BriskoAds::interstatial_id, CreateAdRequest(),
+                   [self, heard](eng::AdEvent e, const std::string& detail) {
+                       if (AdsManager* m = self.alive()) m->interstitialEvent(*heard, e, detail);
+                   });
     *heard = interstitial;
 }
 
 void AdsManager::interstitialEvent(eng::AdId ad, eng::AdEvent event, const std::string& detail) {
     switch (event) {
-        case eng::AdEvent::Loaded: return HandleOnAdLoaded();
+        case eng::AdEvent::Loaded:
+            return HandleOnAdLoaded();
         case eng::AdEvent::FailedToLoad:
             if (ad == interstitial) HandleOnAdFailedToLoad(detail);
             return;
-        case eng::AdEvent::Opened: return HandleOnAdOpened();
+        case eng::AdEvent::Opened:
+            return HandleOnAdOpened();
         case eng::AdEvent::Closed:
             if (ad == shown_) {
                 sdk().destroy(shown_);
                 shown_ = 0;
             }
             return HandleOnAdClosed();
-        case eng::AdEvent::LeftApplication: return HandleOnAdLeavingApplication();
+        case eng::AdEvent::LeftApplication:
+            return HandleOnAdLeavingApplication();
         case eng::AdEvent::FailedToShow:
             if (ad == shown_) {
                 sdk().destroy(shown_);
                 shown_ = 0;
             }
             return;
-        case eng::AdEvent::Rewarded: return;
+        case eng::AdEvent::Rewarded:
+            return;
     }
 }
 
@@ -157,4 +164,6 @@ void AdsManager::show_interstatial() {
     Load_Interstitial();
 }
 
-void AdsManager::rewardedVideoClosed() { lastRewarded_ = eng::engine().clock().time; }
+void AdsManager::rewardedVideoClosed() {
+    lastRewarded_ = eng::engine().clock().time;
+}

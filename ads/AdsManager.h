@@ -16,12 +16,12 @@
 
 class AdsManager : public eng::Component {
     ENG_COMPONENT(AdsManager, eng::Component)
-public:
+  public:
     static constexpr float kFirstInterstitialDelay = 4;
     static constexpr float kRetryDelay = 15;
 
-    eng::AdId bannerAd = 0;     // the current banner view, 0 when none
-    eng::AdId interstitial = 0; // the current interstitial, 0 before the first load
+    eng::AdId bannerAd = 0;      // the current banner view, 0 when none
+    eng::AdId interstitial = 0;  // the current interstitial, 0 before the first load
     InterstitialCap cap;
     static eng::Ref<AdsManager> instance;
 
@@ -57,11 +57,11 @@ public:
     void HandleOnAdClosed() {}
     void HandleOnAdLeavingApplication() {}
 
-private:
+  private:
     void showBanner(eng::BannerSize size, eng::AdPosition position);
     void interstitialEvent(eng::AdId ad, eng::AdEvent event, const std::string& detail);
 
-    eng::AdId shown_ = 0;  // the interstitial on screen, let go of once it closes
+    eng::AdId shown_ = 0;           // the interstitial on screen, let go of once it closes
     double lastInterstitial_ = -1;  // game times, -1 before the first this run
     double lastRewarded_ = -1;
     eng::CallId retry_ = 0;

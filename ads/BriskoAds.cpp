@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ads/AdsManager.h"
 #include "ads/AdSettings.h"
+#include "ads/AdsManager.h"
 
 std::string BriskoAds::app_id = COUNTER_RUSH_ADS_ANDROID_APP_ID;
 std::string BriskoAds::banner_id = COUNTER_RUSH_ADS_ANDROID_BANNER_ID;
@@ -47,14 +47,30 @@ void BriskoAds::Hide_Banner() {
 void BriskoAds::ShowBanner(BannerPosition pos) {
     AdsManager* ads = AdsManager::instance.alive();
     switch (pos) {
-        case TopSmart: if (ads) ads->Banner_Top_Smart(); return;
-        case BottomSmart: if (ads) ads->Banner_Bottom_Smart(); return;
-        case TopLeft: if (ads) ads->Banner_Top_Left(); return;
-        case TopCcenter: if (ads) ads->Banner_Top_Center(); return;
-        case TopRight: if (ads) ads->Banner_Top_Right(); return;
-        case BottomLeft: if (ads) ads->Banner_Bottom_Left(); return;
-        case BottomRight: if (ads) ads->Banner_Bottom_Right(); return;
-        case BottomCenter: if (ads) ads->Banner_Bottom_Center(); return;
+        case TopSmart:
+            if (ads) ads->Banner_Top_Smart();
+            return;
+        case BottomSmart:
+            if (ads) ads->Banner_Bottom_Smart();
+            return;
+        case TopLeft:
+            if (ads) ads->Banner_Top_Left();
+            return;
+        case TopCcenter:
+            if (ads) ads->Banner_Top_Center();
+            return;
+        case TopRight:
+            if (ads) ads->Banner_Top_Right();
+            return;
+        case BottomLeft:
+            if (ads) ads->Banner_Bottom_Left();
+            return;
+        case BottomRight:
+            if (ads) ads->Banner_Bottom_Right();
+            return;
+        case BottomCenter:
+            if (ads) ads->Banner_Bottom_Center();
+            return;
     }
     std::fprintf(stderr, "Default Banner\n");
 }

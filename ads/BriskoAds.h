@@ -9,7 +9,7 @@
 
 class BriskoAds : public eng::Component {
     ENG_COMPONENT(BriskoAds, eng::Component)
-public:
+  public:
     enum BannerPosition {
         TopSmart = 0,
         BottomSmart = 1,

@@ -6,8 +6,8 @@
 // rule is on by default; 0 or false turns one off.
 struct InterstitialCap {
     bool afterFirstWin = true;
-    float secondsBetween = 120;       // of game time: pauses, adverts and the background stop it
-    float secondsAfterRewarded = 120; // likewise, from the close of a rewarded video
+    float secondsBetween = 120;        // of game time: pauses, adverts and the background stop it
+    float secondsAfterRewarded = 120;  // likewise, from the close of a rewarded video
 
     // Game times of the last interstitial and rewarded video (negative: none yet this run); the
     // run's start counts as the last interstitial's.

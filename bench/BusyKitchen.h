@@ -43,8 +43,8 @@ inline void fillBusyKitchen(eng::Engine& e) {
         e.frame(kBusyFrame);
     };
     step(31);  // three customers waiting, nobody walking
-    for (const char* station : {"BurgerPatty", "BurgerPatty", "BurgerBread", "HotPatty",
-                                "HotPatty", "HotBread", "FriesMaker", "ChickenTray"})
+    for (const char* station : {"BurgerPatty", "BurgerPatty", "BurgerBread", "HotPatty", "HotPatty",
+                                "HotBread", "FriesMaker", "ChickenTray"})
         tap(std::string("Kitchen/") + station);
     step(1.5f);
 }

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <limits>
 
+#include "catalogue/Product_Handler.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/JsonLimits.h"
 #include "engine/Saturating.h"
-#include "catalogue/Product_Handler.h"
 #include "progress/Preferences.h"
 
 namespace {
@@ -38,8 +38,8 @@ bool readInt(const nlohmann::json& level, const char* key, int min, int max, int
                                    it->get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
                              : it->get<std::int64_t>() >= min && it->get<std::int64_t>() <= max;
     if (!inRange) {
-        problem = {key, "the number " + it->dump() + " is outside " + std::to_string(min) +
-                            " to " + std::to_string(max)};
+        problem = {key, "the number " + it->dump() + " is outside " + std::to_string(min) + " to " +
+                            std::to_string(max)};
         return false;
     }
     out = it->get<int>();
@@ -81,8 +81,8 @@ bool readCustomers(const nlohmann::json& level, OrderLists& out, LevelProblem& p
                 return false;
             }
             if (!Product_Handler::onTheMenu(id.get<std::string>())) {
-                problem = {"Customers", "customer " + std::to_string(c + 1) + " orders " + id.dump() +
-                                            ", which is not on the menu"};
+                problem = {"Customers", "customer " + std::to_string(c + 1) + " orders " +
+                                            id.dump() + ", which is not on the menu"};
                 return false;
             }
             orders.push_back(id.get<std::string>());
@@ -103,9 +103,8 @@ bool onCanvas(const eng::GameObject* o) {
 
 void Economy_Handler::fields(eng::FieldIO& io) {
     io("json_data", json_data)("Order_Ids", Order_Ids)("T1LevelTime", T1LevelTime)(
-        "T1CustomerTime", T1CustomerTime)("T1LevelTarget", T1LevelTarget)("XpCoinReward",
-                                                                         XpCoinReward)(
-        "XpGemReward", XpGemReward)("temp_list", temp_list);
+        "T1CustomerTime", T1CustomerTime)("T1LevelTarget", T1LevelTarget)(
+        "XpCoinReward", XpCoinReward)("XpGemReward", XpGemReward)("temp_list", temp_list);
 }
 
 void Economy_Handler::Awake() {
@@ -188,7 +187,8 @@ bool Economy_Handler::CustomerIds_Setter(int tableNumber, int LevelNumber, std::
         return fail();
     // Without guests no coin is earned: only a target of 0 can be met.
     if (customers.empty() && target > 0) {
-        p = {"Customers", "no guests, so the target of " + std::to_string(target) + " coins can never be met"};
+        p = {"Customers",
+             "no guests, so the target of " + std::to_string(target) + " coins can never be met"};
         return fail();
     }
     T1LevelTime = time;

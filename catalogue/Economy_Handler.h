@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/OrderList.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
-#include "catalogue/OrderList.h"
 
 class Economy_Handler : public eng::Component {
     ENG_COMPONENT(Economy_Handler, eng::Component)
-public:
+  public:
     static constexpr const char* kResourceName = "JasonTesting";
 
     nlohmann::json json_data;
@@ -47,6 +47,6 @@ public:
     // Re-reads the resource (start-up does this once).
     void loadResource();
 
-private:
+  private:
     std::string loadProblem_;  // why the resource could not be read at start-up, if it failed
 };

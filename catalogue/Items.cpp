@@ -264,7 +264,9 @@ const std::vector<Item>& rows() {
 
 }  // namespace
 
-std::span<const Item> items() { return rows(); }
+std::span<const Item> items() {
+    return rows();
+}
 
 const Item* findItem(std::string_view className) {
     for (const Item& row : rows())
@@ -274,8 +276,7 @@ const Item* findItem(std::string_view className) {
 
 ItemKeys keysOf(std::string_view className) {
     const Item* item = findItem(className);
-    if (!item)
-        throw std::logic_error("catalogue/Items.cpp has no item " + std::string(className));
+    if (!item) throw std::logic_error("catalogue/Items.cpp has no item " + std::string(className));
     return {item->priceKey, item->xp, item->lockKey, item->levelKey};
 }
 

@@ -31,18 +31,14 @@ void Product_Handler::fields(eng::FieldIO& io) {
         "K1List", K1List)("T2_A1", T2_A1)("T2_A2", T2_A2)("T2_A3", T2_A3)("T2_A4", T2_A4)(
         "T2_B1", T2_B1)("T2_B2", T2_B2)("T2_B3", T2_B3)("T2_B4", T2_B4)("T2_F1", T2_F1)(
         "T2_I1", T2_I1)("T2_J1", T2_J1);
-    io("CoffeeSp", CoffeeSp)("DessertsSp", DessertsSp)("FriesSp", FriesSp)("ChickenSp",
-                                                                           ChickenSp)(
+    io("CoffeeSp", CoffeeSp)("DessertsSp", DessertsSp)("FriesSp", FriesSp)("ChickenSp", ChickenSp)(
         "BBreadFrontSp", BBreadFrontSp)("BPattySp", BPattySp)("BBreadBackSp", BBreadBackSp)(
-        "SaladSp", SaladSp)("CheeseSp", CheeseSp)("HBreadFrontSp", HBreadFrontSp)("HPattySp",
-                                                                                  HPattySp)(
-        "HBreadBackSp", HBreadBackSp)("SauseSp", SauseSp)("MustardSp", MustardSp)("t2FishSp",
-                                                                                  t2FishSp)(
-        "t2BBQSp", t2BBQSp)("t2BBQSauseSp", t2BBQSauseSp)("t2BBQSaladSp", t2BBQSaladSp)(
-        "t2SteakSp", t2SteakSp)("t2SteakSauseSp", t2SteakSauseSp)("t2SteakSaladSp",
-                                                                  t2SteakSaladSp)(
-        "T2JuiceSp", T2JuiceSp)("t2IcecreamSp", t2IcecreamSp)("bbqPlateSp", bbqPlateSp)(
-        "steakPlateSp", steakPlateSp);
+        "SaladSp", SaladSp)("CheeseSp", CheeseSp)("HBreadFrontSp", HBreadFrontSp)(
+        "HPattySp", HPattySp)("HBreadBackSp", HBreadBackSp)("SauseSp", SauseSp)(
+        "MustardSp", MustardSp)("t2FishSp", t2FishSp)("t2BBQSp", t2BBQSp)(
+        "t2BBQSauseSp", t2BBQSauseSp)("t2BBQSaladSp", t2BBQSaladSp)("t2SteakSp", t2SteakSp)(
+        "t2SteakSauseSp", t2SteakSauseSp)("t2SteakSaladSp", t2SteakSaladSp)("T2JuiceSp", T2JuiceSp)(
+        "t2IcecreamSp", t2IcecreamSp)("bbqPlateSp", bbqPlateSp)("steakPlateSp", steakPlateSp);
     io("ItemsSps", ItemsSps);
 }
 
@@ -106,21 +102,21 @@ const std::vector<std::string>& Product_Handler::itemNames(int tableNumber) {
         "Coffee", "Desserts", "Fries",       "Chicken", "BBreadFront", "BPatty", "BBreadBack",
         "Salad",  "Cheese",   "HBreadFront", "HPatty",  "HBreadBack",  "Sause",  "Mustard"};
     static const std::vector<std::string> second{
-        "t2Fish",         "t2BBQ",   "t2BBQSause", "t2BBQSalad", "t2Steak",     "t2SteakSause",
-        "t2SteakSalad",   "T2Juice", "t2IceCream", "t2bbqPlate", "t2steakPlate"};
+        "t2Fish",       "t2BBQ",   "t2BBQSause", "t2BBQSalad", "t2Steak",     "t2SteakSause",
+        "t2SteakSalad", "T2Juice", "t2IceCream", "t2bbqPlate", "t2steakPlate"};
     static const std::vector<std::string> none;
     return tableNumber == 0 ? first : tableNumber == 1 ? second : none;
 }
 
 std::vector<std::string*> Product_Handler::pictureFields(int tableNumber) {
     if (tableNumber == 0)
-        return {&CoffeeSp, &DessertsSp,    &FriesSp,  &ChickenSp,    &BBreadFrontSp,
-                &BPattySp, &BBreadBackSp,  &SaladSp,  &CheeseSp,     &HBreadFrontSp,
-                &HPattySp, &HBreadBackSp,  &SauseSp,  &MustardSp};
+        return {&CoffeeSp, &DessertsSp,   &FriesSp, &ChickenSp, &BBreadFrontSp,
+                &BPattySp, &BBreadBackSp, &SaladSp, &CheeseSp,  &HBreadFrontSp,
+                &HPattySp, &HBreadBackSp, &SauseSp, &MustardSp};
     if (tableNumber == 1)
-        return {&t2FishSp,       &t2BBQSp,   &t2BBQSauseSp, &t2BBQSaladSp, &t2SteakSp,
-                &t2SteakSauseSp, &t2SteakSaladSp, &T2JuiceSp, &t2IcecreamSp, &bbqPlateSp,
-                &steakPlateSp};
+        return {&t2FishSp,     &t2BBQSp,        &t2BBQSauseSp,   &t2BBQSaladSp,
+                &t2SteakSp,    &t2SteakSauseSp, &t2SteakSaladSp, &T2JuiceSp,
+                &t2IcecreamSp, &bbqPlateSp,     &steakPlateSp};
     return {};
 }
 

@@ -8,13 +8,12 @@
 
 class Product_Handler : public eng::Component {
     ENG_COMPONENT(Product_Handler, eng::Component)
-public:
+  public:
     static inline eng::Ref<Product_Handler> instance;
 
     // Item names of each order ID, in the order a bubble draws them.
-    std::vector<std::string> A1List, B1List, C1List, D1List, E1List, F1List, G1List, H1List,
-        I1List, J1List, K1List, T2_A1, T2_A2, T2_A3, T2_A4, T2_B1, T2_B2, T2_B3, T2_B4, T2_F1,
-        T2_I1, T2_J1;
+    std::vector<std::string> A1List, B1List, C1List, D1List, E1List, F1List, G1List, H1List, I1List,
+        J1List, K1List, T2_A1, T2_A2, T2_A3, T2_A4, T2_B1, T2_B2, T2_B3, T2_B4, T2_F1, T2_I1, T2_J1;
 
     // Item pictures; the upgrade screen swaps in the look of the item's upgrade level.
     std::string CoffeeSp, DessertsSp, FriesSp, ChickenSp, BBreadFrontSp, BPattySp, BBreadBackSp,
@@ -64,7 +63,7 @@ public:
     // Whether an order id ("T1_C1") names a dish of either restaurant's menu.
     static bool onTheMenu(const std::string& id);
 
-private:
+  private:
     struct Recipe {
         const char* id;
         std::vector<std::string> Product_Handler::*list;

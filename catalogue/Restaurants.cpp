@@ -16,18 +16,54 @@ constexpr float kServeJumpPower = 1.2f;
 
 const std::vector<Restaurant>& rows() {
     static const std::vector<Restaurant> all{
-        {1, 0, "Food Truck", game::kFoodTruckScene, game::kLevelScene, 2, 1, "Level_Locking",
-         "Level_Rating", "orderServeTut", "bg_foodtruck", "counter", "music_foodtruck",
+        {1,
+         0,
+         "Food Truck",
+         game::kFoodTruckScene,
+         game::kLevelScene,
+         2,
+         1,
+         "Level_Locking",
+         "Level_Rating",
+         "orderServeTut",
+         "bg_foodtruck",
+         "counter",
+         "music_foodtruck",
          Guests::Street,
          5,  // burger with cheese and salad
-         kInitialCustomers, kTutorialLevels, kLevelsPerRestaurant, kBinJumpPower, kServeJumpPower, 0.5f,
-         "bg_levels_t1", WallInk::Dark, 3},
-        {2, 1, "Steakhouse", game::kTable2Scene, game::kT2LevelScene, 6, 5, "t2Level_Locking",
-         "t2Level_Rating", "t2orderServeTut", "bg_table2", "counter_t2", "music_table2",
+         kInitialCustomers,
+         kTutorialLevels,
+         kLevelsPerRestaurant,
+         kBinJumpPower,
+         kServeJumpPower,
+         0.5f,
+         "bg_levels_t1",
+         WallInk::Dark,
+         3},
+        {2,
+         1,
+         "Steakhouse",
+         game::kTable2Scene,
+         game::kT2LevelScene,
+         6,
+         5,
+         "t2Level_Locking",
+         "t2Level_Rating",
+         "t2orderServeTut",
+         "bg_table2",
+         "counter_t2",
+         "music_table2",
          Guests::Steakhouse,
          4,  // steak (or BBQ) with salad and sauce on its plate
-         kInitialCustomers, kTutorialLevels, kLevelsPerRestaurant, kBinJumpPower, kServeJumpPower, 1.1f,
-         "bg_levels_t2", WallInk::Light, 0},
+         kInitialCustomers,
+         kTutorialLevels,
+         kLevelsPerRestaurant,
+         kBinJumpPower,
+         kServeJumpPower,
+         1.1f,
+         "bg_levels_t2",
+         WallInk::Light,
+         0},
     };
     return all;
 }
@@ -41,7 +77,9 @@ const Restaurant* find(Pred pred) {
 
 }  // namespace
 
-std::span<const Restaurant> restaurants() { return rows(); }
+std::span<const Restaurant> restaurants() {
+    return rows();
+}
 
 const Restaurant* restaurantOfScene(std::string_view scene) {
     return find([&](const Restaurant& r) {
@@ -61,9 +99,13 @@ const Restaurant* restaurantByIndex(int index) {
     return find([&](const Restaurant& r) { return r.index == index; });
 }
 
-int highestUnlocked(const Restaurant& r) { return Preferences::getInt(r.levelLockKey); }
+int highestUnlocked(const Restaurant& r) {
+    return Preferences::getInt(r.levelLockKey);
+}
 
-void setHighestUnlocked(const Restaurant& r, int level) { Preferences::setInt(r.levelLockKey, level); }
+void setHighestUnlocked(const Restaurant& r, int level) {
+    Preferences::setInt(r.levelLockKey, level);
+}
 
 std::string ratingKey(const Restaurant& r, int level) {
     return r.ratingKeyPrefix + std::to_string(level);

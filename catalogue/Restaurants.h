@@ -18,7 +18,8 @@ enum class WallInk { Dark, Light };
 inline constexpr int kLevelsPerRestaurant = 40;
 
 struct Restaurant {
-    int tableNumber;  // 1, 2, ...: the level file's, the unlock tables' and the level keys' numbering
+    int tableNumber;  // 1, 2, ...: the level file's, the unlock tables' and the level keys'
+                      // numbering
     int index;        // 0, 1, ...: the upgrade rows', the pictures' and the currency display's
     const char* title;
     // Scenes, and their loading-screen numbers.
@@ -36,8 +37,8 @@ struct Restaurant {
     const char* counter;
     const char* music;
     Guests guests;
-    int largestDish;        // pieces of its largest dish: a bubble slot holds that many
-    int initialCustomers;   // opening wave
+    int largestDish;       // pieces of its largest dish: a bubble slot holds that many
+    int initialCustomers;  // opening wave
     std::vector<int> tutorialLevels;
     int totalLevels;        // levels of this restaurant in the level file
     float binJumpPower;     // height of an item's hop into the dustbin

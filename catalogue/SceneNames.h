@@ -13,8 +13,8 @@ inline constexpr const char* kFoodTruckScene = "FoodTruck";
 inline constexpr const char* kTable2Scene = "Table2New";
 
 // Index = place in the scene list.
-inline constexpr const char* kSceneList[] = {kStartScene, kLoadingScene, kMainScene,
-                                             kLevelScene, kT2LevelScene, kWorldScene,
+inline constexpr const char* kSceneList[] = {kStartScene,     kLoadingScene, kMainScene,
+                                             kLevelScene,     kT2LevelScene, kWorldScene,
                                              kFoodTruckScene, kTable2Scene};
 
 inline constexpr int kStartScenePosition = 0;

@@ -9,10 +9,9 @@
 
 template <class T>
 class SharedList {
-public:
+  public:
     SharedList() : items_(std::make_shared<std::vector<T>>()) {}
-    SharedList(std::initializer_list<T> init)
-        : items_(std::make_shared<std::vector<T>>(init)) {}
+    SharedList(std::initializer_list<T> init) : items_(std::make_shared<std::vector<T>>(init)) {}
     explicit SharedList(std::vector<T> items)
         : items_(std::make_shared<std::vector<T>>(std::move(items))) {}
 
@@ -43,7 +42,7 @@ public:
     // True when both handles hold the very same list.
     bool sameAs(const SharedList& o) const { return items_ == o.items_; }
 
-private:
+  private:
     std::shared_ptr<std::vector<T>> items_;
 };
 

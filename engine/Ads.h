@@ -10,7 +10,15 @@
 namespace eng {
 
 enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial };
-enum class AdEvent { Loaded, FailedToLoad, Opened, Closed, FailedToShow, Rewarded, LeftApplication };
+enum class AdEvent {
+    Loaded,
+    FailedToLoad,
+    Opened,
+    Closed,
+    FailedToShow,
+    Rewarded,
+    LeftApplication
+};
 enum class BannerSize { Smart, Standard };  // full width, or the standard 320 x 50 strip
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
@@ -23,7 +31,7 @@ using AdId = uint64_t;
 using AdListener = std::function<void(AdEvent, const std::string& detail)>;
 
 class AdsSdk {
-public:
+  public:
     virtual ~AdsSdk() = default;
     virtual void initialize(std::function<void()> done) = 0;
     // Creates a full-screen advert for the unit and starts loading it.

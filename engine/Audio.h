@@ -7,7 +7,7 @@ namespace eng {
 
 // Clips are named after their file: data/sounds/<clip>.wav
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // Returns a voice id (>0), or 0 when the clip cannot be played.
     virtual int play(const std::string& clip, bool loop, float volume) = 0;
@@ -21,7 +21,7 @@ public:
 
 // Headless backend: plays nothing, remembers everything it was asked to play.
 class RecordingAudio : public AudioBackend {
-public:
+  public:
     struct Played {
         std::string clip;
         bool loop;
@@ -36,7 +36,7 @@ public:
     const std::vector<Played>& played() const { return played_; }
     void clear() { played_.clear(); }
 
-private:
+  private:
     std::vector<Played> played_;
     std::vector<int> looping_;  // voices still "sounding": only loops last
     bool paused_ = false;

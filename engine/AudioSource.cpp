@@ -20,7 +20,9 @@ void AudioSource::stop() {
     voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return voice_ && engine().audio().isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ && engine().audio().isPlaying(voice_);
+}
 
 void AudioSource::Start() {
     if (playOnAwake) play();

@@ -9,7 +9,7 @@ namespace eng {
 // stays silent; music sources are the looping ones the settings switch as a group.
 class AudioSource : public Component {
     ENG_COMPONENT(AudioSource, Component)
-public:
+  public:
     std::string clip;
     bool loop = false;
     bool music = false;
@@ -31,7 +31,7 @@ public:
         io.readOnly("playing", isPlaying());
     }
 
-private:
+  private:
     int voice_ = 0;
 };
 

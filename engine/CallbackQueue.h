@@ -10,7 +10,7 @@
 namespace eng {
 
 class CallbackQueue {
-public:
+  public:
     // Safe from any thread.
     void post(std::function<void()> fn);
     // Game thread only. Runs what was posted before the call; whatever those callbacks post
@@ -18,7 +18,7 @@ public:
     void drain();
     std::size_t pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> posted_;
 };

@@ -6,7 +6,7 @@
 namespace eng {
 
 class Camera {
-public:
+  public:
     void setScreenSize(float widthPx, float heightPx) {
         if (widthPx > 0 && heightPx > 0) width_ = widthPx, height_ = heightPx;
     }
@@ -20,7 +20,7 @@ public:
         return {(w.x / kViewWidth + 0.5f) * width_, (0.5f - w.y / kViewHeight) * height_};
     }
 
-private:
+  private:
     float width_ = kReferenceScreenWidth;
     float height_ = kReferenceScreenHeight;
 };

@@ -6,7 +6,9 @@ namespace eng {
 
 struct Box {
     float minX, minY, maxX, maxY;
-    bool contains(float x, float y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+    bool contains(float x, float y) const {
+        return x >= minX && x <= maxX && y >= minY && y <= maxY;
+    }
     bool overlaps(const Box& o) const {
         return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
     }
@@ -14,14 +16,16 @@ struct Box {
 
 class BoxCollider : public Component {
     ENG_COMPONENT(BoxCollider, Component)
-public:
+  public:
     BoxCollider() : Component(ComponentRole::Collider) {}
     Vec2 size{1, 1};  // local units, scaled with the object
     Vec2 offset;
     // Overlap areas raise enter/exit with every other enabled collider they touch.
     bool overlapArea = false;
     Box worldBox() const;
-    void fields(FieldIO& io) override { io("size", size)("offset", offset)("overlapArea", overlapArea); }
+    void fields(FieldIO& io) override {
+        io("size", size)("offset", offset)("overlapArea", overlapArea);
+    }
 };
 
 }  // namespace eng

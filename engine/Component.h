@@ -23,7 +23,7 @@ enum class ComponentRole : uint8_t { Behaviour, Graphic, Particles, Collider, Ca
 
 // Behaviour attached to a game object. Hooks run on the game thread only.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
     ComponentRole role() const { return role_; }
@@ -57,10 +57,10 @@ public:
     // The game is closing: the last chance to store what must outlive the run.
     virtual void OnApplicationQuit() {}
 
-protected:
+  protected:
     explicit Component(ComponentRole role) : role_(role) {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class Engine;
@@ -75,10 +75,14 @@ private:
 }  // namespace eng
 
 // Gives a component class its type name, its place in the class tree and its clone.
-#define ENG_COMPONENT(Class, Base)                                              \
-public:                                                                         \
-    const char* typeName() const override { return #Class; }                    \
-    bool isA(std::string_view n) const override { return n == #Class || Base::isA(n); } \
-    std::unique_ptr<eng::Component> clone() const override {                    \
-        return std::make_unique<Class>(*this);                                  \
+#define ENG_COMPONENT(Class, Base)                           \
+  public:                                                    \
+    const char* typeName() const override {                  \
+        return #Class;                                       \
+    }                                                        \
+    bool isA(std::string_view n) const override {            \
+        return n == #Class || Base::isA(n);                  \
+    }                                                        \
+    std::unique_ptr<eng::Component> clone() const override { \
+        return std::make_unique<Class>(*this);               \
     }

@@ -12,7 +12,7 @@ namespace eng {
 enum class KnownAddress { StorePage, MakerPage, PrivacyPolicy };
 
 class DeviceServices {
-public:
+  public:
     virtual ~DeviceServices() = default;
     virtual void open(KnownAddress where) = 0;
     virtual void quit() = 0;
@@ -37,7 +37,7 @@ public:
 
 // Records requests; the clock and reachability are whatever the test sets.
 class FakeDevice : public DeviceServices {
-public:
+  public:
     void open(KnownAddress where) override { opened.push_back(where); }
     void quit() override { quitRequested = true; }
     bool reachable() const override { return online; }
@@ -54,8 +54,10 @@ public:
         return "the test's documents";
     }
     void pickSaveFile(PickedFile done) override {
-        if (keptFile) done(keptFile, {});
-        else done(std::nullopt, "there is no save file yet");
+        if (keptFile)
+            done(keptFile, {});
+        else
+            done(std::nullopt, "there is no save file yet");
     }
 
     std::vector<KnownAddress> opened;

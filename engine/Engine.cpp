@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "engine/Collider.h"
+#include "engine/NoAdNetwork.h"
 #include "engine/Overlaps.h"
 #include "engine/Render.h"
-#include "engine/NoAdNetwork.h"
 
 namespace eng {
 namespace {
@@ -21,7 +21,9 @@ Engine& engine() {
     }
     return *current;
 }
-bool hasEngine() { return current != nullptr; }
+bool hasEngine() {
+    return current != nullptr;
+}
 
 Engine::Engine(EngineConfig config)
     : random_(config.seed),

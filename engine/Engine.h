@@ -28,10 +28,10 @@ class BoxCollider;
 
 struct EngineConfig {
     std::string dataDir = "data";
-    std::unique_ptr<KeyValueStore> store;     // default: in memory
-    std::unique_ptr<AudioBackend> audio;      // default: RecordingAudio
-    std::unique_ptr<DeviceServices> device;   // default: FakeDevice
-    std::unique_ptr<AdsSdk> ads;              // default: no advert network
+    std::unique_ptr<KeyValueStore> store;    // default: in memory
+    std::unique_ptr<AudioBackend> audio;     // default: RecordingAudio
+    std::unique_ptr<DeviceServices> device;  // default: FakeDevice
+    std::unique_ptr<AdsSdk> ads;             // default: no advert network
     uint64_t seed = 1;
     std::string storeNotice;  // set when the store file had to be set aside
     // Told the store's sentence each time saving starts to fail (see KeyValueStore::saveTrouble).
@@ -39,7 +39,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -79,7 +79,7 @@ public:
     // True while a full-screen advert holds game time and sound.
     bool advertHolding() const { return advertHold_; }
 
-private:
+  private:
     void startAndUpdate(float dt);
     void overlaps();
     // The components and colliders of active objects in tree order, gathered again only when
@@ -127,16 +127,26 @@ Engine& engine();
 bool hasEngine();
 
 // Shorthands the game code uses everywhere.
-inline World& world() { return engine().world(); }
-inline float deltaTime() { return engine().clock().deltaTime; }
+inline World& world() {
+    return engine().world();
+}
+inline float deltaTime() {
+    return engine().clock().deltaTime;
+}
 inline CallId after(Object* owner, float seconds, std::function<void()> fn) {
     return engine().scheduler().after(owner, seconds, std::move(fn));
 }
 inline CallId startRoutine(Object* owner, Routine r) {
     return engine().scheduler().start(owner, std::move(r));
 }
-inline Tweens& tweens() { return engine().tweens(); }
-inline void destroy(GameObject* o) { engine().world().destroy(o); }
-inline GameObject* instantiate(GameObject* o) { return engine().world().instantiate(o); }
+inline Tweens& tweens() {
+    return engine().tweens();
+}
+inline void destroy(GameObject* o) {
+    engine().world().destroy(o);
+}
+inline GameObject* instantiate(GameObject* o) {
+    return engine().world().instantiate(o);
+}
 
 }  // namespace eng

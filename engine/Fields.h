@@ -33,7 +33,7 @@ template <class T>
 struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
 
 class FieldIO {
-public:
+  public:
     enum class Mode { Read, Write, Remap };
 
     static FieldIO reader() { return FieldIO(Mode::Read); }
@@ -89,7 +89,7 @@ public:
     bool found() const { return found_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     explicit FieldIO(Mode m) : mode_(m) {}
 
     bool reads(const char* name) const { return target_.empty() || target_ == name; }

@@ -47,8 +47,8 @@ GameObject* GameObject::findPath(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                          : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty()) {
             if (part[0] == '#') {
                 char* end = nullptr;
@@ -255,7 +255,8 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     // Which subtrees are UI is read off the enabled canvases.
-    if (role_ == ComponentRole::Canvas && owner_ && owner_->world()) owner_->world()->structureChanged();
+    if (role_ == ComponentRole::Canvas && owner_ && owner_->world())
+        owner_->world()->structureChanged();
     if (awoken_ && owner_ && owner_->activeInHierarchy()) {
         if (on)
             OnEnable();

@@ -10,7 +10,7 @@ namespace eng {
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject") : name(std::move(name)) {}
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -24,7 +24,9 @@ public:
     // --- hierarchy ---
     GameObject* parent() const { return parent_; }
     size_t childCount() const { return children_.size(); }
-    GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    GameObject* child(size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     GameObject* childNamed(const std::string& n) const;
     // "a/b/#2": names from this object down, #k picks child k.
     GameObject* findPath(const std::string& path) const;
@@ -59,9 +61,9 @@ public:
     // few comparisons up the chain instead of a sine and cosine per ancestor.
     struct WorldTransform {
         float m00 = 1, m01 = 0, m10 = 0, m11 = 1, mz = 1;  // rotation and scale
-        Vec3 t;                                             // translation
-        float rotation = 0;                                 // degrees, summed up the chain
-        Vec3 scale{1, 1, 1};                                // scales multiplied up the chain
+        Vec3 t;                                            // translation
+        float rotation = 0;                                // degrees, summed up the chain
+        Vec3 scale{1, 1, 1};                               // scales multiplied up the chain
         // Made from these; version 0 means never made. Versions are unique across objects.
         Vec3 localPosition, localScale;
         float localRotation = 0;
@@ -120,7 +122,7 @@ public:
     bool dontDestroyOnLoad = false;
     World* world() const { return world_; }
 
-private:
+  private:
     friend class World;
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {

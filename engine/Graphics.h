@@ -9,7 +9,7 @@ namespace eng {
 
 class Graphic : public Component {
     ENG_COMPONENT(Graphic, Component)
-public:
+  public:
     // Which engine picture kind this is, for the draw-list build (subclasses keep their base's).
     enum class Kind : uint8_t { Plain, Sprite, Image, Text };
     Graphic() : Component(ComponentRole::Graphic) {}
@@ -21,19 +21,19 @@ public:
     Vec2 size{1, 1};  // world units at scale 1
     void fields(FieldIO& io) override {
         io("color", color)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("size",
-                                                                                      size);
+                                                                                       size);
     }
 
-protected:
+  protected:
     explicit Graphic(Kind kind) : Component(ComponentRole::Graphic), kind_(kind) {}
 
-private:
+  private:
     Kind kind_ = Kind::Plain;
 };
 
 class SpriteRenderer : public Graphic {
     ENG_COMPONENT(SpriteRenderer, Graphic)
-public:
+  public:
     SpriteRenderer() : Graphic(Kind::Sprite) {}
     std::string sprite;  // picture name; empty draws nothing
     bool flipX = false;
@@ -46,7 +46,7 @@ public:
 // UI picture; an empty sprite draws a plain coloured rectangle.
 class Image : public Graphic {
     ENG_COMPONENT(Image, Graphic)
-public:
+  public:
     Image() : Graphic(Kind::Image) {}
     std::string sprite;
     FillMethod fillMethod = FillMethod::None;
@@ -59,7 +59,7 @@ public:
 
 class Text : public Graphic {
     ENG_COMPONENT(Text, Graphic)
-public:
+  public:
     Text() : Graphic(Kind::Text) {}
     std::string text;
     float fontSize = 0.4f;
@@ -74,7 +74,7 @@ public:
 // Marks a subtree as UI: drawn over the world and hit before it. Higher order draws on top.
 class Canvas : public Component {
     ENG_COMPONENT(Canvas, Component)
-public:
+  public:
     Canvas() : Component(ComponentRole::Canvas) {}
     int order = 0;
     void fields(FieldIO& io) override { io("order", order); }

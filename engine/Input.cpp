@@ -60,7 +60,9 @@ void Input::dispatch(World& world, const Camera& camera) {
                 if (ScrollView* s = ScrollView::enclosing(hitTest(world, camera, e.x, e.y)))
                     s->wheel(e.notches);
                 break;
-            case Type::Back: backThisFrame_ = true; break;
+            case Type::Back:
+                backThisFrame_ = true;
+                break;
             case Type::FunctionKey:
                 if (e.key >= 1 && e.key <= kFunctionKeys) functionKeysThisFrame_[e.key - 1] = true;
                 break;
@@ -68,9 +70,10 @@ void Input::dispatch(World& world, const Camera& camera) {
     }
 }
 
-std::optional<Input::Span> Input::span(const World& world, const Camera& camera, const GameObject& object,
-                                       const Box& area) {
-    const Vec2 middle = camera.worldToScreen({(area.minX + area.maxX) / 2, (area.minY + area.maxY) / 2, 0});
+std::optional<Input::Span> Input::span(const World& world, const Camera& camera,
+                                       const GameObject& object, const Box& area) {
+    const Vec2 middle =
+        camera.worldToScreen({(area.minX + area.maxX) / 2, (area.minY + area.maxY) / 2, 0});
     auto hits = [&](float dx, float dy) {
         return hitTest(world, camera, middle.x + dx, middle.y + dy) == &object;
     };

@@ -24,7 +24,7 @@ class Camera;
 class GameObject;
 
 class Input {
-public:
+  public:
     // The smallest touch area, in screen pixels a side: a fingertip on a phone, whose page
     // gives the game CSS pixels.
     static constexpr float kLeastTouchPx = 44;
@@ -74,10 +74,10 @@ public:
         float across, down;
         bool crowdedAcross, crowdedDown;
     };
-    static std::optional<Span> span(const World& world, const Camera& camera, const GameObject& object,
-                                    const Box& area);
+    static std::optional<Span> span(const World& world, const Camera& camera,
+                                    const GameObject& object, const Box& area);
 
-private:
+  private:
     enum class Type { Press, Move, Release, Wheel, Back, FunctionKey };
     struct Event {
         Type type;

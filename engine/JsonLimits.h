@@ -38,8 +38,11 @@ bool numberFits(const nlohmann::json& v) {
             return v.get<unsigned long long>() <= static_cast<unsigned long long>(L::max());
         if (v.is_number_integer()) {
             const long long n = v.get<long long>();
-            if constexpr (std::is_unsigned_v<T>) return n >= 0 && static_cast<unsigned long long>(n) <= L::max();
-            else return n >= static_cast<long long>(L::min()) && n <= static_cast<long long>(L::max());
+            if constexpr (std::is_unsigned_v<T>)
+                return n >= 0 && static_cast<unsigned long long>(n) <= L::max();
+            else
+                return n >= static_cast<long long>(L::min()) &&
+                       n <= static_cast<long long>(L::max());
         }
         // A fraction is cut toward zero; the whole part must lie inside the range.
         const double d = v.get<double>();
@@ -47,7 +50,8 @@ bool numberFits(const nlohmann::json& v) {
                d < static_cast<double>(L::max()) + 1.0;
     } else if constexpr (std::is_floating_point_v<T>) {
         const double d = v.get<double>();
-        return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+        return std::isfinite(d) &&
+               std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
     } else {
         return true;
     }
@@ -62,7 +66,8 @@ struct IsVector<std::vector<T>> : std::true_type {};
 template <class T>
 T getChecked(const nlohmann::json& v) {
     if constexpr (std::is_arithmetic_v<T>) {
-        if (!numberFits<T>(v)) throw std::out_of_range("the number " + v.dump() + " is out of range");
+        if (!numberFits<T>(v))
+            throw std::out_of_range("the number " + v.dump() + " is out of range");
     } else if constexpr (IsVector<T>::value) {
         if (v.is_array()) {
             T out;

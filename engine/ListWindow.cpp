@@ -36,8 +36,8 @@ void ListWindow::cull() {
         const float halfH = itemSize.y * scale.y / 2 - kSlack;
         const bool inside = at.x - halfW >= box.minX && at.x + halfW <= box.maxX &&
                             at.y - halfH >= box.minY && at.y + halfH <= box.maxY;
-        if (!inside && std::any_of(held.begin(), held.end(),
-                                   [&](GameObject* h) { return within(h, item); }))
+        if (!inside &&
+            std::any_of(held.begin(), held.end(), [&](GameObject* h) { return within(h, item); }))
             continue;
         if (item->activeSelf() != inside) item->setActive(inside);
     }

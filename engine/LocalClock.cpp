@@ -20,7 +20,9 @@ int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
     return era * 146097 + doe - 306;
 }
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
@@ -63,6 +65,8 @@ std::tm localTimeAt(int64_t millis) {
     return t;
 }
 
-int64_t localClockMillis() { return millisSinceYearOne(engine().device().localTime()); }
+int64_t localClockMillis() {
+    return millisSinceYearOne(engine().device().localTime());
+}
 
 }  // namespace eng

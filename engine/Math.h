@@ -16,7 +16,9 @@ struct Vec3 {
 };
 
 // Exact at both ends: a tween's last frame lands on its target value to the bit.
-inline float lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
+inline float lerp(float a, float b, float t) {
+    return a * (1 - t) + b * t;
+}
 inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
 }

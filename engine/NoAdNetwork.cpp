@@ -22,7 +22,9 @@ AdId NoAdNetwork::loadBanner(const std::string& unitId, BannerSize, AdPosition,
     return load(AdFormat::Banner, unitId, request, std::move(listener));
 }
 
-void NoAdNetwork::show(AdId ad) { answerSoon(ad, AdEvent::FailedToShow); }
+void NoAdNetwork::show(AdId ad) {
+    answerSoon(ad, AdEvent::FailedToShow);
+}
 
 void NoAdNetwork::answerSoon(AdId ad, AdEvent event) {
     engine().scheduler().after(nullptr, 0, [this, ad, event] {

@@ -9,7 +9,7 @@
 namespace eng {
 
 class NoAdNetwork final : public AdsSdk {
-public:
+  public:
     void initialize(std::function<void()> done) override;
     AdId load(AdFormat format, const std::string& unitId, const AdRequest& request,
               AdListener listener) override;
@@ -22,7 +22,7 @@ public:
     bool fullScreenShowing() const override { return false; }
     void backKey() override {}
 
-private:
+  private:
     // Tells the advert's listener on the next frame, unless it is destroyed by then.
     void answerSoon(AdId ad, AdEvent event);
 

@@ -18,9 +18,15 @@ Table& table() {
 }
 }  // namespace
 
-Object::Object() { ObjectTable::add(this); }
-Object::Object(const Object&) { ObjectTable::add(this); }
-Object::~Object() { ObjectTable::remove(this); }
+Object::Object() {
+    ObjectTable::add(this);
+}
+Object::Object(const Object&) {
+    ObjectTable::add(this);
+}
+Object::~Object() {
+    ObjectTable::remove(this);
+}
 
 void ObjectTable::add(Object* o) {
     Table& t = table();
@@ -53,14 +59,20 @@ Object* ObjectTable::lookup(uint32_t slot, uint64_t serial) {
     return e.serial == serial ? e.object : nullptr;
 }
 
-uint32_t ObjectTable::liveCount() { return table().live; }
+uint32_t ObjectTable::liveCount() {
+    return table().live;
+}
 
 const char* describe(RefStatus s) {
     switch (s) {
-        case RefStatus::Empty: return "no object was set";
-        case RefStatus::Gone: return "the object has been destroyed";
-        case RefStatus::Destroying: return "the object is being destroyed this frame";
-        case RefStatus::Alive: return "alive";
+        case RefStatus::Empty:
+            return "no object was set";
+        case RefStatus::Gone:
+            return "the object has been destroyed";
+        case RefStatus::Destroying:
+            return "the object is being destroyed this frame";
+        case RefStatus::Alive:
+            return "alive";
     }
     return "?";
 }

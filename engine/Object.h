@@ -10,7 +10,7 @@
 namespace eng {
 
 class Object {
-public:
+  public:
     Object();
     Object(const Object&);  // a copy is a new object with a slot of its own
     Object& operator=(const Object&) { return *this; }
@@ -21,7 +21,7 @@ public:
     // True from destroy() until the end of the frame, when the object is deleted.
     bool destroying() const { return destroying_; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     friend class ObjectTable;
@@ -34,11 +34,11 @@ enum class RefStatus { Empty, Gone, Destroying, Alive };
 
 // The lookup table behind Ref. Slot 0 is never used, so a zero Ref means "none".
 class ObjectTable {
-public:
+  public:
     static Object* lookup(uint32_t slot, uint64_t serial);
     static uint32_t liveCount();
 
-private:
+  private:
     friend class Object;
     static void add(Object* o);
     static void remove(Object* o);
@@ -46,7 +46,7 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {  // NOLINT: implicit on purpose, refs are taken from pointers everywhere
@@ -57,8 +57,8 @@ public:
     }
     // Keeps the identity, so a converted ref of a destroyed target still says "destroyed".
     template <class U>
-        requires(std::is_base_of_v<T, U> || std::is_base_of_v<U, T>)
-    Ref(const Ref<U>& o) : slot_(o.slot_), serial_(o.serial_) {}
+    requires(std::is_base_of_v<T, U> || std::is_base_of_v<U, T>) Ref(const Ref<U>& o)
+        : slot_(o.slot_), serial_(o.serial_) {}
 
     // The target while it exists, destroyed-this-frame included; nullptr afterwards.
     T* get() const {
@@ -84,7 +84,7 @@ public:
     void reset() { slot_ = 0, serial_ = 0; }
     uint64_t serial() const { return serial_; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     uint32_t slot_ = 0;

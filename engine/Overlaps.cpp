@@ -40,7 +40,8 @@ void findOverlaps(const std::vector<BoxCollider*>& colliders,
             BoxCollider* cb = colliders[b.place];
             if (!ca->overlapArea && !cb->overlapArea) continue;
             if (ca->gameObject() == cb->gameObject() || !a.box.overlaps(b.box)) continue;
-            const bool aFirst = ca->overlapArea && (!cb->overlapArea || ca->serial() < cb->serial());
+            const bool aFirst =
+                ca->overlapArea && (!cb->overlapArea || ca->serial() < cb->serial());
             found.push_back(aFirst ? Found{a.place, b.place} : Found{b.place, a.place});
         }
     }

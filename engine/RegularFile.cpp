@@ -35,13 +35,14 @@ bool RegularFile::open(const std::string& path, size_t maxBytes, std::string* pr
         return false;
     };
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC |
-                                   (link == FinalLink::Refuse ? O_NOFOLLOW : 0));
+    fd_ = ::open(path.c_str(),
+                 O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link == FinalLink::Refuse ? O_NOFOLLOW : 0));
     if (fd_ < 0) return fail(errno == ENOENT ? "missing" : std::strerror(errno));
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return fail(std::strerror(errno));
     if (!S_ISREG(st.st_mode))
-        return fail(S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file (a FIFO, socket or device)");
+        return fail(S_ISDIR(st.st_mode) ? "a folder, not a file"
+                                        : "not a regular file (a FIFO, socket or device)");
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         return fail("larger than " + std::to_string(maxBytes) + " bytes");
     size_ = static_cast<size_t>(st.st_size);

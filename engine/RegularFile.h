@@ -19,7 +19,7 @@ enum class FinalLink { Follow, Refuse };
 // An open regular file, for a reader that puts its bytes where they are needed instead of
 // holding the whole file as text first (a screen-sized picture).
 class RegularFile {
-public:
+  public:
     RegularFile() = default;
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&& other) noexcept;
@@ -34,7 +34,7 @@ public:
     // -1 on an error (*problem says which).
     long long read(void* into, size_t n, std::string* problem = nullptr);
 
-private:
+  private:
     int fd_ = -1;
     size_t size_ = 0;
 };

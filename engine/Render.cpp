@@ -62,10 +62,14 @@ const Graphic* firstGraphic(const GameObject* o) {
 // Whether describe() would give the graphic an item.
 bool drawsSomething(const Graphic& g) {
     switch (g.graphicKind()) {
-        case Graphic::Kind::Sprite: return !static_cast<const SpriteRenderer&>(g).sprite.empty();
-        case Graphic::Kind::Image: return true;
-        case Graphic::Kind::Text: return !static_cast<const Text&>(g).text.empty();
-        case Graphic::Kind::Plain: return false;
+        case Graphic::Kind::Sprite:
+            return !static_cast<const SpriteRenderer&>(g).sprite.empty();
+        case Graphic::Kind::Image:
+            return true;
+        case Graphic::Kind::Text:
+            return !static_cast<const Text&>(g).text.empty();
+        case Graphic::Kind::Plain:
+            return false;
     }
     return false;
 }
@@ -98,7 +102,8 @@ bool describe(const Graphic& g, const GameObject& o, DrawItem& d) {
             d.wrap = t.wrap;
             return true;
         }
-        case Graphic::Kind::Plain: return false;
+        case Graphic::Kind::Plain:
+            return false;
     }
     return false;
 }
@@ -153,7 +158,8 @@ void DrawListBuilder::build(const World& world, DrawList& out) {
     const std::string* lastLayer = nullptr;
     int lastIndex = 0;
     auto layerOf = [&](const std::string& name) {
-        if (!lastLayer || *lastLayer != name) lastLayer = &name, lastIndex = world.sortingLayerIndex(name);
+        if (!lastLayer || *lastLayer != name)
+            lastLayer = &name, lastIndex = world.sortingLayerIndex(name);
         return lastIndex;
     };
     for (uint32_t i = 0; i < sources_.size(); ++i) {
@@ -164,8 +170,8 @@ void DrawListBuilder::build(const World& world, DrawList& out) {
         if (s.component->role() == ComponentRole::Graphic) {
             const auto* g = static_cast<const Graphic*>(s.component);
             if (!drawsSomething(*g)) continue;
-            entries_.push_back({ui, ui ? canvasOrder : layerOf(g->sortingLayer),
-                                g->sortingOrder, s.traversal, uint32_t(entries_.size()), i, 0});
+            entries_.push_back({ui, ui ? canvasOrder : layerOf(g->sortingLayer), g->sortingOrder,
+                                s.traversal, uint32_t(entries_.size()), i, 0});
         } else {
             const auto* pb = static_cast<const ParticleBurst*>(s.component);
             const int group = ui ? canvasOrder : layerOf(pb->sortingLayer);
@@ -232,7 +238,8 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
             const Box b = box->worldBox();
             const float growX = std::max(0.0f, leastW - (b.maxX - b.minX)) / 2;
             const float growY = std::max(0.0f, leastH - (b.maxY - b.minY)) / 2;
-            if (!Box{b.minX - growX, b.minY - growY, b.maxX + growX, b.maxY + growY}.contains(w.x, w.y))
+            if (!Box{b.minX - growX, b.minY - growY, b.maxX + growX, b.maxY + growY}.contains(w.x,
+                                                                                              w.y))
                 continue;
             const float dx = std::max({b.minX - w.x, 0.0f, w.x - b.maxX});
             const float dy = std::max({b.minY - w.y, 0.0f, w.y - b.maxY});
@@ -246,7 +253,9 @@ GameObject* Input::hitTest(const World& world, const Camera& camera, float sx, f
         // A touch area sorts with its object's own picture, or its first child's.
         const Graphic* g = firstGraphic(o);
         for (size_t i = 0; i < o->childCount() && !g; ++i) g = firstGraphic(o->child(i));
-        if (g) found.key.layer = world.sortingLayerIndex(g->sortingLayer), found.key.order = g->sortingOrder;
+        if (g)
+            found.key.layer = world.sortingLayerIndex(g->sortingLayer),
+            found.key.order = g->sortingOrder;
         candidates.push_back(found);
     });
     std::sort(candidates.begin(), candidates.end(),

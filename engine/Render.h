@@ -16,7 +16,7 @@ class GameObject;
 // only when the tree changes; the drawing order found last frame is tried first, so a frame
 // like the last costs a check instead of a sort.
 class DrawListBuilder {
-public:
+  public:
     void build(const World& world, DrawList& out);
     // How much larger every text over the world (menus, panels, the HUD) may be drawn, as far as
     // its box has room (DrawItem::grow); the world's own captions keep their size, since they sit
@@ -41,7 +41,7 @@ public:
         uint32_t particle;
     };
 
-private:
+  private:
     void gather(const World& world);
 
     uint64_t version_ = 0;

@@ -6,7 +6,7 @@
 namespace eng {
 
 class Resources {
-public:
+  public:
     explicit Resources(std::string dataDir) : dataDir_(std::move(dataDir)) {}
     const std::string& dataDir() const { return dataDir_; }
     // Text resource "name" is data/<name>.json or data/<name>.txt; nullopt if it cannot be read,
@@ -17,7 +17,7 @@ public:
     // Lets tests replace a resource without touching the files.
     void overrideText(const std::string& name, std::optional<std::string> content);
 
-private:
+  private:
     std::string dataDir_;
     std::optional<std::pair<std::string, std::optional<std::string>>> override_;
 };

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Routine {
-public:
+  public:
     struct promise_type {
         float wait = 0;
         Routine get_return_object() {
@@ -46,7 +46,7 @@ public:
     }
     float pendingWait() const { return h_ ? h_.promise().wait : 0; }
 
-private:
+  private:
     Handle h_;
 };
 

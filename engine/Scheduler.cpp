@@ -34,7 +34,9 @@ bool Scheduler::pending(CallId id) const {
     return it != entries_.end() && (!it->second.owned || it->second.owner.alive());
 }
 
-void Scheduler::cancel(CallId id) { entries_.erase(id); }
+void Scheduler::cancel(CallId id) {
+    entries_.erase(id);
+}
 
 void Scheduler::cancelAll(const Object* owner) {
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -13,7 +13,7 @@ namespace eng {
 using CallId = uint64_t;
 
 class Scheduler {
-public:
+  public:
     // fn runs once game time has advanced by seconds. Owner may be null (lives forever).
     CallId after(Object* owner, float seconds, std::function<void()> fn);
     // Runs the routine at once up to its first wait, then on game time.
@@ -31,7 +31,7 @@ public:
     // stepping wait for the next frame.
     void step(double now);
 
-private:
+  private:
     struct Entry {
         Ref<Object> owner;
         bool owned = false;

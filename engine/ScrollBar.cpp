@@ -22,15 +22,19 @@ void ScrollBar::place() {
     // horizontal list shows later items as its content moves towards minPosition.
     const float pos = list->position();
     const float through = std::clamp(
-        list->horizontal ? (list->maxPosition - pos) / range : (pos - list->minPosition) / range, 0.0f,
-        1.0f);
+        list->horizontal ? (list->maxPosition - pos) / range : (pos - list->minPosition) / range,
+        0.0f, 1.0f);
     const float travel = length - thumbLength;
     if (auto* im = t->get<Image>()) {
-        if (list->horizontal) im->size.x = thumbLength;
-        else im->size.y = thumbLength;
+        if (list->horizontal)
+            im->size.x = thumbLength;
+        else
+            im->size.y = thumbLength;
     }
-    if (list->horizontal) t->localPosition.x = -travel / 2 + through * travel;
-    else t->localPosition.y = travel / 2 - through * travel;
+    if (list->horizontal)
+        t->localPosition.x = -travel / 2 + through * travel;
+    else
+        t->localPosition.y = travel / 2 - through * travel;
 }
 
 }  // namespace eng

@@ -22,8 +22,8 @@ class ScrollBar : public Component {
     void Update(float) override { place(); }
     void OnEnable() override { place(); }
     void fields(FieldIO& io) override {
-        io("scroll", scroll)("thumb", thumb)("length", length)("viewLength", viewLength)(
-            "minThumb", minThumb);
+        io("scroll", scroll)("thumb", thumb)("length", length)("viewLength", viewLength)("minThumb",
+                                                                                         minThumb);
     }
 };
 

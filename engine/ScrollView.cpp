@@ -13,8 +13,8 @@ constexpr double kFlingWindow = 0.1;
 constexpr float kMaxFlingSpeed = 40;  // world units per second: a frantic flick stays readable
 constexpr float kGlideDecay = 4;      // per second: the glide loses ~98% of its speed in a second
 constexpr float kGlideStopSpeed = 0.05f;
-constexpr float kSnapRate = 12;       // per second: the rest of the way shrinks this fast
-constexpr float kSnapDone = 0.002f;   // local units: close enough to sit exactly on the step
+constexpr float kSnapRate = 12;      // per second: the rest of the way shrinks this fast
+constexpr float kSnapDone = 0.002f;  // local units: close enough to sit exactly on the step
 }  // namespace
 
 ScrollView* ScrollView::enclosing(GameObject* object) {

@@ -13,10 +13,10 @@ namespace eng {
 
 class ScrollView : public Component {
     ENG_COMPONENT(ScrollView, Component)
-public:
-    Ref<GameObject> content;      // moved along the axis, in its parent's local units
-    bool horizontal = true;       // false: scrolls along y
-    float minPosition = 0;        // bounds of the content's local position on the axis
+  public:
+    Ref<GameObject> content;  // moved along the axis, in its parent's local units
+    bool horizontal = true;   // false: scrolls along y
+    float minPosition = 0;    // bounds of the content's local position on the axis
     float maxPosition = 0;
     float wheelStep = 1.0f;       // world units per wheel notch
     float dragThreshold = 0.15f;  // world units a press travels before it scrolls
@@ -52,7 +52,7 @@ public:
     void OnDisable() override;  // a drag whose release it will never hear ends here
     void fields(FieldIO& io) override;
 
-private:
+  private:
     struct Sample {
         double time;  // real seconds: the pointer moves in real time, even with the game paused
         float axis;   // world units

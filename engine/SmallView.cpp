@@ -7,12 +7,18 @@
 
 namespace eng {
 
-bool smallView(const Camera& camera) { return camera.screenHeight() < kSmallViewPx; }
+bool smallView(const Camera& camera) {
+    return camera.screenHeight() < kSmallViewPx;
+}
 
-void SmallViewSize::Start() { apply(smallView(engine().camera())); }
+void SmallViewSize::Start() {
+    apply(smallView(engine().camera()));
+}
 
 // Every frame, paused or not: a window resized or a phone turned changes the view at any time.
-void SmallViewSize::Update(float) { apply(smallView(engine().camera())); }
+void SmallViewSize::Update(float) {
+    apply(smallView(engine().camera()));
+}
 
 void SmallViewSize::apply(bool small) {
     GameObject* o = gameObject();

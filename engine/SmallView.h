@@ -13,7 +13,7 @@ bool smallView(const Camera& camera);
 
 class SmallViewSize : public Component {
     ENG_COMPONENT(SmallViewSize, Component)
-public:
+  public:
     // The graphic's size and the text's font size in a small view; a zero keeps the normal one.
     Vec2 size{0, 0};
     float fontSize = 0;
@@ -23,7 +23,7 @@ public:
     void Start() override;
     void Update(float) override;
 
-private:
+  private:
     void apply(bool small);
     bool captured_ = false;
     bool small_ = false;

@@ -32,7 +32,9 @@ class Statics {
         if constexpr (std::is_enum_v<T>) {
             add(
                 name, [&variable] { return nlohmann::json(static_cast<int>(variable)); },
-                [&variable](const nlohmann::json& v) { variable = static_cast<T>(getChecked<int>(v)); });
+                [&variable](const nlohmann::json& v) {
+                    variable = static_cast<T>(getChecked<int>(v));
+                });
         } else {
             add(
                 name, [&variable] { return nlohmann::json(variable); },

@@ -12,7 +12,7 @@ namespace eng {
 using StoreValue = std::variant<int, float, std::string>;
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     // A key holds one type; reading it as another type gives the default.
     virtual int getInt(const std::string& key, int def = 0) const = 0;

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-void TapGuard::OnEnable() { shownAt_ = engine().clock().realTime; }
+void TapGuard::OnEnable() {
+    shownAt_ = engine().clock().realTime;
+}
 
 bool TapGuard::holding() const {
     return isActiveAndEnabled() && engine().clock().realTime - shownAt_ < seconds;

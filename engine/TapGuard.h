@@ -11,7 +11,7 @@ class GameObject;
 
 class TapGuard : public Component {
     ENG_COMPONENT(TapGuard, Component)
-public:
+  public:
     float seconds = 0.4f;
 
     void OnEnable() override;
@@ -20,7 +20,7 @@ public:
     // Some guard on the object or above it still holds presses off.
     static bool holdsOff(const GameObject* hit);
 
-private:
+  private:
     double shownAt_ = 0;
 };
 

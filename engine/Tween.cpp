@@ -25,18 +25,25 @@ float outBounce(float t) {
 
 float evaluateEase(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::OutBounce: return outBounce(t);
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InQuad: return t * t;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::OutBounce:
+            return outBounce(t);
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             float u = t - 1;
             return 1 + c3 * u * u * u + c1 * u * u;
         }
-        case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1) / 2;
-        case Ease::Curve: return t;  // evaluated by the tween's own curve
+        case Ease::InOutSine:
+            return -(std::cos(3.14159265f * t) - 1) / 2;
+        case Ease::Curve:
+            return t;  // evaluated by the tween's own curve
     }
     return t;
 }
@@ -78,13 +85,26 @@ void Tween::capture() {
     Object* t = target_.get();
     switch (kind_) {
         case Kind::Move:
-        case Kind::Jump: from_ = static_cast<GameObject*>(t)->position(); break;
-        case Kind::LocalMove: from_ = static_cast<GameObject*>(t)->localPosition; break;
-        case Kind::Scale: from_ = static_cast<GameObject*>(t)->localScale; break;
-        case Kind::Rotate: fromF_ = static_cast<GameObject*>(t)->localRotation; break;
-        case Kind::Fill: fromF_ = static_cast<Image*>(t)->fillAmount; break;
-        case Kind::Fade: fromF_ = static_cast<Graphic*>(t)->color.a; break;
-        default: break;
+        case Kind::Jump:
+            from_ = static_cast<GameObject*>(t)->position();
+            break;
+        case Kind::LocalMove:
+            from_ = static_cast<GameObject*>(t)->localPosition;
+            break;
+        case Kind::Scale:
+            from_ = static_cast<GameObject*>(t)->localScale;
+            break;
+        case Kind::Rotate:
+            fromF_ = static_cast<GameObject*>(t)->localRotation;
+            break;
+        case Kind::Fill:
+            fromF_ = static_cast<Image*>(t)->fillAmount;
+            break;
+        case Kind::Fade:
+            fromF_ = static_cast<Graphic*>(t)->color.a;
+            break;
+        default:
+            break;
     }
 }
 
@@ -92,8 +112,12 @@ void Tween::apply(float p) {
     float e = ease_ == Ease::Curve ? curve_.evaluate(p) : evaluateEase(ease_, p);
     Object* t = target_.get();
     switch (kind_) {
-        case Kind::Move: static_cast<GameObject*>(t)->setPosition(lerp(from_, to_, e)); break;
-        case Kind::LocalMove: static_cast<GameObject*>(t)->localPosition = lerp(from_, to_, e); break;
+        case Kind::Move:
+            static_cast<GameObject*>(t)->setPosition(lerp(from_, to_, e));
+            break;
+        case Kind::LocalMove:
+            static_cast<GameObject*>(t)->localPosition = lerp(from_, to_, e);
+            break;
         case Kind::Jump: {
             auto* g = static_cast<GameObject*>(t);
             if (p >= 1) {
@@ -108,11 +132,20 @@ void Tween::apply(float p) {
             g->setPosition(pos);
             break;
         }
-        case Kind::Scale: static_cast<GameObject*>(t)->localScale = lerp(from_, to_, e); break;
-        case Kind::Rotate: static_cast<GameObject*>(t)->localRotation = lerp(fromF_, toF_, e); break;
-        case Kind::Fill: static_cast<Image*>(t)->fillAmount = lerp(fromF_, toF_, e); break;
-        case Kind::Fade: static_cast<Graphic*>(t)->color.a = lerp(fromF_, toF_, e); break;
-        default: break;
+        case Kind::Scale:
+            static_cast<GameObject*>(t)->localScale = lerp(from_, to_, e);
+            break;
+        case Kind::Rotate:
+            static_cast<GameObject*>(t)->localRotation = lerp(fromF_, toF_, e);
+            break;
+        case Kind::Fill:
+            static_cast<Image*>(t)->fillAmount = lerp(fromF_, toF_, e);
+            break;
+        case Kind::Fade:
+            static_cast<Graphic*>(t)->color.a = lerp(fromF_, toF_, e);
+            break;
+        default:
+            break;
     }
 }
 
@@ -252,7 +285,9 @@ Tween& Tweens::fade(Graphic* target, float toAlpha, float duration) {
     return t;
 }
 
-Tween& Tweens::sequence(Object* owner) { return make(Tween::Kind::Sequence, owner, 0); }
+Tween& Tweens::sequence(Object* owner) {
+    return make(Tween::Kind::Sequence, owner, 0);
+}
 
 Tween& Tweens::delayedCall(Object* owner, float seconds, std::function<void()> fn) {
     Tween& t = make(Tween::Kind::Interval, owner, seconds);

@@ -30,18 +30,42 @@ struct EaseCurve {
 using TweenId = uint64_t;
 
 class Tween {
-public:
-    enum class Kind { Move, LocalMove, Jump, Scale, Fill, Fade, Rotate, Interval, Callback, Sequence };
+  public:
+    enum class Kind {
+        Move,
+        LocalMove,
+        Jump,
+        Scale,
+        Fill,
+        Fade,
+        Rotate,
+        Interval,
+        Callback,
+        Sequence
+    };
 
-    Tween& setEase(Ease e) { ease_ = e; return *this; }
-    Tween& setCurve(EaseCurve c) { ease_ = Ease::Curve; curve_ = std::move(c); return *this; }
-    Tween& onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+    Tween& setEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tween& setCurve(EaseCurve c) {
+        ease_ = Ease::Curve;
+        curve_ = std::move(c);
+        return *this;
+    }
+    Tween& onComplete(std::function<void()> fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
     // loops < 0 repeats forever; the completion runs after the last loop.
     Tween& setLoops(int loops, LoopType type = LoopType::Restart) {
         loops_ = loops, loopType_ = type;
         return *this;
     }
-    Tween& setDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& setDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     // Sequence only: steps run one after another.
     Tween& append(Tween& step);
     Tween& appendInterval(float seconds);
@@ -52,7 +76,7 @@ public:
     float duration() const;
     bool finished() const { return finished_; }
 
-private:
+  private:
     friend class Tweens;
     bool targetsObject(const Object* o) const;
     // Targets o, or has a step that does (a sequence).
@@ -91,7 +115,7 @@ private:
 };
 
 class Tweens {
-public:
+  public:
     Tween& move(GameObject* target, Vec3 to, float duration);
     Tween& localMove(GameObject* target, Vec3 to, float duration);
     // A jump of `power` height and `jumps` hops that ends exactly on `to`.
@@ -115,7 +139,7 @@ public:
 
     void step(float dt);
 
-private:
+  private:
     friend class Tween;
     Tween& make(Tween::Kind kind, Object* target, float duration);
     TweenId nextId_ = 1;

@@ -68,7 +68,9 @@ void ParticleBurst::play() {
     for (int i = 0; i < count; ++i) {
         float a = rnd.range(0.0f, 6.2831853f);
         float v = speed * rnd.range(0.5f, 1.0f);
-        particles_.push_back({origin, {std::cos(a) * v, std::sin(a) * v + speed * 0.5f, 0}, 0,
+        particles_.push_back({origin,
+                              {std::cos(a) * v, std::sin(a) * v + speed * 0.5f, 0},
+                              0,
                               rnd.range(-180.0f, 180.0f)});
     }
 }

@@ -18,7 +18,7 @@ class ScrollView;
 // not interactable, and a drag that becomes a scroll never clicks.
 class Button : public Component {
     ENG_COMPONENT(Button, Component)
-public:
+  public:
     std::function<void()> onClick;
     bool interactable = true;
     void OnPointerDown(const PointerEvent& e) override;
@@ -30,7 +30,7 @@ public:
         if (interactable && onClick) onClick();
     }
 
-private:
+  private:
     void popOut();
 
     Vec3 restScale_{1, 1, 1};
@@ -41,7 +41,7 @@ private:
 // Named states, each a list of picture frames; drives the object's SpriteRenderer or Image.
 class Animator : public Component {
     ENG_COMPONENT(Animator, Component)
-public:
+  public:
     struct Clip {
         std::vector<std::string> frames;
         float fps = 8;
@@ -54,14 +54,14 @@ public:
     void Update(float dt) override;
     void fields(FieldIO& io) override { io("state", state)("stateTime", stateTime); }
 
-private:
+  private:
     void show();
 };
 
 // A one-shot burst of small pictures flying out from the object.
 class ParticleBurst : public Component {
     ENG_COMPONENT(ParticleBurst, Component)
-public:
+  public:
     ParticleBurst() : Component(ComponentRole::Particles) {}
     std::string picture;
     int count = 12;
@@ -83,7 +83,7 @@ public:
             "gravity", gravity)("sortingOrder", sortingOrder)("sortingLayer", sortingLayer);
     }
 
-private:
+  private:
     struct Particle {
         Vec3 pos, vel;
         float age = 0;
@@ -96,14 +96,14 @@ private:
 // to keep it in sight); it goes back to its own order when the object hides.
 class CanvasLift : public Component {
     ENG_COMPONENT(CanvasLift, Component)
-public:
+  public:
     Ref<Canvas> canvas;
     int order = 0;
     void OnEnable() override;
     void OnDisable() override;
     void fields(FieldIO& io) override { io("canvas", canvas)("order", order); }
 
-private:
+  private:
     bool lifted_ = false;
     int restOrder_ = 0;
 };

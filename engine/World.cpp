@@ -6,7 +6,9 @@
 
 namespace eng {
 
-World::World() { structureChanged(); }
+World::World() {
+    structureChanged();
+}
 
 void World::structureChanged() {
     static std::atomic<uint64_t> versions{0};
@@ -54,8 +56,8 @@ std::unique_ptr<GameObject> World::detach(GameObject* obj) {
     return nullptr;
 }
 
-void World::cloneInto(const GameObject* src, GameObject* dst,
-                      std::map<const Object*, Object*>& map, std::vector<Component*>& made) {
+void World::cloneInto(const GameObject* src, GameObject* dst, std::map<const Object*, Object*>& map,
+                      std::vector<Component*>& made) {
     map[src] = dst;
     dst->localPosition = src->localPosition;
     dst->localRotation = src->localRotation;
@@ -163,11 +165,10 @@ void World::endFrame() {
             if (!c) continue;
             retire(c);
             auto& list = c->owner_->components_;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [c](const std::unique_ptr<Component>& p) {
-                                          return p.get() == c;
-                                      }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                list.end());
             structureChanged();
         }
     }
@@ -183,7 +184,9 @@ void World::registerScene(const std::string& name, SceneBuilder builder) {
     builders_[name] = std::move(builder);
 }
 
-void World::setSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
+void World::setSceneList(std::vector<std::string> names) {
+    sceneList_ = std::move(names);
+}
 
 bool World::loadScene(const std::string& name) {
     if (!hasScene(name)) {

@@ -12,7 +12,7 @@
 namespace eng {
 
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void(World&)>;
 
     World();
@@ -89,7 +89,7 @@ public:
     uint64_t structureVersion() const { return structureVersion_; }
     void structureChanged();
 
-private:
+  private:
     friend class GameObject;
     template <class Fn>
     static void visitFrom(GameObject* o, Fn& fn, bool includeInactive) {

@@ -19,7 +19,7 @@ eng::Engine& game() {
 }
 
 eng::Engine& startedGame() {
-    static eng::Engine& engine = [] () -> eng::Engine& {
+    static eng::Engine& engine = []() -> eng::Engine& {
         eng::Engine& e = game();
         app::Options options;
         std::string error;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const app::ReplayEntry& entry : replay.entries())
         if (!entry.isMark() &&
-            !app::isReplayableCommand(nlohmann::json::parse(entry.command).value("cmd", std::string())))
+            !app::isReplayableCommand(
+                nlohmann::json::parse(entry.command).value("cmd", std::string())))
             __builtin_trap();  // only input is ever played
     app::CommandPlayback playback(replay, e, COUNTER_RUSH_DATA_DIR);
     for (uint64_t frame = 0; frame < 240; ++frame) {

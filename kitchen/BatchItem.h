@@ -12,7 +12,7 @@ struct BatchItemRow;
 
 class BatchItem : public ReadyToServe {
     ENG_COMPONENT(BatchItem, ReadyToServe)
-public:
+  public:
     std::vector<std::string> chickenUISps;  // the tray's picture by upgrade level
     std::vector<std::string> FishPlateSps;  // a fish copy's picture by upgrade level
 
@@ -23,6 +23,6 @@ public:
     void UpgradeItself() override;
     void OnServingAction() override;
 
-protected:
+  protected:
     const BatchItemRow* row() const;
 };

@@ -16,12 +16,11 @@ catalogue::ItemKeys keepsScenePicture(catalogue::ItemKeys keys) {
 }
 
 const std::array<BatchItemRow, 3> kRows{{
-    {catalogue::keysOf("ChickenUpgrade"), "Chicken",
-     &catalogueSprite<&Product_Handler::ChickenSp>, Look::LockPicture, true},
+    {catalogue::keysOf("ChickenUpgrade"), "Chicken", &catalogueSprite<&Product_Handler::ChickenSp>,
+     Look::LockPicture, true},
     {keepsScenePicture(catalogue::keysOf("FriesUpgrade")), "Fries",
      &catalogueSprite<&Product_Handler::FriesSp>, Look::Unchanged, false},
-    {catalogue::keysOf("T2FishUpgrade"), "T2Fish", nullptr,
-     Look::Hidden, true},
+    {catalogue::keysOf("T2FishUpgrade"), "T2Fish", nullptr, Look::Hidden, true},
 }};
 
 }  // namespace

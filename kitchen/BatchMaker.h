@@ -10,7 +10,7 @@ struct BatchMakerRow;
 
 class BatchMaker : public Maker {
     ENG_COMPONENT(BatchMaker, Maker)
-public:
+  public:
     // The machine's picture by upgrade level; listed under the row's own field name.
     std::vector<std::string> makerSps;
 
@@ -20,7 +20,7 @@ public:
     void MakingStart() override;
     void UpgradeItself() override;
 
-protected:
+  protected:
     const BatchMakerRow* row() const;
     // The hint operation: the machine's tutorial notice, once per player.
     void TutPlay();

@@ -7,7 +7,7 @@
 struct BatchMakerRow : catalogue::ItemKeys {
     const char* className;
     const char* picturesField;  // name of the machine's picture list, by upgrade level
-    const char* hintKey;  // the machine's hint plays while this key is 0
+    const char* hintKey;        // the machine's hint plays while this key is 0
     const char* hintId;
 };
 

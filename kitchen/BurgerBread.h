@@ -3,15 +3,15 @@
 
 class BurgerBread : public PlateAddOn {
     ENG_COMPONENT(BurgerBread, PlateAddOn)
-public:
+  public:
     void fields(eng::FieldIO& io) override {
         PlateAddOn::fields(io);
         io("bBreadBackSp", bBreadBackSp);
     }
 
-protected:
+  protected:
     std::string* secondPartSp() override { return &bBreadBackSp; }
 
-private:
+  private:
     std::string bBreadBackSp;
 };

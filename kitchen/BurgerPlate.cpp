@@ -5,7 +5,9 @@ void BurgerPlate::fields(eng::FieldIO& io) {
     io("SaladPlaced", SaladPlaced)("CheesePlaced", CheesePlaced)("Bbread", Bbread);
 }
 
-bool* BurgerPlate::addOnFlag(int slot) { return slot == 0 ? &SaladPlaced : &CheesePlaced; }
+bool* BurgerPlate::addOnFlag(int slot) {
+    return slot == 0 ? &SaladPlaced : &CheesePlaced;
+}
 
 void BurgerPlate::SetBunTop(float y) {
     eng::GameObject* bread = Bbread.alive();

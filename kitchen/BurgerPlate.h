@@ -3,7 +3,7 @@
 
 class BurgerPlate : public Plate {
     ENG_COMPONENT(BurgerPlate, Plate)
-public:
+  public:
     bool SaladPlaced = false;
     bool CheesePlaced = false;
     eng::Ref<eng::GameObject> Bbread;
@@ -15,11 +15,11 @@ public:
     void SaladPlacement(eng::GameObject* obj) { AddOnPlacement(obj, 0); }
     void CheesePlacement(eng::GameObject* obj) { AddOnPlacement(obj, 1); }
 
-protected:
+  protected:
     bool* addOnFlag(int slot) override;
     void AddOnPlacement(eng::GameObject* obj, int slot) override;
 
-private:
+  private:
     // The top of the bun rises as the burger grows.
     void SetBunTop(float y);
 };

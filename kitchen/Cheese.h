@@ -3,6 +3,6 @@
 
 class Cheese : public PlateAddOn {
     ENG_COMPONENT(Cheese, PlateAddOn)
-public:
+  public:
     void CheeseTutPlay() { HintPlay(); }
 };

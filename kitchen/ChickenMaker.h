@@ -4,6 +4,6 @@
 
 class ChickenMaker : public BatchMaker {
     ENG_COMPONENT(ChickenMaker, BatchMaker)
-public:
+  public:
     void ChickenTutPlay() { TutPlay(); }
 };

@@ -4,11 +4,11 @@
 
 class CoffeeManager : public DrinkManager {
     ENG_COMPONENT(CoffeeManager, DrinkManager)
-public:
+  public:
     float coffeeMakeTime = 7;
 
     void fields(eng::FieldIO& io) override { io("coffeeMakeTime", coffeeMakeTime); }
 
-protected:
+  protected:
     void MachinesShown(const MachineTiming& timing) override;
 };

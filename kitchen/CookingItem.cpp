@@ -1,8 +1,8 @@
 #include "kitchen/CookingItem.h"
 
 #include "engine/Engine.h"
-#include "kitchen/KitchenPicture.h"
 #include "kitchen/CookingItemRow.h"
+#include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
 #include "kitchen/Steamer.h"
 #include "kitchen/Stove.h"
@@ -16,7 +16,9 @@ void CookingItem::fields(eng::FieldIO& io) {
         "cookedsps", cookedsps)("burnsps", burnsps);
 }
 
-const CookingItemRow* CookingItem::row() const { return findCookingItemRow(typeName()); }
+const CookingItemRow* CookingItem::row() const {
+    return findCookingItemRow(typeName());
+}
 
 int CookingItem::upgradeLevel() const {
     const CookingItemRow* r = row();
@@ -38,7 +40,8 @@ void CookingItem::UpgradeItself() {
         auto pick = [level](std::string& into, const std::vector<std::string>& list) {
             if (std::string s = spriteAt(list, level); !s.empty()) into = s;
         };
-        if (std::string s = spriteAt(itemsUISps, level); !s.empty()) kitchenPicture::set(gameObject(), s);
+        if (std::string s = spriteAt(itemsUISps, level); !s.empty())
+            kitchenPicture::set(gameObject(), s);
         pick(uncookSprite, uncooksps);
         pick(cookedSprite, cookedsps);
         pick(burnSprite, burnsps);

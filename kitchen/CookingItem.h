@@ -11,7 +11,7 @@ struct CookingItemRow;
 
 class CookingItem : public Item {
     ENG_COMPONENT(CookingItem, Item)
-public:
+  public:
     bool isCooked = false;
     bool isBurned = false;
     bool isCooking = false;
@@ -37,7 +37,7 @@ public:
     // What the dustbin does with a burnt item: free its stove, then remove it.
     void OnServingAction();
 
-protected:
+  protected:
     const CookingItemRow* row() const;
     int upgradeLevel() const;
     // The delayed hint of a freshly unlocked dispenser.

@@ -14,7 +14,7 @@ struct CookingItemRow : catalogue::ItemKeys {
     const char* releaseKey;  // a release ends the current hint while this key is 1
     const char* hintKey;     // the dispenser's own hint plays while this key is 0
     const char* hintId;
-    bool hintOnUnlock;       // the hint is scheduled 3.5 s after unlocking
+    bool hintOnUnlock;  // the hint is scheduled 3.5 s after unlocking
     // The level whose tutorial opens the touch area; on any other level it opens at start, so a
     // player who never met that lesson can still work.
     int taughtOnLevel;

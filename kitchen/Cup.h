@@ -9,7 +9,7 @@ struct CupRow;
 
 class Cup : public ReadyToServe {
     ENG_COMPONENT(Cup, ReadyToServe)
-public:
+  public:
     static constexpr float kRefillDelay = 0.2f;
 
     void fields(eng::FieldIO& io) override;
@@ -18,9 +18,9 @@ public:
     void OnPointerUp(const eng::PointerEvent& e) override;
     void OnServingAction() override;
 
-protected:
+  protected:
     const CupRow* row() const;
 
-private:
+  private:
     eng::Vec2 defaultPosition;
 };

@@ -10,7 +10,7 @@ class Desserts;
 
 class DessertMaker : public Maker {
     ENG_COMPONENT(DessertMaker, Maker)
-public:
+  public:
     std::vector<eng::Ref<Desserts>> desserts;  // in tray order
     int DessertsCounter = 7;                   // desserts left before a refill
     // The picture of dessert i at upgrade level 0, 1, 2 is entry i of these.
@@ -27,7 +27,7 @@ public:
     void desertServe();
     void DessertTutPlay();
 
-private:
+  private:
     Desserts* dessertAt(int index) const;
     void setClickable(int index, bool on) const;
     int servingIndex = 0;  // the dessert that can be tapped now

@@ -6,12 +6,12 @@
 
 class Desserts : public ReadyToServe {
     ENG_COMPONENT(Desserts, ReadyToServe)
-public:
+  public:
     void fields(eng::FieldIO& io) override;
     // Start-up step: its place on the tray and what a serve pays.
     void Start() override;
     void OnServingAction() override;
 
-private:
+  private:
     eng::Vec2 defaultPosition;
 };

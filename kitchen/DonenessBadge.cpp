@@ -54,11 +54,16 @@ DonenessReading donenessOf(const Steamer& steamer) {
 
 const char* donenessName(Doneness d) {
     switch (d) {
-        case Doneness::Cooking: return "cooking";
-        case Doneness::Done: return "done";
-        case Doneness::NearlyBurnt: return "warning";
-        case Doneness::Burnt: return "burnt";
-        case Doneness::None: break;
+        case Doneness::Cooking:
+            return "cooking";
+        case Doneness::Done:
+            return "done";
+        case Doneness::NearlyBurnt:
+            return "warning";
+        case Doneness::Burnt:
+            return "burnt";
+        case Doneness::None:
+            break;
     }
     return "";
 }
@@ -66,12 +71,16 @@ const char* donenessName(Doneness d) {
 void DonenessBadge::fields(eng::FieldIO& io) {
     io("stove", stove)("maker", maker)("holder", holder)("steamer", steamer)("disc", disc)(
         "fill", fill)("tick", tick)("warning", warning)("cross", cross)("smoke", smoke)("state",
-                                                                                     state);
+                                                                                        state);
 }
 
-void DonenessBadge::Start() { show(read()); }
+void DonenessBadge::Start() {
+    show(read());
+}
 
-void DonenessBadge::Update(float) { show(read()); }
+void DonenessBadge::Update(float) {
+    show(read());
+}
 
 DonenessReading DonenessBadge::read() const {
     if (const Stove* s = stove.get()) return donenessOf(*s);

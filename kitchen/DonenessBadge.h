@@ -30,7 +30,7 @@ const char* donenessName(Doneness d);
 
 class DonenessBadge : public eng::Component {
     ENG_COMPONENT(DonenessBadge, eng::Component)
-public:
+  public:
     // The station watched: exactly one of these is set in the scene.
     eng::Ref<Stove> stove;
     eng::Ref<Maker> maker;
@@ -53,7 +53,7 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-private:
+  private:
     DonenessReading read() const;
     void show(const DonenessReading& r);
 };

@@ -9,13 +9,13 @@ struct MachineTiming;
 
 class DrinkManager : public eng::Component {
     ENG_COMPONENT(DrinkManager, eng::Component)
-public:
+  public:
     static constexpr int kMachines = 3;
 
     void Awake() override { UpgradeCoffee(); }
     void UpgradeCoffee();
 
-protected:
+  protected:
     // The row's machines were shown; the coffee manager hands them their fill time.
     virtual void MachinesShown(const MachineTiming&) {}
     // The juice hint, which no kitchen step calls.

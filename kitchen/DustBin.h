@@ -7,7 +7,7 @@ class ItemRouter;
 
 class DustBin : public eng::Component {
     ENG_COMPONENT(DustBin, eng::Component)
-public:
+  public:
     eng::Ref<ItemRouter> table_Manager;
     int PriceOfItem = 0;
 

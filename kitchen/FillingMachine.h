@@ -15,7 +15,7 @@ struct FillingMachineRow;
 
 class FillingMachine : public Maker {
     ENG_COMPONENT(FillingMachine, Maker)
-public:
+  public:
     std::vector<std::string> upgradeCoffeeSps;  // the drink by picture level
     std::vector<std::string> upgradeCupSps;     // the cup by picture level
 
@@ -28,10 +28,10 @@ public:
     void MakingDone() override;
     void UpgradeItself() override;
 
-protected:
+  protected:
     const FillingMachineRow* row() const;
 
-private:
+  private:
     eng::GameObject* cup() const;
     eng::GameObject* drink() const;
     void showEffect(bool on) const;

@@ -4,7 +4,7 @@
 
 class FriesMaker : public BatchMaker {
     ENG_COMPONENT(FriesMaker, BatchMaker)
-public:
+  public:
     void OnPointerUp(const eng::PointerEvent&) override { MakingStart(); }
     void FriesTutPlay() { TutPlay(); }
 };

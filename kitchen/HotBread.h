@@ -3,16 +3,16 @@
 
 class HotBread : public PlateAddOn {
     ENG_COMPONENT(HotBread, PlateAddOn)
-public:
+  public:
     void fields(eng::FieldIO& io) override {
         PlateAddOn::fields(io);
         io("hBreadBackSp", hBreadBackSp);
     }
     void HbreadTutPlay() { HintPlay(); }
 
-protected:
+  protected:
     std::string* secondPartSp() override { return &hBreadBackSp; }
 
-private:
+  private:
     std::string hBreadBackSp;
 };

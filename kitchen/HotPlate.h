@@ -3,7 +3,7 @@
 
 class HotPlate : public Plate {
     ENG_COMPONENT(HotPlate, Plate)
-public:
+  public:
     bool SauseMustard = false;
 
     void fields(eng::FieldIO& io) override {
@@ -13,6 +13,6 @@ public:
     void SausePlacement(eng::GameObject* obj) { AddOnPlacement(obj, 0); }
     void MustardPlacement(eng::GameObject* obj) { AddOnPlacement(obj, 1); }
 
-protected:
+  protected:
     bool* addOnFlag(int) override { return &SauseMustard; }
 };

@@ -1,9 +1,9 @@
 #include "kitchen/Item.h"
 
 #include "engine/Engine.h"
+#include "kitchen/ItemRouter.h"
 #include "kitchen/Item_Manager.h"
 #include "kitchen/LevelPicture.h"
-#include "kitchen/ItemRouter.h"
 
 void Item::fields(eng::FieldIO& io) {
     TapDrag::fields(io);
@@ -12,9 +12,13 @@ void Item::fields(eng::FieldIO& io) {
         "lockSp", lockSp)("itemsUISps", itemsUISps)("itemUpgradeInPlate", itemUpgradeInPlate);
 }
 
-void Item::OnPointerDown(const eng::PointerEvent& e) { DispenserPress(e); }
+void Item::OnPointerDown(const eng::PointerEvent& e) {
+    DispenserPress(e);
+}
 
-void Item::OnPointerUp(const eng::PointerEvent&) { DispenserRelease(); }
+void Item::OnPointerUp(const eng::PointerEvent&) {
+    DispenserRelease();
+}
 
 void Item::DispenserPress(const eng::PointerEvent& e) {
     if ((IsClickAble || IsDragAble) && IsInstantiable) ObjInstance = eng::instantiate(gameObject());

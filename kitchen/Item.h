@@ -11,7 +11,7 @@ class Item_Manager;
 
 class Item : public TapDrag {
     ENG_COMPONENT(Item, TapDrag)
-public:
+  public:
     eng::Ref<Item_Manager> itemManager;
     std::string itemName;
     int price = 0;
@@ -30,7 +30,7 @@ public:
     void Start() override {}
     virtual void UpgradeItself() {}
 
-protected:
+  protected:
     void DispenserPress(const eng::PointerEvent& e);
     void DispenserRelease();
     // The picture list entry of an upgrade level, or "" past its end.

@@ -28,7 +28,9 @@ void ItemRouter::IteminTrash(eng::GameObject* item) {
     if (item && item->get<OrderServing>()) deliver(ItemKind::Trash, item);
 }
 
-void ItemRouter::sendItemsOnHolders(eng::GameObject* item) { deliver(ItemKind::Made, item); }
+void ItemRouter::sendItemsOnHolders(eng::GameObject* item) {
+    deliver(ItemKind::Made, item);
+}
 
 void ItemRouter::deliver(ItemKind kind, eng::GameObject* item) {
     // A station's take may register another station: walk a copy.

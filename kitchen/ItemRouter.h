@@ -20,7 +20,7 @@ enum class ItemKind {
 };
 
 class ItemRouter : public eng::Component {
-public:
+  public:
     bool isA(std::string_view n) const override { return n == "ItemRouter" || Component::isA(n); }
 
     // Height of an item's hop into the dustbin.
@@ -50,7 +50,7 @@ public:
     virtual void Level4Starting() = 0;
     virtual void t2Level4Starting() = 0;
 
-private:
+  private:
     struct Station {
         ItemKind kind;
         eng::Ref<eng::Component> station;

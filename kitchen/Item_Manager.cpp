@@ -1,8 +1,8 @@
 #include "kitchen/Item_Manager.h"
 
 #include "kitchen/Item.h"
-#include "kitchen/ReadyToServe.h"
 #include "kitchen/ItemRouter.h"
+#include "kitchen/ReadyToServe.h"
 
 void Item_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("item", item)("readyItems", readyItems);

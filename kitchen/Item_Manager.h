@@ -11,7 +11,7 @@ class ReadyToServe;
 
 class Item_Manager : public eng::Component {
     ENG_COMPONENT(Item_Manager, eng::Component)
-public:
+  public:
     eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Item>> item;
     std::vector<eng::Ref<ReadyToServe>> readyItems;

@@ -1,5 +1,7 @@
 #include "kitchen/LockedAnswer.h"
 
+#include <string_view>
+
 #include "catalogue/Items.h"
 #include "catalogue/Restaurants.h"
 #include "engine/Collider.h"
@@ -24,10 +26,8 @@
 #include "kitchen/Steamer.h"
 #include "kitchen/Stove.h"
 #include "kitchen/StoveRow.h"
-#include "progress/Preferences.h"
 #include "progress/Comfort.h"
-
-#include <string_view>
+#include "progress/Preferences.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ bool showsLockedLook(const eng::GameObject* station) {
 std::string openLook(const std::string& sprite) {
     constexpr std::string_view kLocked = "_locked";
     const size_t at = sprite.rfind(kLocked);
-    return at == std::string::npos ? sprite : sprite.substr(0, at) + sprite.substr(at + kLocked.size());
+    return at == std::string::npos ? sprite
+                                   : sprite.substr(0, at) + sprite.substr(at + kLocked.size());
 }
 
 template <class T>
@@ -63,7 +64,9 @@ std::string keyOf(const T* row) {
 
 }  // namespace
 
-void LockedAnswer::fields(eng::FieldIO& io) { io("station", station)("standIn", standIn); }
+void LockedAnswer::fields(eng::FieldIO& io) {
+    io("station", station)("standIn", standIn);
+}
 
 LockedAnswer::State LockedAnswer::state() const {
     const eng::GameObject* s = station.alive();
@@ -71,15 +74,19 @@ LockedAnswer::State LockedAnswer::state() const {
     // A drink machine an upgrade has not bought yet is hidden by its row.
     if (auto* m = s->get<FillingMachine>())
         return {!s->activeInHierarchy(), keyOf(findFillingMachineRow(m->typeName()))};
-    if (auto* i = s->get<PlateAddOn>()) return {i->islocked, keyOf(findPlateAddOnRow(i->typeName()))};
+    if (auto* i = s->get<PlateAddOn>())
+        return {i->islocked, keyOf(findPlateAddOnRow(i->typeName()))};
     if (auto* i = s->get<CookingItem>())
         return {i->islocked, keyOf(findCookingItemRow(i->typeName()))};
     if (auto* p = s->get<Plate>()) return {p->islocked, keyOf(findPlateRow(p->typeName()))};
     if (auto* st = s->get<Stove>()) return {st->islocked, keyOf(findStoveRow(st->typeName()))};
-    if (auto* st = s->get<Steamer>()) return {st->islocked, catalogue::keysOf("SteamerUpgrade").lockKey};
+    if (auto* st = s->get<Steamer>())
+        return {st->islocked, catalogue::keysOf("SteamerUpgrade").lockKey};
     if (auto* t = s->get<BatchItem>()) return {t->islocked, keyOf(findBatchItemRow(t->typeName()))};
-    if (auto* m = s->get<BatchMaker>()) return {m->islocked, keyOf(findBatchMakerRow(m->typeName()))};
-    if (auto* h = s->get<ReadyItemHolder>()) return {h->islocked, keyOf(findHolderRow(h->typeName()))};
+    if (auto* m = s->get<BatchMaker>())
+        return {m->islocked, keyOf(findBatchMakerRow(m->typeName()))};
+    if (auto* h = s->get<ReadyItemHolder>())
+        return {h->islocked, keyOf(findHolderRow(h->typeName()))};
     if (s->get<DessertMaker>()) {
         const char* cake = catalogue::keysOf("CakeUpgrade").lockKey;
         return {Preferences::getInt(cake) != 1, cake};
@@ -125,7 +132,9 @@ bool LockedAnswer::firstOfItsKey(const std::string& lockKey) const {
     return true;
 }
 
-void LockedAnswer::Start() { eng::after(this, kSettleSeconds, [this] { settle(); }); }
+void LockedAnswer::Start() {
+    eng::after(this, kSettleSeconds, [this] { settle(); });
+}
 
 void LockedAnswer::settle() {
     State s = state();
@@ -164,12 +173,16 @@ void LockedAnswer::fade() {
     // A locked look drawn over a shown picture goes; over a hidden one it takes its place.
     for (size_t i = 0; i < s->childCount(); ++i) {
         eng::GameObject* c = s->child(i);
-        if (ownShown && lockedPicture(c)) c->setActive(false);
-        else faint(c);
+        if (ownShown && lockedPicture(c))
+            c->setActive(false);
+        else
+            faint(c);
     }
 }
 
-eng::GameObject* LockedAnswer::note() const { return gameObject()->child(0); }
+eng::GameObject* LockedAnswer::note() const {
+    return gameObject()->child(0);
+}
 
 void LockedAnswer::OnPointerDown(const eng::PointerEvent&) {
     State s = state();
@@ -177,7 +190,8 @@ void LockedAnswer::OnPointerDown(const eng::PointerEvent&) {
     shake();
     eng::GameObject* n = note();
     if (!n) return;
-    if (auto* t = n->child(0) ? n->child(0)->get<eng::Text>() : nullptr) t->text = noteText(s.lockKey);
+    if (auto* t = n->child(0) ? n->child(0)->get<eng::Text>() : nullptr)
+        t->text = noteText(s.lockKey);
     n->setActive(true);
     const int mine = ++shown_;
     eng::after(this, kNoteSeconds, [this, mine] {

@@ -11,7 +11,7 @@
 
 class LockedAnswer : public eng::Component {
     ENG_COMPONENT(LockedAnswer, eng::Component)
-public:
+  public:
     static constexpr float kShakeSeconds = 0.24f;
     static constexpr float kNoteSeconds = 1.6f;
 
@@ -43,7 +43,7 @@ public:
     void OnPointerDown(const eng::PointerEvent&) override;
     eng::GameObject* note() const;
 
-private:
+  private:
     void settle();
     bool firstOfItsKey(const std::string& lockKey) const;
     void fade();

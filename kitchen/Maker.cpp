@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "kitchen/ItemRouter.h"
 #include "kitchen/Maker_Manager.h"
 #include "kitchen/ReadyToServe.h"
-#include "kitchen/ItemRouter.h"
 
 void Maker::fields(eng::FieldIO& io) {
     io("maker_Manager", maker_Manager)("readyToServe", readyToServe)("MakeTimerObj", MakeTimerObj)(

@@ -15,7 +15,7 @@ class ItemRouter;
 
 class Maker : public eng::Component {
     ENG_COMPONENT(Maker, eng::Component)
-public:
+  public:
     eng::Ref<Maker_Manager> maker_Manager;
     eng::Ref<ReadyToServe> readyToServe;
     // The countdown ring: an Image whose fill runs from 1 to 0.
@@ -36,7 +36,7 @@ public:
     virtual void MakingDone();
     virtual void UpgradeItself() {}
 
-protected:
+  protected:
     ItemRouter* tableManager() const;
     void showChild(int index, bool on) const;
     // Shows the ring and runs its fill down to 0 over `seconds`, then calls done.
@@ -44,7 +44,7 @@ protected:
     // Hides the ring and fills it back up.
     void ResetRing();
 
-private:
+  private:
     void killRing();
     eng::CallId ringCall_ = 0;  // stands in for the fill when the ring has no Image
 };

@@ -1,7 +1,7 @@
 #include "kitchen/Maker_Manager.h"
 
-#include "kitchen/Maker.h"
 #include "kitchen/ItemRouter.h"
+#include "kitchen/Maker.h"
 
 void Maker_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("maker", maker);

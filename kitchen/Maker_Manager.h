@@ -10,7 +10,7 @@ class Maker;
 
 class Maker_Manager : public eng::Component {
     ENG_COMPONENT(Maker_Manager, eng::Component)
-public:
+  public:
     eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Maker>> maker;
 

@@ -3,6 +3,6 @@
 
 class Mustard : public PlateAddOn {
     ENG_COMPONENT(Mustard, PlateAddOn)
-public:
+  public:
     void MustardTutPlay() { HintPlay(); }
 };

@@ -9,7 +9,9 @@ void OrderServing::fields(eng::FieldIO& io) {
         "tapWindow", tapWindow)("table_Manager", table_Manager);
 }
 
-void OrderServing::OnPointerUp(const eng::PointerEvent&) { ServingRelease(); }
+void OrderServing::OnPointerUp(const eng::PointerEvent&) {
+    ServingRelease();
+}
 
 void OrderServing::ServingRelease() {
     if (IsClickAble || IsDragAble) {

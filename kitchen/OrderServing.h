@@ -11,7 +11,7 @@ class ItemRouter;
 
 class OrderServing : public TapDrag {
     ENG_COMPONENT(OrderServing, TapDrag)
-public:
+  public:
     std::string ItemId;
     int Totalprice = 0;
     int totalXp = 0;
@@ -28,7 +28,7 @@ public:
     virtual void OnServingAction() {}
     virtual void IncreaseDoubleTap() {}
 
-protected:
+  protected:
     void ServingRelease();
     void StopTapWindow();
 };

@@ -7,13 +7,13 @@
 #include "engine/Saturating.h"
 #include "kitchen/CatalogueSprite.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/ItemRouter.h"
 #include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
 #include "kitchen/PlateAddOn.h"
 #include "kitchen/PlateRow.h"
 #include "kitchen/Steamer.h"
 #include "kitchen/Stove.h"
-#include "kitchen/ItemRouter.h"
 #include "progress/Preferences.h"
 
 namespace {
@@ -34,13 +34,14 @@ size_t liveChildren(eng::GameObject* o) {
 void Plate::fields(eng::FieldIO& io) {
     OrderServing::fields(io);
     io("Plate_is_Busy", Plate_is_Busy)("MainItem1", MainItem1)("Item_On_Plate", Item_On_Plate)(
-        "Place_Position", Place_Position)("Plate_Position", Plate_Position)("PlateItems",
-                                                                            PlateItems)(
-        "islocked", islocked)("lockSp", lockSp)("platenumber", platenumber)("jumpPower", jumpPower)(
-        "parentOfItems", parentOfItems);
+        "Place_Position", Place_Position)("Plate_Position", Plate_Position)(
+        "PlateItems", PlateItems)("islocked", islocked)("lockSp", lockSp)(
+        "platenumber", platenumber)("jumpPower", jumpPower)("parentOfItems", parentOfItems);
 }
 
-const PlateRow* Plate::row() const { return findPlateRow(typeName()); }
+const PlateRow* Plate::row() const {
+    return findPlateRow(typeName());
+}
 
 void Plate::Start() {
     eng::Vec3 p = gameObject()->position();
@@ -88,7 +89,9 @@ bool Plate::TakesAddOn(const eng::GameObject* obj) const {
     return flag && !*flag;
 }
 
-void Plate::PlaceAddOn(eng::GameObject* obj) { AddOnPlacement(obj, addOnSlot(obj)); }
+void Plate::PlaceAddOn(eng::GameObject* obj) {
+    AddOnPlacement(obj, addOnSlot(obj));
+}
 
 void Plate::Place_On_Plate(eng::GameObject* obj) {
     Item_On_Plate = obj;

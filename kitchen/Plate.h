@@ -11,7 +11,7 @@ class PlateAddOn;
 
 class Plate : public OrderServing {
     ENG_COMPONENT(Plate, OrderServing)
-public:
+  public:
     bool Plate_is_Busy = false;
     bool MainItem1 = false;
     eng::Ref<eng::GameObject> Item_On_Plate;
@@ -46,7 +46,7 @@ public:
     bool TakesAddOn(const eng::GameObject* obj) const;
     void PlaceAddOn(eng::GameObject* obj);
 
-protected:
+  protected:
     const PlateRow* row() const;
     // The flag that records add-on slot 0 or 1 of this kind (both may be one flag).
     virtual bool* addOnFlag(int /*slot*/) { return nullptr; }

@@ -10,7 +10,9 @@ namespace {
 
 using kitchenPicture::set;
 
-void showPicture(eng::GameObject* o, bool on) { kitchenPicture::show(o, on); }
+void showPicture(eng::GameObject* o, bool on) {
+    kitchenPicture::show(o, on);
+}
 
 void showObject(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
@@ -23,7 +25,9 @@ void PlateAddOn::fields(eng::FieldIO& io) {
     io("ShowSp", ShowSp);
 }
 
-const PlateAddOnRow* PlateAddOn::row() const { return findPlateAddOnRow(typeName()); }
+const PlateAddOnRow* PlateAddOn::row() const {
+    return findPlateAddOnRow(typeName());
+}
 
 int PlateAddOn::upgradeLevel() const {
     const PlateAddOnRow* r = row();
@@ -44,7 +48,8 @@ void PlateAddOn::UpgradeItself() {
     if (Preferences::getInt(r->lockKey) == 1) {
         int level = upgradeLevel();
         if (std::string s = spriteAt(itemsUISps, level); !s.empty()) set(o, s);
-        std::string look = r->catalogueShowSp ? r->catalogueShowSp() : spriteAt(itemUpgradeInPlate, level);
+        std::string look =
+            r->catalogueShowSp ? r->catalogueShowSp() : spriteAt(itemUpgradeInPlate, level);
         if (!look.empty()) ShowSp = look;
         if (std::string* second = secondPartSp(); second && r->catalogueSecondPartSp)
             *second = r->catalogueSecondPartSp();
@@ -103,7 +108,8 @@ void PlateAddOn::OnPointerUp(const eng::PointerEvent&) {
         }
     }
     DispenserRelease();
-    if (r && r->bread && Preferences::getInt(r->tutKey) == 1) kitchenTutorial::offThenPlay(r->hintId);
+    if (r && r->bread && Preferences::getInt(r->tutKey) == 1)
+        kitchenTutorial::offThenPlay(r->hintId);
 }
 
 void PlateAddOn::TutColliderOn() {

@@ -8,7 +8,7 @@ struct PlateAddOnRow;
 
 class PlateAddOn : public Item {
     ENG_COMPONENT(PlateAddOn, Item)
-public:
+  public:
     std::string ShowSp;
 
     static constexpr float kHintDelaySeconds = 3.5f;
@@ -20,7 +20,7 @@ public:
     void Start() override;
     void UpgradeItself() override;
 
-protected:
+  protected:
     const PlateAddOnRow* row() const;
     int upgradeLevel() const;
     // Where a bread keeps the picture of its second part; null for the others.

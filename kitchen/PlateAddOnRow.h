@@ -13,10 +13,10 @@ struct PlateAddOnRow : catalogue::ItemKeys {
     const char* tutKey;
     const char* hintId;
     bool bread;
-    bool hasOverlay;            // a second child hidden on unlock
-    bool togglesOwnPicture;     // shown on unlock, hidden while locked (bread dispensers)
-    bool hintOnUnlock;          // plays its hint 3.5 s after unlocking while tutKey is 0
-    int taughtOnLevel;          // breads: the level whose tutorial opens the touch area
+    bool hasOverlay;         // a second child hidden on unlock
+    bool togglesOwnPicture;  // shown on unlock, hidden while locked (bread dispensers)
+    bool hintOnUnlock;       // plays its hint 3.5 s after unlocking while tutKey is 0
+    int taughtOnLevel;       // breads: the level whose tutorial opens the touch area
 };
 
 const PlateAddOnRow* findPlateAddOnRow(std::string_view className);

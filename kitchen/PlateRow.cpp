@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "kitchen/Plate.h"
 #include "catalogue/Product_Handler.h"
 #include "kitchen/ItemRouter.h"
+#include "kitchen/Plate.h"
 #include "screens/Tutorial.h"
 
 namespace {
@@ -29,18 +29,46 @@ constexpr char kBurgerHint[] = "T1_A1";
 constexpr char kSteakHint[] = "T2_A1";
 
 const std::array<PlateRow, 4> kRows{{
-    {catalogue::keysOf("BPlateUpgrade"), "BurgerPlate", "BurgerBread", "BurgerPatty", nullptr,
-     {"Salad", "Cheese"}, 0.2f, &recognise<&Product_Handler::BurgerIdFound>, "bPattytutDrag",
+    {catalogue::keysOf("BPlateUpgrade"),
+     "BurgerPlate",
+     "BurgerBread",
+     "BurgerPatty",
+     nullptr,
+     {"Salad", "Cheese"},
+     0.2f,
+     &recognise<&Product_Handler::BurgerIdFound>,
+     "bPattytutDrag",
      &playHint<kBurgerHint>},
-    {catalogue::keysOf("HPlateUpgrade"), "HotPlate", "HotBread", "HotPatty", nullptr,
-     {"Sause", "Mustard"}, 0.2f, &recognise<&Product_Handler::HotIdFound>, "hPattytutDrag",
+    {catalogue::keysOf("HPlateUpgrade"),
+     "HotPlate",
+     "HotBread",
+     "HotPatty",
+     nullptr,
+     {"Sause", "Mustard"},
+     0.2f,
+     &recognise<&Product_Handler::HotIdFound>,
+     "hPattytutDrag",
      &releaseLevel<&ItemRouter::Level4Starting>},
-    {catalogue::keysOf("T2BBQPlateUpgrade"), "T2BBQPlate", nullptr, "T2BBQ", "t2bbqPlate",
-     {"T2BBQSalad", "T2BBQSause"}, 0.0f, &recognise<&Product_Handler::T2BBQIdFound>,
-     "t2BBQtutDrag", &releaseLevel<&ItemRouter::t2Level4Starting>},
-    {catalogue::keysOf("T2SteakPlateUpgrade"), "T2SteakPlate", nullptr, "T2Steak", "t2steakPlate",
-     {"T2SteakSalad", "T2SteakSause"}, 0.0f, &recognise<&Product_Handler::T2SteakIdFound>,
-     "t2SteaktutDrag", &playHint<kSteakHint>},
+    {catalogue::keysOf("T2BBQPlateUpgrade"),
+     "T2BBQPlate",
+     nullptr,
+     "T2BBQ",
+     "t2bbqPlate",
+     {"T2BBQSalad", "T2BBQSause"},
+     0.0f,
+     &recognise<&Product_Handler::T2BBQIdFound>,
+     "t2BBQtutDrag",
+     &releaseLevel<&ItemRouter::t2Level4Starting>},
+    {catalogue::keysOf("T2SteakPlateUpgrade"),
+     "T2SteakPlate",
+     nullptr,
+     "T2Steak",
+     "t2steakPlate",
+     {"T2SteakSalad", "T2SteakSause"},
+     0.0f,
+     &recognise<&Product_Handler::T2SteakIdFound>,
+     "t2SteaktutDrag",
+     &playHint<kSteakHint>},
 }};
 
 }  // namespace

@@ -14,9 +14,9 @@ struct PlateRow : catalogue::ItemKeys {
     const char* mainClass;
     const char* mainPrefix;  // recorded before the main item's own name; null: nothing
     const char* addOnClasses[2];
-    float landingRise;       // items land this far above the plate
+    float landingRise;  // items land this far above the plate
     std::string (*recognize)(const std::vector<std::string>& plateItems);
-    const char* tutKey;      // the tutorial step runs when the main item lands while this is 1
+    const char* tutKey;  // the tutorial step runs when the main item lands while this is 1
     void (*tutorialStep)(Plate& plate);
 };
 

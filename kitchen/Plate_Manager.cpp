@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/ItemRouter.h"
 #include "kitchen/Plate.h"
 #include "kitchen/PlateAddOn.h"
-#include "kitchen/ItemRouter.h"
 
 void Plate_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("plates", plates);
@@ -15,7 +15,8 @@ void Plate_Manager::Item_SentDown(eng::GameObject* item) {
     if (item->get<CookingItem>()) {
         // A main item nobody takes stays where it is, still cooking or burning.
         for (auto& ref : plates)
-            if (Plate* p = ref.alive(); p && p->TakesMainItem(item)) return p->MainItem1Placed(item);
+            if (Plate* p = ref.alive(); p && p->TakesMainItem(item))
+                return p->MainItem1Placed(item);
         return;
     }
     if (!item->get<PlateAddOn>()) return;

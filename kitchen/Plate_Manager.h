@@ -10,7 +10,7 @@ class Plate;
 
 class Plate_Manager : public eng::Component {
     ENG_COMPONENT(Plate_Manager, eng::Component)
-public:
+  public:
     eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Plate>> plates;
 

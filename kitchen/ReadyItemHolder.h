@@ -12,7 +12,7 @@ struct ReadyItemHolderRow;
 
 class ReadyItemHolder : public eng::Component {
     ENG_COMPONENT(ReadyItemHolder, eng::Component)
-public:
+  public:
     bool Holder_is_Busy = false;
     eng::Ref<eng::GameObject> Item_On_Holder;
     eng::Vec2 Place_Position;
@@ -33,7 +33,7 @@ public:
     // A served copy leaves: the holder is free again and shows its own picture.
     void Released();
 
-protected:
+  protected:
     const ReadyItemHolderRow* row() const;
     void showOwnPicture(bool on) const;
 };

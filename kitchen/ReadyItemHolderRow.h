@@ -10,7 +10,7 @@ class Component;
 
 struct ReadyItemHolderRow : catalogue::ItemKeys {
     const char* className;
-    const char* takes;  // the ready-item class it holds
+    const char* takes;   // the ready-item class it holds
     bool lockPicture;    // locked look: the picture lockSp; else the picture stays
     bool hidesWhenBusy;  // its own picture is hidden while it holds a copy
 };

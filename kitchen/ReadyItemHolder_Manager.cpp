@@ -1,10 +1,10 @@
 #include "kitchen/ReadyItemHolder_Manager.h"
 
 #include "engine/Engine.h"
+#include "kitchen/ItemRouter.h"
 #include "kitchen/ReadyItemHolder.h"
 #include "kitchen/ReadyItemHolderRow.h"
 #include "kitchen/ReadyToServe.h"
-#include "kitchen/ItemRouter.h"
 
 void ReadyItemHolder_Manager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("readyItemHolder", readyItemHolder);

@@ -11,7 +11,7 @@ class ReadyItemHolder;
 
 class ReadyItemHolder_Manager : public eng::Component {
     ENG_COMPONENT(ReadyItemHolder_Manager, eng::Component)
-public:
+  public:
     eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<ReadyItemHolder>> readyItemHolder;  // in the scene's fixed order
 

@@ -9,7 +9,7 @@ class ReadyItemHolder;
 
 class ReadyToServe : public OrderServing {
     ENG_COMPONENT(ReadyToServe, OrderServing)
-public:
+  public:
     eng::Ref<Maker> maker;
     bool IsItemReady = false;
     eng::Ref<ReadyItemHolder> readyItemHolder;

@@ -3,6 +3,6 @@
 
 class Salad : public PlateAddOn {
     ENG_COMPONENT(Salad, PlateAddOn)
-public:
+  public:
     void SaladTutPlay() { HintPlay(); }
 };

@@ -3,6 +3,6 @@
 
 class Sause : public PlateAddOn {
     ENG_COMPONENT(Sause, PlateAddOn)
-public:
+  public:
     void SauseTutPlay() { HintPlay(); }
 };

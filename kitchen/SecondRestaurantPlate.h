@@ -4,7 +4,7 @@
 
 class SecondRestaurantPlate : public Plate {
     ENG_COMPONENT(SecondRestaurantPlate, Plate)
-public:
+  public:
     bool SaladPlaced = false;
     bool SausePlaced = false;
 
@@ -15,6 +15,6 @@ public:
     void SaladPlacement(eng::GameObject* obj) { AddOnPlacement(obj, 0); }
     void SausePlacement(eng::GameObject* obj) { AddOnPlacement(obj, 1); }
 
-protected:
+  protected:
     bool* addOnFlag(int slot) override { return slot == 0 ? &SaladPlaced : &SausePlaced; }
 };

@@ -6,7 +6,7 @@
 
 class Steamer : public eng::Component {
     ENG_COMPONENT(Steamer, eng::Component)
-public:
+  public:
     bool Steamer_is_Busy = false;
     eng::Ref<eng::GameObject> Item_On_Steamer;
     eng::Vec2 Place_Position;

@@ -9,7 +9,7 @@ class Steamer;
 
 class Steamer_Manager : public eng::Component {
     ENG_COMPONENT(Steamer_Manager, eng::Component)
-public:
+  public:
     eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Steamer>> steamer;
 

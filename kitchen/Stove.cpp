@@ -6,12 +6,11 @@
 #include "kitchen/CookingItem.h"
 #include "kitchen/KitchenPicture.h"
 #include "kitchen/KitchenTutorial.h"
-#include "kitchen/Stove_Manager.h"
-#include "screens/FeedbackPop.h"
 #include "kitchen/StoveRow.h"
 #include "kitchen/Stove_Manager.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
+#include "screens/FeedbackPop.h"
 
 namespace {
 
@@ -20,19 +19,23 @@ CookingItem* cookingItemOf(const eng::Ref<eng::GameObject>& ref) {
     return o ? o->get<CookingItem>() : nullptr;
 }
 
-void setPicture(eng::GameObject* o, const std::string& sprite) { kitchenPicture::set(o, sprite); }
+void setPicture(eng::GameObject* o, const std::string& sprite) {
+    kitchenPicture::set(o, sprite);
+}
 
 }  // namespace
 
 void Stove::fields(eng::FieldIO& io) {
     io("stove_Manager", stove_Manager)("cookingTime", cookingTime)("burningTime", burningTime)(
         "TimerObj", TimerObj)("CookTimerSp", CookTimerSp)("BurnTimerSp", BurnTimerSp)(
-        "Stove_is_Busy", Stove_is_Busy)("Item_On_Stove", Item_On_Stove)("Place_Position",
-                                                                        Place_Position)(
-        "islocked", islocked)("lockSp", lockSp)("stovenumber", stovenumber)("jumpPower", jumpPower);
+        "Stove_is_Busy", Stove_is_Busy)("Item_On_Stove", Item_On_Stove)(
+        "Place_Position", Place_Position)("islocked", islocked)("lockSp", lockSp)(
+        "stovenumber", stovenumber)("jumpPower", jumpPower);
 }
 
-const StoveRow* Stove::row() const { return findStoveRow(typeName()); }
+const StoveRow* Stove::row() const {
+    return findStoveRow(typeName());
+}
 
 bool Stove::Cooks(const eng::GameObject* obj) const {
     const StoveRow* r = row();
@@ -111,7 +114,8 @@ void Stove::CookingDone() {
     if (hintStep) {
         // The hint waits for the player, so the item must not burn meanwhile.
         if (eng::GameObject* ring = TimerObj.alive()) {
-            if (auto* image = ring->get<eng::Image>()) image->sprite = BurnTimerSp, image->fillAmount = 1;
+            if (auto* image = ring->get<eng::Image>())
+                image->sprite = BurnTimerSp, image->fillAmount = 1;
         }
         ShowRing(false);
         return;

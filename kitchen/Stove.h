@@ -10,7 +10,7 @@ struct StoveRow;
 
 class Stove : public eng::Component {
     ENG_COMPONENT(Stove, eng::Component)
-public:
+  public:
     eng::Ref<Stove_Manager> stove_Manager;
     float cookingTime = 7;
     float burningTime = 9;
@@ -41,10 +41,10 @@ public:
     // Whether this stove is of the kind that cooks obj.
     bool Cooks(const eng::GameObject* obj) const;
 
-protected:
+  protected:
     const StoveRow* row() const;
 
-private:
+  private:
     void RunRing(const std::string& sprite, float seconds, void (Stove::*done)());
     void ShowRing(bool on) const;
     void PlaySound(bool on) const;

@@ -10,7 +10,7 @@ class Stove;
 
 class Stove_Manager : public eng::Component {
     ENG_COMPONENT(Stove_Manager, eng::Component)
-public:
+  public:
     eng::Ref<ItemRouter> table_Manager;
     std::vector<eng::Ref<Stove>> stoves;
 

@@ -3,6 +3,6 @@
 
 class T2BBQ : public CookingItem {
     ENG_COMPONENT(T2BBQ, CookingItem)
-public:
+  public:
     void BBQTutPlay() { TutPlay(); }
 };

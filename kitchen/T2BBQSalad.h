@@ -3,6 +3,6 @@
 
 class T2BBQSalad : public PlateAddOn {
     ENG_COMPONENT(T2BBQSalad, PlateAddOn)
-public:
+  public:
     void SaladTutPlay() { HintPlay(); }
 };

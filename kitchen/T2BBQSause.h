@@ -3,6 +3,6 @@
 
 class T2BBQSause : public PlateAddOn {
     ENG_COMPONENT(T2BBQSause, PlateAddOn)
-public:
+  public:
     void SauseTutPlay() { HintPlay(); }
 };

@@ -4,6 +4,6 @@
 
 class T2FishMaker : public BatchMaker {
     ENG_COMPONENT(T2FishMaker, BatchMaker)
-public:
+  public:
     void FishTutPlay() { TutPlay(); }
 };

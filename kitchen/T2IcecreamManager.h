@@ -4,6 +4,6 @@
 
 class T2IcecreamManager : public DrinkManager {
     ENG_COMPONENT(T2IcecreamManager, DrinkManager)
-public:
+  public:
     void CoffeeTutPlay() { JuiceTutPlay(); }
 };

@@ -4,6 +4,6 @@
 
 class T2JuiceManager : public DrinkManager {
     ENG_COMPONENT(T2JuiceManager, DrinkManager)
-public:
+  public:
     void CoffeeTutPlay() { JuiceTutPlay(); }
 };

@@ -3,6 +3,6 @@
 
 class T2Steak : public CookingItem {
     ENG_COMPONENT(T2Steak, CookingItem)
-public:
+  public:
     void SteakTutPlay() { TutPlay(); }
 };

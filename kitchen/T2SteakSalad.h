@@ -3,6 +3,6 @@
 
 class T2SteakSalad : public PlateAddOn {
     ENG_COMPONENT(T2SteakSalad, PlateAddOn)
-public:
+  public:
     void SaladTutPlay() { HintPlay(); }
 };

@@ -3,6 +3,6 @@
 
 class T2SteakSause : public PlateAddOn {
     ENG_COMPONENT(T2SteakSause, PlateAddOn)
-public:
+  public:
     void SauseTutPlay() { HintPlay(); }
 };

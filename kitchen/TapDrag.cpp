@@ -29,20 +29,26 @@ void TapDrag::fields(eng::FieldIO& io) {
         "offset", offset)("dragScale", dragScale)("objLayer", objLayer);
 }
 
-eng::SpriteRenderer* TapDrag::picture() const { return gameObject()->get<eng::SpriteRenderer>(); }
+eng::SpriteRenderer* TapDrag::picture() const {
+    return gameObject()->get<eng::SpriteRenderer>();
+}
 
 void TapDrag::setTouchArea(bool on) const {
     if (auto* box = gameObject()->get<eng::BoxCollider>()) box->setEnabled(on);
 }
 
-void TapDrag::OnPointerDown(const eng::PointerEvent& e) { TouchPress(e); }
+void TapDrag::OnPointerDown(const eng::PointerEvent& e) {
+    TouchPress(e);
+}
 
 void TapDrag::OnDrag(const eng::PointerEvent& e) {
     if (!IsDragAble) return;
     gameObject()->setPosition(fingerInWorld(e, kDragLiftPx) + offset);
 }
 
-void TapDrag::OnPointerUp(const eng::PointerEvent&) { TouchRelease(); }
+void TapDrag::OnPointerUp(const eng::PointerEvent&) {
+    TouchRelease();
+}
 
 void TapDrag::TouchPress(const eng::PointerEvent& e) {
     eng::GameObject* o = gameObject();
@@ -67,9 +73,11 @@ void TapDrag::TouchRelease() {
 
 void TapDrag::RaiseToDragLayer() {
     if (auto* own = gameObject()->get<eng::Graphic>()) objLayer = own->sortingLayer;
-    forEachGraphic(gameObject(), kLayerDepth, [](eng::Graphic* g) { g->sortingLayer = kDragLayer; });
+    forEachGraphic(gameObject(), kLayerDepth,
+                   [](eng::Graphic* g) { g->sortingLayer = kDragLayer; });
 }
 
 void TapDrag::PutBackLayer() {
-    forEachGraphic(gameObject(), kLayerDepth, [this](eng::Graphic* g) { g->sortingLayer = objLayer; });
+    forEachGraphic(gameObject(), kLayerDepth,
+                   [this](eng::Graphic* g) { g->sortingLayer = objLayer; });
 }

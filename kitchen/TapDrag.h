@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 class TapDrag : public eng::Component {
     ENG_COMPONENT(TapDrag, eng::Component)
-public:
+  public:
     bool IsDragAble = false;
     bool IsClickAble = false;
     eng::Vec3 is_old_position;
@@ -35,7 +35,7 @@ public:
     eng::SpriteRenderer* picture() const;
     void setTouchArea(bool on) const;
 
-protected:
+  protected:
     void TouchPress(const eng::PointerEvent& e);
     void TouchRelease();
     void RaiseToDragLayer();

@@ -27,10 +27,10 @@ const eng::EaseCurve& coinFlight() {
 }  // namespace
 
 void CollectReward::fields(eng::FieldIO& io) {
-    io("customerPosition", customerPosition)("tableManager", tableManager)("collectcoins",
-                                                                          collectcoins)(
-        "tipgot", tipgot)("xpGot", xpGot)("totallyServed", totallyServed)("AnimPos", AnimPos)(
-        "animtime", animtime)("animtimeCalculated", animtimeCalculated);
+    io("customerPosition", customerPosition)("tableManager", tableManager)(
+        "collectcoins", collectcoins)("tipgot", tipgot)("xpGot", xpGot)(
+        "totallyServed", totallyServed)("AnimPos", AnimPos)("animtime", animtime)(
+        "animtimeCalculated", animtimeCalculated);
 }
 
 void CollectReward::Collect_Coins() {
@@ -51,8 +51,7 @@ void CollectReward::Collect_Coins() {
         eng::GameObject* coin = self->child(i);
         coin->setActive(true);
         animtimeCalculated = kCoinStep * static_cast<float>(i) + animtime;
-        if (to)
-            eng::tweens().move(coin, to->position(), animtimeCalculated).setCurve(coinFlight());
+        if (to) eng::tweens().move(coin, to->position(), animtimeCalculated).setCurve(coinFlight());
         auto ref = eng::Ref<eng::GameObject>(coin);
         eng::after(this, animtimeCalculated - kCoinStep, [ref] {
             if (eng::GameObject* c = ref.alive()) c->setActive(false);

@@ -9,7 +9,7 @@ class Table_Manager;
 
 class CollectReward : public eng::Component {
     ENG_COMPONENT(CollectReward, eng::Component)
-public:
+  public:
     eng::Ref<CustomerPosition> customerPosition;
     eng::Ref<Table_Manager> tableManager;
     int collectcoins = 0;

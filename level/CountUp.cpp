@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-void CountUp::fields(eng::FieldIO& io) { io("texts", texts)("seconds", seconds); }
+void CountUp::fields(eng::FieldIO& io) {
+    io("texts", texts)("seconds", seconds);
+}
 
 namespace {
 int wholeNumber(const std::string& s) {
-    if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](unsigned char c) {
-            return std::isdigit(c);
-        }))
+    if (s.empty() || s.size() > 9 ||
+        !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
         return -1;
     return std::stoi(s);
 }

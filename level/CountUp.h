@@ -10,7 +10,7 @@
 
 class CountUp : public eng::Component {
     ENG_COMPONENT(CountUp, eng::Component)
-public:
+  public:
     std::vector<eng::Ref<eng::Text>> texts;
     float seconds = 1.0f;
 
@@ -18,7 +18,7 @@ public:
     void OnEnable() override;
     void Update(float dt) override;
 
-private:
+  private:
     std::vector<int> finals_;  // -1: not a number
     float elapsed_ = 0;
     bool running_ = false;

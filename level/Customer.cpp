@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "catalogue/Product_Handler.h"
 #include "catalogue/Restaurants.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -12,13 +13,12 @@
 #include "level/CollectReward.h"
 #include "level/CustomerPosition.h"
 #include "level/Customer_Manager.h"
-#include "catalogue/Product_Handler.h"
 #include "level/Table_Manager.h"
 #include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
-#include "screens/Tutorial.h"
 #include "screens/FeedbackPop.h"
+#include "screens/Tutorial.h"
 
 namespace {
 
@@ -38,14 +38,13 @@ void Customer::fields(eng::FieldIO& io) {
     io("collectReward", collectReward)("IsServed", IsServed)("customerPosition", customerPosition)(
         "customer_Manager", customer_Manager)("isSent", isSent)("isWaiting", isWaiting)(
         "stayTime", stayTime)("newStayTime", newStayTime)("OrderParent", OrderParent)(
-        "defaultPos", defaultPos)("outPos", outPos)("timerBar", timerBar)("customerIds",
-                                                                          customerIds)(
-        "TickChecks", TickChecks)("numberofOrders", numberofOrders)("alertSound", alertSound)(
-        "isAngry", isAngry)("patienceBars", patienceBars)("colourBlindBars", colourBlindBars)(
-        "isTutorialLevel", isTutorialLevel)(
-        "coinobj", coinobj)("TotalPriceGot", TotalPriceGot)("TotalXpGot", TotalXpGot)(
-        "servingId", servingId)("totallyServed", totallyServed)("hideIndex", hideIndex)(
-        "courage_scale", courage_scale)("courage_timer", courage_timer);
+        "defaultPos", defaultPos)("outPos", outPos)("timerBar", timerBar)(
+        "customerIds", customerIds)("TickChecks", TickChecks)("numberofOrders", numberofOrders)(
+        "alertSound", alertSound)("isAngry", isAngry)("patienceBars", patienceBars)(
+        "colourBlindBars", colourBlindBars)("isTutorialLevel", isTutorialLevel)("coinobj", coinobj)(
+        "TotalPriceGot", TotalPriceGot)("TotalXpGot", TotalXpGot)("servingId", servingId)(
+        "totallyServed", totallyServed)("hideIndex", hideIndex)("courage_scale", courage_scale)(
+        "courage_timer", courage_timer);
     io("looks", looks)("bubbleLooks", bubbleLooks)("pieceSizes", pieceSizes);
 }
 
@@ -240,7 +239,8 @@ void Customer::ItemServed(eng::GameObject* item) {
             if (Customer* c = self.alive()) c->QuitCustomer();
         });
     }
-    const catalogue::Restaurant* here = catalogue::restaurantOfKitchen(eng::world().activeSceneName());
+    const catalogue::Restaurant* here =
+        catalogue::restaurantOfKitchen(eng::world().activeSceneName());
     if (here && Preferences::getInt(here->orderServeTutorialKey) == 1) {
         if (Tutorial* t = Tutorial::instance.alive()) t->OffTutorial();
         Preferences::setInt(here->orderServeTutorialKey, 2);
@@ -261,7 +261,9 @@ void Customer::PayForLateItem(eng::GameObject* item) {
     table->AddXp(serving->totalXp);
 }
 
-void Customer::SpecificOrderHide() { hideServedSlot(1.2f); }
+void Customer::SpecificOrderHide() {
+    hideServedSlot(1.2f);
+}
 
 void Customer::hideServedSlot(float popScale) {
     auto it = std::find(TickChecks.begin(), TickChecks.end(), servingId);
@@ -373,8 +375,9 @@ void Customer::tipAdd(CollectReward* coins) {
     }
     if (coins) coins->tipgot = tip;
     // On the guest, rising towards the head: any higher and it runs into the HUD's captions.
-    if (tip > 0) feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 0.3f, 0},
-                               "Perfect!", feedback::kPerfect);
+    if (tip > 0)
+        feedback::pop(nullptr, gameObject()->position() + eng::Vec3{0, 0.3f, 0}, "Perfect!",
+                      feedback::kPerfect);
     TotalPriceGot = 0;
     TotalXpGot = 0;
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/OrderList.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "catalogue/OrderList.h"
 
 class CollectReward;
 class CustomerPosition;
@@ -18,7 +18,7 @@ class Customer_Manager;
 
 class Customer : public eng::Component {
     ENG_COMPONENT(Customer, eng::Component)
-public:
+  public:
     eng::Ref<CollectReward> collectReward;
     bool IsServed = false;
     eng::Ref<CustomerPosition> customerPosition;
@@ -36,7 +36,7 @@ public:
     int numberofOrders = 0;
     eng::Ref<eng::AudioSource> alertSound;
     bool isAngry = false;
-    std::vector<std::string> patienceBars;  // [0] normal, [1] angry
+    std::vector<std::string> patienceBars;     // [0] normal, [1] angry
     std::vector<std::string> colourBlindBars;  // the same in the colour-blind palette
     bool isTutorialLevel = false;
     eng::Ref<eng::GameObject> coinobj;
@@ -88,10 +88,10 @@ public:
     // directly, as it ordered it.
     void PayForLateItem(eng::GameObject* item);
 
-protected:
+  protected:
     void hideServedSlot(float popScale);
 
-private:
+  private:
     void runPatience(float from, float seconds);
     void stopPatience();
     void setBarPicture(size_t index);

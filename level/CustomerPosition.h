@@ -5,7 +5,7 @@
 
 class CustomerPosition : public eng::Component {
     ENG_COMPONENT(CustomerPosition, eng::Component)
-public:
+  public:
     bool IsBusy = false;
     float reachTime = 1.5f;  // seconds to walk in to this seat
     float goneTime = 1.2f;   // seconds to walk out from it

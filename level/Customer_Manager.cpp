@@ -11,11 +11,9 @@
 #include "level/Table_Manager.h"
 
 void Customer_Manager::fields(eng::FieldIO& io) {
-    io("table_Manager", table_Manager)("customers", customers)("customerPosition",
-                                                               customerPosition)(
-        "customerOnTable", customerOnTable)("isTutorialLevel", isTutorialLevel)("jumpPower",
-                                                                                jumpPower)(
-        "RandomPos", RandomPos);
+    io("table_Manager", table_Manager)("customers", customers)(
+        "customerPosition", customerPosition)("customerOnTable", customerOnTable)(
+        "isTutorialLevel", isTutorialLevel)("jumpPower", jumpPower)("RandomPos", RandomPos);
 }
 
 int Customer_Manager::seatsInUse() const {

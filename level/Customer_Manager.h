@@ -3,9 +3,9 @@
 // every served item to the first waiting customer that still wants it.
 #include <vector>
 
+#include "catalogue/OrderList.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "catalogue/OrderList.h"
 
 class Table_Manager;
 class Customer;
@@ -13,7 +13,7 @@ class CustomerPosition;
 
 class Customer_Manager : public eng::Component {
     ENG_COMPONENT(Customer_Manager, eng::Component)
-public:
+  public:
     eng::Ref<Table_Manager> table_Manager;
     std::vector<eng::Ref<Customer>> customers;
     std::vector<eng::Ref<CustomerPosition>> customerPosition;
@@ -36,6 +36,6 @@ public:
     void RemoveCustomer(Customer* customer);
     void QuitCustomerCall();
 
-private:
+  private:
     int seatsInUse() const;
 };

@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/Tween.h"
-#include "screens/FeedbackPop.h"
 #include "level/Target.h"
-#include "progress/Preferences.h"
-#include "screens/UpdateUIManager.h"
 #include "progress/Comfort.h"
+#include "progress/Preferences.h"
+#include "screens/FeedbackPop.h"
+#include "screens/UpdateUIManager.h"
 
 void HudGuide::fields(eng::FieldIO& io) {
     io("target", target)("levelText", levelText)("barFill", barFill)("barWidth", barWidth)(
@@ -24,7 +24,8 @@ std::array<int, 3> HudGuide::starCoins(int target, bool firstRestaurant, int lev
 
 void HudGuide::Start() {
     level_ = UpdateUIManager::CurrentLevelNumber;
-    const catalogue::Restaurant* here = catalogue::restaurantOfKitchen(eng::world().activeSceneName());
+    const catalogue::Restaurant* here =
+        catalogue::restaurantOfKitchen(eng::world().activeSceneName());
     first_ = !here || here->index == 0;
     if (eng::Text* t = levelText.alive()) t->text = "Level " + std::to_string(level_);
     xpLevel_ = Preferences::totalXP();

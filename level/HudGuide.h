@@ -6,24 +6,24 @@
 #include <array>
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/AudioSource.h"
 #include "engine/Graphics.h"
 
 class Target;
 
 class HudGuide : public eng::Component {
     ENG_COMPONENT(HudGuide, eng::Component)
-public:
+  public:
     eng::Ref<Target> target;
     eng::Ref<eng::Text> levelText;
     eng::Ref<eng::Image> barFill;
     std::array<eng::Ref<eng::GameObject>, 3> stars;  // each carries an Image
-    float barWidth = 2;                                 // world units, the marks' span
-    eng::Ref<eng::Text> levelCoinsText;                 // on the pause panel
-    eng::Ref<eng::Text> coinsText;                      // the coin pill, counted up here
-    eng::Ref<eng::GameObject> xpStar;                   // celebrates a new experience level
+    float barWidth = 2;                              // world units, the marks' span
+    eng::Ref<eng::Text> levelCoinsText;              // on the pause panel
+    eng::Ref<eng::Text> coinsText;                   // the coin pill, counted up here
+    eng::Ref<eng::GameObject> xpStar;                // celebrates a new experience level
     eng::Ref<eng::AudioSource> levelUpSound;
 
     static constexpr float kCountUpSeconds = 0.5f;
@@ -39,7 +39,7 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-private:
+  private:
     void countCoins(const Target& t, float dt);
     void celebrateLevelUp();
     int level_ = 1;
@@ -47,6 +47,6 @@ private:
     int shownCoins_ = 0;
     float counted_ = 0;  // fraction of a coin carried between frames
     int countingTo_ = 0;
-    float rate_ = 0;     // coins a second of the count under way
+    float rate_ = 0;  // coins a second of the count under way
     int xpLevel_ = 0;
 };

@@ -1,8 +1,8 @@
 #include "level/LeaveLevel.h"
 
 #include "ads/BriskoAds.h"
-#include "engine/Engine.h"
 #include "catalogue/SceneTravel.h"
+#include "engine/Engine.h"
 
 void LeaveLevel::fields(eng::FieldIO& io) {
     io("prompt", prompt)("levelSelectScene", levelSelectScene);

@@ -6,7 +6,7 @@
 
 class LeaveLevel : public eng::Component {
     ENG_COMPONENT(LeaveLevel, eng::Component)
-public:
+  public:
     eng::Ref<eng::GameObject> prompt;  // the question, over the pause panel
     int levelSelectScene = 1;          // the restaurant's level select, by scene number
 

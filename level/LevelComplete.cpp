@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "catalogue/Restaurants.h"
 #include "ads/BriskoAds.h"
+#include "catalogue/Economy_Handler.h"
+#include "catalogue/Restaurants.h"
+#include "catalogue/SceneTravel.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Saturating.h"
-#include "catalogue/Economy_Handler.h"
-#include "catalogue/SceneTravel.h"
-#include "screens/LevelUnlocks.h"
 #include "level/TableUIManager.h"
 #include "progress/Comfort.h"
 #include "progress/Preferences.h"
+#include "screens/LevelUnlocks.h"
 #include "screens/UpdateUIManager.h"
 
 namespace {
@@ -25,16 +25,14 @@ void setChildText(eng::GameObject* parent, size_t index, const std::string& text
 }  // namespace
 
 void LevelComplete::fields(eng::FieldIO& io) {
-    io("tableUIManager", tableUIManager)("levelComplete", levelComplete)("LevelPassObj",
-                                                                         LevelPassObj)(
-        "levelFail", levelFail)("levelFailObj", levelFailObj)("targetCoins", targetCoins)(
-        "earnedCoins", earnedCoins)("earnedTip", earnedTip)("servedCustomers", servedCustomers)(
-        "totalCustomers", totalCustomers)("CurrentLevel", CurrentLevel)("levelcompleteParts",
-                                                                        levelcompleteParts)(
-        "allLevelsDoneObj", allLevelsDoneObj)("totalLevels", totalLevels)("nextLevelScene",
-                                                                         nextLevelScene)(
-        "replayScene", replayScene)("menuScene", menuScene)("doubleCallStop", doubleCallStop)(
-        "relaxedBadge", relaxedBadge);
+    io("tableUIManager", tableUIManager)("levelComplete", levelComplete)(
+        "LevelPassObj", LevelPassObj)("levelFail", levelFail)("levelFailObj", levelFailObj)(
+        "targetCoins", targetCoins)("earnedCoins", earnedCoins)("earnedTip", earnedTip)(
+        "servedCustomers", servedCustomers)("totalCustomers", totalCustomers)(
+        "CurrentLevel", CurrentLevel)("levelcompleteParts", levelcompleteParts)(
+        "allLevelsDoneObj", allLevelsDoneObj)("totalLevels", totalLevels)(
+        "nextLevelScene", nextLevelScene)("replayScene", replayScene)("menuScene", menuScene)(
+        "doubleCallStop", doubleCallStop)("relaxedBadge", relaxedBadge);
 }
 
 void LevelComplete::OnDestroy() {
@@ -77,7 +75,8 @@ void LevelComplete::WinLevel() {
     if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
     Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
     if (eng::GameObject* parts = levelcompleteParts.alive()) parts->setActive(true);
-    if (eng::GameObject* done = allLevelsDoneObj.alive()) done->setActive(CurrentLevel == totalLevels);
+    if (eng::GameObject* done = allLevelsDoneObj.alive())
+        done->setActive(CurrentLevel == totalLevels);
     if (eng::GameObject* badge = relaxedBadge.alive()) {
         TableUIManager* hud = tableUIManager.alive();
         badge->setActive(hud && hud->playedRelaxed());
@@ -152,8 +151,12 @@ void LevelComplete::ReplayLevel() {
     UpdateUIManager::CurrentLevelNumber = CurrentLevel;
     leave(replayScene, true);
 }
-void LevelComplete::Menu() { leave(menuScene, true); }
-void LevelComplete::Home() { leave(kWorldMapScene, true); }
+void LevelComplete::Menu() {
+    leave(menuScene, true);
+}
+void LevelComplete::Home() {
+    leave(kWorldMapScene, true);
+}
 
 bool LevelComplete::shown() const {
     eng::GameObject* won = levelComplete.get();
@@ -161,4 +164,6 @@ bool LevelComplete::shown() const {
     return (won && won->activeSelf()) || (lost && lost->activeSelf());
 }
 
-void LevelComplete::rate_us() { eng::engine().device().open(eng::KnownAddress::StorePage); }
+void LevelComplete::rate_us() {
+    eng::engine().device().open(eng::KnownAddress::StorePage);
+}

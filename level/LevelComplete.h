@@ -11,7 +11,7 @@ class TableUIManager;
 
 class LevelComplete : public eng::Component {
     ENG_COMPONENT(LevelComplete, eng::Component)
-public:
+  public:
     eng::Ref<TableUIManager> tableUIManager;
     eng::Ref<eng::GameObject> levelComplete;
     eng::Ref<eng::GameObject> LevelPassObj;
@@ -58,7 +58,7 @@ public:
     // A result panel is open: the level is over.
     bool shown() const;
 
-private:
+  private:
     void levelcompleteFor(const catalogue::Restaurant& here);
     void figuresFromHud();
     void leave(int sceneNumber, bool countsForAds);

@@ -1,7 +1,7 @@
 #include "level/LevelMessage.h"
 
-#include "engine/Engine.h"
 #include "catalogue/SceneTravel.h"
+#include "engine/Engine.h"
 
 void LevelMessage::Show(const std::string& text) {
     if (eng::Text* t = messageText.alive()) t->text = text;

@@ -8,7 +8,7 @@
 
 class LevelMessage : public eng::Component {
     ENG_COMPONENT(LevelMessage, eng::Component)
-public:
+  public:
     eng::Ref<eng::GameObject> panel;
     eng::Ref<eng::Text> messageText;
     int backScene = 1;  // where the way back leads (the restaurant's level select)

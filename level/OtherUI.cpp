@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/BriskoAds.h"
-#include "engine/Engine.h"
 #include "catalogue/Economy_Handler.h"
+#include "engine/Engine.h"
 #include "level/TableUIManager.h"
 #include "progress/Comfort.h"
 #include "progress/Preferences.h"
@@ -12,16 +12,18 @@
 void OtherUI::fields(eng::FieldIO& io) {
     io("tableUIManager", tableUIManager)("customerCountText", customerCountText)(
         "totalCustomers", totalCustomers)("timerText", timerText)("pausePannel", pausePannel)(
-        "SubXptxt", SubXptxt)("MainXptxt", MainXptxt)("timerStop", timerStop)("minutes",
-                                                                              minutes)(
+        "SubXptxt", SubXptxt)("MainXptxt", MainXptxt)("timerStop", timerStop)("minutes", minutes)(
         "seconds", seconds)("playedRelaxed", playedRelaxed);
 }
 
-void OtherUI::Start() { showXp(); }
+void OtherUI::Start() {
+    showXp();
+}
 
 void OtherUI::showXp() {
     if (eng::Text* t = SubXptxt.alive())
-        t->text = std::to_string(Preferences::subXP()) + "/" + std::to_string(Preferences::subXP2());
+        t->text =
+            std::to_string(Preferences::subXP()) + "/" + std::to_string(Preferences::subXP2());
     if (eng::Text* t = MainXptxt.alive()) t->text = std::to_string(Preferences::totalXP());
 }
 
@@ -46,7 +48,9 @@ void OtherUI::showTimeLeft(int secs) {
     if (eng::Text* t = timerText.alive()) t->text = timeText(secs);
 }
 
-void OtherUI::playTimer(int Secs) { eng::startRoutine(this, countdown(Secs)); }
+void OtherUI::playTimer(int Secs) {
+    eng::startRoutine(this, countdown(Secs));
+}
 
 eng::Routine OtherUI::countdown(int secs) {
     int s = secs;

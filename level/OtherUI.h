@@ -10,7 +10,7 @@ class TableUIManager;
 
 class OtherUI : public eng::Component {
     ENG_COMPONENT(OtherUI, eng::Component)
-public:
+  public:
     eng::Ref<TableUIManager> tableUIManager;
     eng::Ref<eng::Text> customerCountText;
     int totalCustomers = 0;
@@ -43,7 +43,7 @@ public:
     // "m:s" without leading zeros: 125 s is "2:5".
     static std::string timeText(int secs);
 
-private:
+  private:
     eng::Routine countdown(int secs);
     void showXp();
 };

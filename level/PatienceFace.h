@@ -11,7 +11,7 @@ class Customer;
 
 class PatienceFace : public eng::Component {
     ENG_COMPONENT(PatienceFace, eng::Component)
-public:
+  public:
     eng::Ref<Customer> customer;
     // Full to empty: more than two thirds left, more than one third, the rest.
     std::vector<std::string> faces;

@@ -1,3 +1,5 @@
 #include "level/Table2Customer.h"
 
-void Table2Customer::SpecificOrderHide() { hideServedSlot(kTickPop); }
+void Table2Customer::SpecificOrderHide() {
+    hideServedSlot(kTickPop);
+}

@@ -4,7 +4,7 @@
 
 class Table2Customer : public Customer {
     ENG_COMPONENT(Table2Customer, Customer)
-public:
+  public:
     static constexpr float kTickPop = 2.2f;
     void SpecificOrderHide() override;
 };

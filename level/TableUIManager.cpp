@@ -8,7 +8,7 @@
 
 void TableUIManager::fields(eng::FieldIO& io) {
     io("table_Manager", table_Manager)("target", target)("otherUI", otherUI)("levelComplete",
-                                                                            levelComplete);
+                                                                             levelComplete);
 }
 
 void TableUIManager::SetTarget(int Targ, int levelnum) {

@@ -10,7 +10,7 @@ class LevelComplete;
 
 class TableUIManager : public eng::Component {
     ENG_COMPONENT(TableUIManager, eng::Component)
-public:
+  public:
     eng::Ref<Table_Manager> table_Manager;
     eng::Ref<Target> target;
     eng::Ref<OtherUI> otherUI;

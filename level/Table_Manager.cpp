@@ -1,30 +1,27 @@
 #include "level/Table_Manager.h"
 
-#include "catalogue/Restaurants.h"
 #include "ads/BriskoAds.h"
+#include "catalogue/Economy_Handler.h"
+#include "catalogue/Product_Handler.h"
+#include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
 #include "level/Customer_Manager.h"
-#include "catalogue/Economy_Handler.h"
 #include "level/LevelMessage.h"
 #include "level/OtherUI.h"
-#include "catalogue/Product_Handler.h"
 #include "level/TableUIManager.h"
 #include "level/Target.h"
 #include "progress/Preferences.h"
 #include "screens/UpdateUIManager.h"
 
 void Table_Manager::fields(eng::FieldIO& io) {
-    io("CustomerOrderIds", CustomerOrderIds)("TargetCoins", TargetCoins)("Current_Level",
-                                                                        Current_Level)(
-        "Table_Number", Table_Number)("Total_Customers", Total_Customers)("Customer_Counter",
-                                                                         Customer_Counter)(
-        "LevelCustomerTime", LevelCustomerTime)("LevelTime", LevelTime)("timeRanout",
-                                                                        timeRanout)(
+    io("CustomerOrderIds", CustomerOrderIds)("TargetCoins", TargetCoins)(
+        "Current_Level", Current_Level)("Table_Number", Table_Number)(
+        "Total_Customers", Total_Customers)("Customer_Counter", Customer_Counter)(
+        "LevelCustomerTime", LevelCustomerTime)("LevelTime", LevelTime)("timeRanout", timeRanout)(
         "Customer_InOut", Customer_InOut)("CustomerIdsSent", CustomerIdsSent)(
         "InitialCustomers", InitialCustomers)("tableUIManager", tableUIManager)(
         "customer_Manager", customer_Manager)("tutorialLevels", tutorialLevels)(
-        "isTutorialLevel", isTutorialLevel)(
-        "jumpPower", jumpPower);
+        "isTutorialLevel", isTutorialLevel)("jumpPower", jumpPower);
     io("levelMessage", levelMessage)("kitchen", kitchen)("levelLoaded", levelLoaded);
 }
 
@@ -71,7 +68,9 @@ void Table_Manager::showLevelProblem() {
     if (Economy_Handler* e = Economy_Handler::instance.alive()) e->disableColliders();
 }
 
-void Table_Manager::Table1Starting() { startRestaurant("orderServeTut", "hPattytutDrag"); }
+void Table_Manager::Table1Starting() {
+    startRestaurant("orderServeTut", "hPattytutDrag");
+}
 
 void Table_Manager::Table2Starting() {
     startRestaurant("t2orderServeTut", "t2BBQtutDrag");

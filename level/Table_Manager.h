@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/OrderList.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "catalogue/OrderList.h"
 #include "kitchen/ItemRouter.h"
 
 class TableUIManager;
@@ -18,7 +18,7 @@ class LevelMessage;
 
 class Table_Manager : public ItemRouter {
     ENG_COMPONENT(Table_Manager, ItemRouter)
-public:
+  public:
     OrderLists CustomerOrderIds;
     int TargetCoins = 0;
     int Current_Level = 0;
@@ -75,7 +75,7 @@ public:
     void WinLoseDecision();
     void timerEnds(bool timer);
 
-private:
+  private:
     void startRestaurant(const char* serveTutKey, const char* level4TutKey);
     void showLevelProblem();
     // The opening wave and the countdown run once a level: a tikka or hot-dog lesson left half

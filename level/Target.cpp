@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "catalogue/Economy_Handler.h"
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
-#include "catalogue/Economy_Handler.h"
 #include "level/HudGuide.h"
-#include "rewards/AchievmentAndMissionHandler.h"
 #include "progress/Comfort.h"
+#include "rewards/AchievmentAndMissionHandler.h"
 
 void Target::fields(eng::FieldIO& io) {
     io("targetCoins", targetCoins)("coinsGot", coinsGot)("tipGot", tipGot)("CoinsText", CoinsText)(
@@ -82,10 +82,7 @@ void Target::popPenalty(int reward) {
     text->color.a = 1;
     auto ref = eng::Ref<eng::GameObject>(obj);
     eng::tweens().scale(obj, {1, 1, 1}, 0.25f).setEase(comfort::pop(eng::Ease::OutBack));
-    eng::tweens()
-        .fade(text, 0, kPenaltyPopSeconds)
-        .setDelay(0.3f)
-        .onComplete([ref] {
-            if (eng::GameObject* o = ref.alive()) o->setActive(false);
-        });
+    eng::tweens().fade(text, 0, kPenaltyPopSeconds).setDelay(0.3f).onComplete([ref] {
+        if (eng::GameObject* o = ref.alive()) o->setActive(false);
+    });
 }

@@ -7,7 +7,7 @@
 
 class Target : public eng::Component {
     ENG_COMPONENT(Target, eng::Component)
-public:
+  public:
     int targetCoins = 0;
     int coinsGot = 0;
     int tipGot = 0;
@@ -30,7 +30,7 @@ public:
     void AddRewardtoUI(int reward, int tip, bool totallyServed);
     void RemoveRewardtoUI(int reward);
 
-private:
+  private:
     void showCoins();
     void popPenalty(int reward);
 };

@@ -6,9 +6,15 @@
 
 namespace comfort {
 
-bool largeText() { return Preferences::textSize() != 0; }
-bool relaxed() { return Preferences::relaxedMode() != 0; }
-bool calmMotion() { return Preferences::calmMotion() != 0; }
+bool largeText() {
+    return Preferences::textSize() != 0;
+}
+bool relaxed() {
+    return Preferences::relaxedMode() != 0;
+}
+bool calmMotion() {
+    return Preferences::calmMotion() != 0;
+}
 
 void apply() {
     eng::engine().setUiTextScale([] { return largeText() ? kLargeTextScale : 1.0f; });

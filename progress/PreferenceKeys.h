@@ -30,7 +30,7 @@
 
 // The spin wheel's wait: 1 while it runs, and the seconds left at its last save. The clock
 // reading of that save is a string key ("SpinWheelTimeInMiliSecondsToStore").
-#define COUNTER_RUSH_SPIN_KEYS(X)   \
+#define COUNTER_RUSH_SPIN_KEYS(X)    \
     X(isTimerRunningForSpinWheel, 0) \
     X(SpinWheelTimeToStore, 0)       \
     X(firstSpinWheelRuns, 0)
@@ -76,66 +76,66 @@
 // Unlock flag and upgrade level of one kitchen item or station, both 0 by default.
 #define COUNTER_RUSH_LOCK_PAIR(X, stem) X(stem##Lock, 0) X(stem##update, 0)
 
-#define COUNTER_RUSH_T1_LOCK_KEYS(X)             \
-    COUNTER_RUSH_LOCK_PAIR(X, bPlate)            \
-    COUNTER_RUSH_LOCK_PAIR(X, hPlate)            \
-    COUNTER_RUSH_LOCK_PAIR(X, chickenStove)      \
-    COUNTER_RUSH_LOCK_PAIR(X, friesStove)        \
-    COUNTER_RUSH_LOCK_PAIR(X, hotStove)          \
-    COUNTER_RUSH_LOCK_PAIR(X, burgerStove)       \
-    COUNTER_RUSH_LOCK_PAIR(X, coffeeMachine)     \
-    COUNTER_RUSH_LOCK_PAIR(X, bBraed)            \
-    COUNTER_RUSH_LOCK_PAIR(X, bPatty)            \
-    COUNTER_RUSH_LOCK_PAIR(X, cheese)            \
-    COUNTER_RUSH_LOCK_PAIR(X, salad)             \
-    COUNTER_RUSH_LOCK_PAIR(X, hBraed)            \
-    COUNTER_RUSH_LOCK_PAIR(X, hPatty)            \
-    COUNTER_RUSH_LOCK_PAIR(X, mustard)           \
-    COUNTER_RUSH_LOCK_PAIR(X, sause)             \
-    COUNTER_RUSH_LOCK_PAIR(X, fries)             \
-    COUNTER_RUSH_LOCK_PAIR(X, coffee)            \
-    COUNTER_RUSH_LOCK_PAIR(X, chicken)           \
-    COUNTER_RUSH_LOCK_PAIR(X, cake)              \
+#define COUNTER_RUSH_T1_LOCK_KEYS(X)         \
+    COUNTER_RUSH_LOCK_PAIR(X, bPlate)        \
+    COUNTER_RUSH_LOCK_PAIR(X, hPlate)        \
+    COUNTER_RUSH_LOCK_PAIR(X, chickenStove)  \
+    COUNTER_RUSH_LOCK_PAIR(X, friesStove)    \
+    COUNTER_RUSH_LOCK_PAIR(X, hotStove)      \
+    COUNTER_RUSH_LOCK_PAIR(X, burgerStove)   \
+    COUNTER_RUSH_LOCK_PAIR(X, coffeeMachine) \
+    COUNTER_RUSH_LOCK_PAIR(X, bBraed)        \
+    COUNTER_RUSH_LOCK_PAIR(X, bPatty)        \
+    COUNTER_RUSH_LOCK_PAIR(X, cheese)        \
+    COUNTER_RUSH_LOCK_PAIR(X, salad)         \
+    COUNTER_RUSH_LOCK_PAIR(X, hBraed)        \
+    COUNTER_RUSH_LOCK_PAIR(X, hPatty)        \
+    COUNTER_RUSH_LOCK_PAIR(X, mustard)       \
+    COUNTER_RUSH_LOCK_PAIR(X, sause)         \
+    COUNTER_RUSH_LOCK_PAIR(X, fries)         \
+    COUNTER_RUSH_LOCK_PAIR(X, coffee)        \
+    COUNTER_RUSH_LOCK_PAIR(X, chicken)       \
+    COUNTER_RUSH_LOCK_PAIR(X, cake)          \
     COUNTER_RUSH_LOCK_PAIR(X, steamer)
 
-#define COUNTER_RUSH_T2_LOCK_KEYS(X)              \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Fish)             \
-    COUNTER_RUSH_LOCK_PAIR(X, t2BBQ)              \
-    COUNTER_RUSH_LOCK_PAIR(X, t2BBQSause)         \
-    COUNTER_RUSH_LOCK_PAIR(X, t2BBQSalad)         \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Steak)            \
-    COUNTER_RUSH_LOCK_PAIR(X, t2SteakSause)       \
-    COUNTER_RUSH_LOCK_PAIR(X, t2SteakSalad)       \
-    COUNTER_RUSH_LOCK_PAIR(X, t2IceCream)         \
-    COUNTER_RUSH_LOCK_PAIR(X, T2Juice)            \
-    COUNTER_RUSH_LOCK_PAIR(X, t2FishPlate)        \
-    COUNTER_RUSH_LOCK_PAIR(X, t2BBQPlate)         \
-    COUNTER_RUSH_LOCK_PAIR(X, t2SteakPlate)       \
-    COUNTER_RUSH_LOCK_PAIR(X, t2FishStove)        \
-    COUNTER_RUSH_LOCK_PAIR(X, t2BBQStove)         \
-    COUNTER_RUSH_LOCK_PAIR(X, t2SteakStove)       \
-    COUNTER_RUSH_LOCK_PAIR(X, T2JuiceMachine)     \
-    COUNTER_RUSH_LOCK_PAIR(X, t2IceCreamMachine)  \
-    COUNTER_RUSH_LOCK_PAIR(X, t2KababPlate)       \
-    COUNTER_RUSH_LOCK_PAIR(X, t2KababStove)       \
-    COUNTER_RUSH_LOCK_PAIR(X, t2SoupMachine)      \
-    COUNTER_RUSH_LOCK_PAIR(X, t2YJuiceMachine)    \
-    COUNTER_RUSH_LOCK_PAIR(X, t2OJuiceMachine)    \
-    COUNTER_RUSH_LOCK_PAIR(X, t2BJuiceMachine)    \
-    COUNTER_RUSH_LOCK_PAIR(X, t2FishSalad)        \
-    COUNTER_RUSH_LOCK_PAIR(X, t2FishSause)        \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Kabab)            \
-    COUNTER_RUSH_LOCK_PAIR(X, t2KababSause)       \
-    COUNTER_RUSH_LOCK_PAIR(X, t2KababSalad)       \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Cake)             \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Fries)            \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Water)            \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Tissue)           \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Soup)             \
-    COUNTER_RUSH_LOCK_PAIR(X, t2YJuice)           \
-    COUNTER_RUSH_LOCK_PAIR(X, t2OJuice)           \
-    COUNTER_RUSH_LOCK_PAIR(X, t2BJuice)           \
-    COUNTER_RUSH_LOCK_PAIR(X, t2Corn)             \
+#define COUNTER_RUSH_T2_LOCK_KEYS(X)             \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Fish)            \
+    COUNTER_RUSH_LOCK_PAIR(X, t2BBQ)             \
+    COUNTER_RUSH_LOCK_PAIR(X, t2BBQSause)        \
+    COUNTER_RUSH_LOCK_PAIR(X, t2BBQSalad)        \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Steak)           \
+    COUNTER_RUSH_LOCK_PAIR(X, t2SteakSause)      \
+    COUNTER_RUSH_LOCK_PAIR(X, t2SteakSalad)      \
+    COUNTER_RUSH_LOCK_PAIR(X, t2IceCream)        \
+    COUNTER_RUSH_LOCK_PAIR(X, T2Juice)           \
+    COUNTER_RUSH_LOCK_PAIR(X, t2FishPlate)       \
+    COUNTER_RUSH_LOCK_PAIR(X, t2BBQPlate)        \
+    COUNTER_RUSH_LOCK_PAIR(X, t2SteakPlate)      \
+    COUNTER_RUSH_LOCK_PAIR(X, t2FishStove)       \
+    COUNTER_RUSH_LOCK_PAIR(X, t2BBQStove)        \
+    COUNTER_RUSH_LOCK_PAIR(X, t2SteakStove)      \
+    COUNTER_RUSH_LOCK_PAIR(X, T2JuiceMachine)    \
+    COUNTER_RUSH_LOCK_PAIR(X, t2IceCreamMachine) \
+    COUNTER_RUSH_LOCK_PAIR(X, t2KababPlate)      \
+    COUNTER_RUSH_LOCK_PAIR(X, t2KababStove)      \
+    COUNTER_RUSH_LOCK_PAIR(X, t2SoupMachine)     \
+    COUNTER_RUSH_LOCK_PAIR(X, t2YJuiceMachine)   \
+    COUNTER_RUSH_LOCK_PAIR(X, t2OJuiceMachine)   \
+    COUNTER_RUSH_LOCK_PAIR(X, t2BJuiceMachine)   \
+    COUNTER_RUSH_LOCK_PAIR(X, t2FishSalad)       \
+    COUNTER_RUSH_LOCK_PAIR(X, t2FishSause)       \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Kabab)           \
+    COUNTER_RUSH_LOCK_PAIR(X, t2KababSause)      \
+    COUNTER_RUSH_LOCK_PAIR(X, t2KababSalad)      \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Cake)            \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Fries)           \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Water)           \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Tissue)          \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Soup)            \
+    COUNTER_RUSH_LOCK_PAIR(X, t2YJuice)          \
+    COUNTER_RUSH_LOCK_PAIR(X, t2OJuice)          \
+    COUNTER_RUSH_LOCK_PAIR(X, t2BJuice)          \
+    COUNTER_RUSH_LOCK_PAIR(X, t2Corn)            \
     COUNTER_RUSH_LOCK_PAIR(X, t2Cola)
 
 // Tutorial steps: 0 not shown, 1 shown or done, 2 for the second stage of two-stage steps.
@@ -186,14 +186,14 @@
     X(t2Corntut, 0)                   \
     X(t2Colatut, 0)
 
-#define COUNTER_RUSH_INT_KEYS(X)   \
-    COUNTER_RUSH_CURRENCY_KEYS(X)  \
-    COUNTER_RUSH_LEVEL_KEYS(X)     \
-    COUNTER_RUSH_SETTINGS_KEYS(X)  \
-    COUNTER_RUSH_SPIN_KEYS(X)      \
-    COUNTER_RUSH_PRICE_KEYS(X)     \
-    COUNTER_RUSH_T1_LOCK_KEYS(X)   \
-    COUNTER_RUSH_T2_LOCK_KEYS(X)   \
+#define COUNTER_RUSH_INT_KEYS(X)  \
+    COUNTER_RUSH_CURRENCY_KEYS(X) \
+    COUNTER_RUSH_LEVEL_KEYS(X)    \
+    COUNTER_RUSH_SETTINGS_KEYS(X) \
+    COUNTER_RUSH_SPIN_KEYS(X)     \
+    COUNTER_RUSH_PRICE_KEYS(X)    \
+    COUNTER_RUSH_T1_LOCK_KEYS(X)  \
+    COUNTER_RUSH_T2_LOCK_KEYS(X)  \
     COUNTER_RUSH_TUTORIAL_KEYS(X)
 
 // XP a served item is worth: X(name, xp). Fixed for the life of the game.

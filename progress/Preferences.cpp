@@ -5,14 +5,22 @@
 
 namespace {
 
-int readKey(const char* key, int def) { return eng::engine().store().getInt(key, def); }
-void writeKey(const char* key, int value) { eng::engine().store().setInt(key, value); }
+int readKey(const char* key, int def) {
+    return eng::engine().store().getInt(key, def);
+}
+void writeKey(const char* key, int value) {
+    eng::engine().store().setInt(key, value);
+}
 
 }  // namespace
 
-#define COUNTER_RUSH_DEFINE_INT_KEY(key, def)                            \
-    int Preferences::key() { return readKey(#key, def); }                \
-    void Preferences::set_##key(int value) { writeKey(#key, value); }
+#define COUNTER_RUSH_DEFINE_INT_KEY(key, def) \
+    int Preferences::key() {                  \
+        return readKey(#key, def);            \
+    }                                         \
+    void Preferences::set_##key(int value) {  \
+        writeKey(#key, value);                \
+    }
 COUNTER_RUSH_INT_KEYS(COUNTER_RUSH_DEFINE_INT_KEY)
 #undef COUNTER_RUSH_DEFINE_INT_KEY
 

@@ -12,7 +12,7 @@
 #include "progress/PreferenceKeys.h"
 
 class Preferences {
-public:
+  public:
 #define COUNTER_RUSH_DECLARE_INT_KEY(key, def) \
     static int key();                          \
     static void set_##key(int value);
@@ -30,7 +30,9 @@ public:
     // Every int key in table order.
     static const std::vector<IntKey>& intKeys();
     static std::optional<int> defaultOf(std::string_view key);
-    static bool isKnown(std::string_view key) { return defaultOf(key).has_value(); }
+    static bool isKnown(std::string_view key) {
+        return defaultOf(key).has_value();
+    }
     // Unknown keys read 0 and are never written: a typo must not create a stray key.
     static int getInt(std::string_view key);
     static bool setInt(std::string_view key, int value);

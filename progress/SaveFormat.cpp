@@ -5,8 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/JsonLimits.h"
@@ -54,9 +54,9 @@ const std::unordered_map<std::string, Range>& intRanges() {
             if (endsWith(key, "Lock")) range = kFlag;
             if (endsWith(key, "update")) range = kStage;
         }
-        for (const char* flag : {"ClaimPref", "t2lock", "t2lockpopUp", "music", "sounds",
-                                 "privacy_policy_scene", "isTimerRunningForSpinWheel",
-                                 "firstSpinWheelRuns"})
+        for (const char* flag :
+             {"ClaimPref", "t2lock", "t2lockpopUp", "music", "sounds", "privacy_policy_scene",
+              "isTimerRunningForSpinWheel", "firstSpinWheelRuns"})
             t[flag] = kFlag;
         t["subXP2"] = {1, INT_MAX};
         t["Level_Locking"] = t["t2Level_Locking"] = {1, kMaxLevel};
@@ -101,7 +101,8 @@ int indexIn(const List& list, std::string_view key) {
 int intKeyIndex(std::string_view key) {
     static const auto index = [] {
         std::unordered_map<std::string, int> m;
-        for (std::size_t i = 0; i < intKeys().size(); ++i) m[intKeys()[i].key] = static_cast<int>(i);
+        for (std::size_t i = 0; i < intKeys().size(); ++i)
+            m[intKeys()[i].key] = static_cast<int>(i);
         return m;
     }();
     auto it = index.find(std::string(key));
@@ -109,11 +110,14 @@ int intKeyIndex(std::string_view key) {
 }
 
 const char* typeName(const eng::StoreValue& v) {
-    return std::holds_alternative<int>(v) ? "int" : std::holds_alternative<float>(v) ? "float" : "string";
+    return std::holds_alternative<int>(v)     ? "int"
+           : std::holds_alternative<float>(v) ? "float"
+                                              : "string";
 }
 
 std::string keyName(std::string_view key) {
-    return "\"" + std::string(key.substr(0, kMaxKeyBytes)) + (key.size() > kMaxKeyBytes ? "...\"" : "\"");
+    return "\"" + std::string(key.substr(0, kMaxKeyBytes)) +
+           (key.size() > kMaxKeyBytes ? "...\"" : "\"");
 }
 
 std::optional<Range> rangeOf(std::string_view key) {
@@ -218,21 +222,31 @@ int intOr(const std::map<std::string, eng::StoreValue>& values, const std::strin
 // restaurant's level, the experience bar follows the experience level.
 int64_t expected(const IntEntry& e, const std::map<std::string, eng::StoreValue>& values) {
     if (e.restaurant != 0) {
-        const int locking = intOr(values, e.restaurant == 1 ? "Level_Locking" : "t2Level_Locking", 1);
+        const int locking =
+            intOr(values, e.restaurant == 1 ? "Level_Locking" : "t2Level_Locking", 1);
         return locking >= e.opensAt ? 1 : 0;
     }
     if (e.key == "subXP2")
-        return Preferences::firstXpBar + int64_t{Preferences::xpBarGrowth} * intOr(values, "totalXP", 0);
+        return Preferences::firstXpBar +
+               int64_t{Preferences::xpBarGrowth} * intOr(values, "totalXP", 0);
     return Preferences::defaultOf(e.key).value_or(0);
 }
 
 // Stars as a prefix code: a won level mostly has three.
 void writeStars(BitWriter& w, int stars) {
     switch (stars) {
-        case 3: w.bits(0b0, 1); break;
-        case 2: w.bits(0b10, 2); break;
-        case 1: w.bits(0b110, 3); break;
-        default: w.bits(0b111, 3); break;
+        case 3:
+            w.bits(0b0, 1);
+            break;
+        case 2:
+            w.bits(0b10, 2);
+            break;
+        case 1:
+            w.bits(0b110, 3);
+            break;
+        default:
+            w.bits(0b111, 3);
+            break;
     }
 }
 int readStars(BitReader& r) {
@@ -300,7 +314,8 @@ std::vector<bool> encode(const Save& save) {
             stars[r->restaurant - 1][r->level] = *i;
         } else if (goal >= 0 && i) {
             goals.emplace_back(goal, *i);
-        } else if (key == kPlayAnHourKey && std::get_if<float>(&value) && std::get<float>(value) == kAnHour) {
+        } else if (key == kPlayAnHourKey && std::get_if<float>(&value) &&
+                   std::get<float>(value) == kAnHour) {
             playedAnHour = true;
         } else if (claim >= 0 && std::get_if<std::string>(&value) &&
                    std::get<std::string>(value) == "True") {
@@ -346,9 +361,12 @@ std::vector<bool> encode(const Save& save) {
         const eng::StoreValue& value = save.values.at(key);
         writeText(w, key);
         w.bits(value.index(), 2);
-        if (const int* i = std::get_if<int>(&value)) w.signedDelta(*i);
-        else if (const float* f = std::get_if<float>(&value)) w.bits(bitsOf(*f), 32);
-        else writeText(w, std::get<std::string>(value));
+        if (const int* i = std::get_if<int>(&value))
+            w.signedDelta(*i);
+        else if (const float* f = std::get_if<float>(&value))
+            w.bits(bitsOf(*f), 32);
+        else
+            writeText(w, std::get<std::string>(value));
     }
     return w.all();
 }
@@ -377,7 +395,8 @@ Save decodeVersion1(BitReader& r) {
     }
     if (next != listed.size()) throw Broken("a listed key holds no value");
     for (const auto& [key, value] : done)
-        if (std::get<int>(value) != Preferences::defaultOf(key).value_or(0)) save.values[key] = value;
+        if (std::get<int>(value) != Preferences::defaultOf(key).value_or(0))
+            save.values[key] = value;
 
     for (int t = 0; t < 2; ++t) {
         const int64_t won = intOr(done, t == 0 ? "Level_Locking" : "t2Level_Locking", 1) - 1;
@@ -415,10 +434,14 @@ Save decodeVersion1(BitReader& r) {
         std::string key = readText(r, kMaxKeyBytes);
         const uint64_t type = r.bits(2);
         eng::StoreValue value;
-        if (type == 0) value = toInt(r.signedDelta());
-        else if (type == 1) value = floatOf(static_cast<uint32_t>(r.bits(32)));
-        else if (type == 2) value = readText(r, kMaxStringBytes);
-        else throw Broken("no such type");
+        if (type == 0)
+            value = toInt(r.signedDelta());
+        else if (type == 1)
+            value = floatOf(static_cast<uint32_t>(r.bits(32)));
+        else if (type == 2)
+            value = readText(r, kMaxStringBytes);
+        else
+            throw Broken("no such type");
         // A key spelt out holds what it says, also where the dictionary gave it a guess (a
         // dictionary key of another type: the check then names it).
         if (!spelt.insert(key).second) throw Broken("a key given twice");
@@ -463,7 +486,9 @@ std::string newerMessage(uint64_t version) {
            std::to_string(version) + "); update the game to read it.";
 }
 
-ReadResult refused(std::string why) { return {std::nullopt, std::move(why)}; }
+ReadResult refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 ReadResult checked(Save save) {
     if (std::string why = check(save); !why.empty()) return refused(why + " Nothing was imported.");
@@ -484,7 +509,8 @@ const char* kNotAFile =
 ReadResult readFileVersion1(const nlohmann::json& doc) {
     Save save;
     const auto keys = doc.find("keys");
-    if (keys == doc.end() || !keys->is_object()) return refused("This save file holds no keys: it is damaged.");
+    if (keys == doc.end() || !keys->is_object())
+        return refused("This save file holds no keys: it is damaged.");
     if (keys->size() > kMaxKeys) return refused("This save file holds too many keys.");
     for (const auto& [key, typed] : keys->items()) {
         const std::string name = keyName(key);
@@ -525,7 +551,8 @@ Save normalized(Save save) {
 
 std::string check(const Save& save) {
     if (save.values.size() > kMaxKeys)
-        return "This save holds " + std::to_string(save.values.size()) + " keys, more than any game makes.";
+        return "This save holds " + std::to_string(save.values.size()) +
+               " keys, more than any game makes.";
     for (const auto& [key, value] : save.values) {
         const std::string name = keyName(key);
         if (key.empty() || key.size() > kMaxKeyBytes)
@@ -551,8 +578,9 @@ std::string check(const Save& save) {
             return "The save's " + name + " is " + std::to_string(*i) + ", outside " +
                    std::to_string(range->lo) + " to " + std::to_string(range->hi) + ".";
     }
-    if (save.wheelReadyAt && (*save.wheelReadyAt < kWheelEpochSeconds * 1000 ||
-                              *save.wheelReadyAt >= (kWheelEpochSeconds + kWheelSpanSeconds) * 1000))
+    if (save.wheelReadyAt &&
+        (*save.wheelReadyAt < kWheelEpochSeconds * 1000 ||
+         *save.wheelReadyAt >= (kWheelEpochSeconds + kWheelSpanSeconds) * 1000))
         return "The save's spin wheel wait ends at an impossible time.";
     return {};
 }
@@ -628,13 +656,15 @@ ReadResult readFile(std::string_view bytes) {
     try {
         doc = eng::parseBoundedJson(bytes);
     } catch (const nlohmann::json::parse_error&) {
-        return refused(bytes.front() != '{'
-                           ? kNotAFile
-                           : "This save file is cut short or damaged: it does not read to its end.");
+        return refused(
+            bytes.front() != '{'
+                ? kNotAFile
+                : "This save file is cut short or damaged: it does not read to its end.");
     } catch (const std::exception&) {
         return refused("This file nests deeper than any save: it is not a Counter Rush save.");
     }
-    if (!doc.is_object() || doc.value("game", nlohmann::json()) != kGameName) return refused(kNotAFile);
+    if (!doc.is_object() || doc.value("game", nlohmann::json()) != kGameName)
+        return refused(kNotAFile);
     const auto format = doc.find("format");
     if (format == doc.end() || !format->is_number_unsigned() || format->get<uint64_t>() < 1)
         return refused("This save file names no format version: it is damaged.");
@@ -653,7 +683,8 @@ ReadResult readCodeOrFile(std::string_view text) {
 Summary summarize(const Save& save) {
     Summary s;
     s.levels[0] = intOr(save.values, "Level_Locking", 1);
-    s.levels[1] = intOr(save.values, "t2lock", 0) == 1 ? intOr(save.values, "t2Level_Locking", 1) : 0;
+    s.levels[1] =
+        intOr(save.values, "t2lock", 0) == 1 ? intOr(save.values, "t2Level_Locking", 1) : 0;
     for (const auto& [key, value] : save.values)
         if (auto r = ratingKey(key))
             if (const int* i = std::get_if<int>(&value)) s.stars[r->restaurant - 1] += *i;
@@ -669,9 +700,10 @@ std::string describe(const Summary& s) {
                std::to_string(stars) + (stars == 1 ? " star" : " stars");
     };
     std::string out = restaurant("Food Truck", s.levels[0], s.stars[0]) + "\n";
-    out += s.levels[1] > 0 ? restaurant("Steakhouse", s.levels[1], s.stars[1]) : std::string("Steakhouse: not open yet");
-    out += "\n" + std::to_string(s.coins) + " coins, " + std::to_string(s.gems) + " gems, XP level " +
-           std::to_string(s.xpLevel);
+    out += s.levels[1] > 0 ? restaurant("Steakhouse", s.levels[1], s.stars[1])
+                           : std::string("Steakhouse: not open yet");
+    out += "\n" + std::to_string(s.coins) + " coins, " + std::to_string(s.gems) +
+           " gems, XP level " + std::to_string(s.xpLevel);
     return out;
 }
 

@@ -17,7 +17,8 @@ constexpr int64_t kUnixEpochSinceYearOne = 719'162LL * 86'400'000;
 std::optional<int64_t> parseReading(const std::string& s) {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size() || s.empty() || value < 0) return std::nullopt;
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty() || value < 0)
+        return std::nullopt;
     return value;
 }
 
@@ -26,7 +27,8 @@ int64_t wheelSecondsLeft(const eng::KeyValueStore& store, int64_t localMillis) {
     if (store.getInt("isTimerRunningForSpinWheel", 0) != 1) return 0;
     const auto reading = parseReading(store.getString(Preferences::spinClockKey));
     if (!reading) return 0;
-    const int64_t saved = std::clamp<int64_t>(store.getInt("SpinWheelTimeToStore", 0), 0, kFullWaitSeconds);
+    const int64_t saved =
+        std::clamp<int64_t>(store.getInt("SpinWheelTimeToStore", 0), 0, kFullWaitSeconds);
     const int64_t passed = std::max<int64_t>(0, (localMillis - *reading) / 1000);
     return std::max<int64_t>(0, saved - passed);
 }
@@ -39,15 +41,18 @@ std::string commitOrSay(eng::KeyValueStore& store) {
 void write(eng::KeyValueStore& store, const Save& save, Clocks now) {
     store.deleteAll();
     for (const auto& [key, value] : save.values) {
-        if (const int* i = std::get_if<int>(&value)) store.setInt(key, *i);
-        else if (const float* f = std::get_if<float>(&value)) store.setFloat(key, *f);
-        else store.setString(key, std::get<std::string>(value));
+        if (const int* i = std::get_if<int>(&value))
+            store.setInt(key, *i);
+        else if (const float* f = std::get_if<float>(&value))
+            store.setFloat(key, *f);
+        else
+            store.setString(key, std::get<std::string>(value));
     }
     if (!save.wheelReadyAt) return;
     // The instant is the same on both devices whatever their time zones; a clock behind the
     // exporter's never makes the wait longer than one full wait.
-    const int64_t left = std::clamp<int64_t>((*save.wheelReadyAt - now.utcMillis + 999) / 1000, 0,
-                                             kFullWaitSeconds);
+    const int64_t left =
+        std::clamp<int64_t>((*save.wheelReadyAt - now.utcMillis + 999) / 1000, 0, kFullWaitSeconds);
     if (left == 0) return;
     store.setInt("isTimerRunningForSpinWheel", 1);
     store.setInt("SpinWheelTimeToStore", static_cast<int>(left));
@@ -65,8 +70,8 @@ Clocks deviceClocks() {
 Save fromStore(const eng::KeyValueStore& store, Clocks now) {
     Save save;
     for (auto& [key, value] : store.contents())
-        if (key != kUndoKey && key != "isTimerRunningForSpinWheel" && key != "SpinWheelTimeToStore" &&
-            key != Preferences::spinClockKey)
+        if (key != kUndoKey && key != "isTimerRunningForSpinWheel" &&
+            key != "SpinWheelTimeToStore" && key != Preferences::spinClockKey)
             save.values.emplace(key, value);
     if (const int64_t left = wheelSecondsLeft(store, now.localMillis); left > 0)
         save.wheelReadyAt = now.utcMillis + left * 1000;
@@ -80,7 +85,9 @@ std::string importSave(eng::KeyValueStore& store, const Save& save, Clocks now) 
     return commitOrSay(store);
 }
 
-bool canUndoImport(const eng::KeyValueStore& store) { return store.hasKey(kUndoKey); }
+bool canUndoImport(const eng::KeyValueStore& store) {
+    return store.hasKey(kUndoKey);
+}
 
 std::string undoImport(eng::KeyValueStore& store, Clocks now) {
     if (!canUndoImport(store)) return "There is no import to undo.";

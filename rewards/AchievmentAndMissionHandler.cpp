@@ -74,14 +74,16 @@ void AchievmentAndMissionHandler::XpRelatedAcheivements() {
         (Preferences::bPlateupdate() >= 1 || Preferences::hPlateupdate() >= 1))
         set_Pick_One_T1(1);
     if (Give_Best_T1() <= 4)
-        set_Give_Best_T1(eng::addSaturated(Preferences::hPlateupdate(), Preferences::hotStoveupdate()));
+        set_Give_Best_T1(
+            eng::addSaturated(Preferences::hPlateupdate(), Preferences::hotStoveupdate()));
     set_Finest_Fish_Salad(Preferences::t2FishSaladupdate());
     if (Fish_Stove_Once() <= 1) set_Fish_Stove_Once(Preferences::t2FishStoveupdate());
     if (Pick_One_T2() <= 1 &&
         (Preferences::t2BBQPlateupdate() >= 1 || Preferences::t2FishPlateupdate() >= 1))
         set_Pick_One_T2(1);
     if (Give_Best_T2() <= 4)
-        set_Give_Best_T2(eng::addSaturated(Preferences::t2SteakPlateupdate(), Preferences::t2SteakStoveupdate()));
+        set_Give_Best_T2(eng::addSaturated(Preferences::t2SteakPlateupdate(),
+                                           Preferences::t2SteakStoveupdate()));
 }
 
 void AchievmentAndMissionHandler::Awake() {

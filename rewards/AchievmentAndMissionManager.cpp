@@ -1,13 +1,13 @@
 #include "rewards/AchievmentAndMissionManager.h"
 
 #include "engine/Engine.h"
+#include "progress/Comfort.h"
 #include "rewards/Achievment.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 #include "rewards/Pictures.h"
 #include "screens/ClickSound.h"
 #include "screens/ModalLayer.h"
 #include "screens/UpdateUIManager.h"
-#include "progress/Comfort.h"
 
 namespace {
 
@@ -51,7 +51,9 @@ void AchievmentAndMissionManager::clickOnEnableMode(int number) {
     screens::playSceneClick();
 }
 
-void AchievmentAndMissionManager::Start() { refreshEntries(); }
+void AchievmentAndMissionManager::Start() {
+    refreshEntries();
+}
 
 void AchievmentAndMissionManager::refreshEntries() {
     AchievmentAndMissionHandler* goals = AchievmentAndMissionHandler::instance.alive();

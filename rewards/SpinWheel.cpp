@@ -7,11 +7,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Widgets.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "rewards/TimeHandler.h"
 #include "screens/ModalLayer.h"
 #include "screens/UpdateUIManager.h"
-#include "progress/Comfort.h"
 
 namespace {
 
@@ -57,14 +57,15 @@ void SpinWheel::fields(eng::FieldIO& io) {
         "gemsText", gemsText)("claimCoins", claimCoins)("claimGems", claimGems)(
         "prize_popup", prize_popup)("spinning", spinning)("anglePerItem", anglePerItem)(
         "randomTime", randomTime)("itemNumber", itemNumber)("wheelDisc", wheelDisc)(
-        "wheelSound", wheelSound)("openSound", openSound)("prizeSound", prizeSound)("claimSound", claimSound)(
-        "modalLayer", modalLayer)("closeButton", closeButton);
+        "wheelSound", wheelSound)("openSound", openSound)("prizeSound", prizeSound)(
+        "claimSound", claimSound)("modalLayer", modalLayer)("closeButton", closeButton);
 }
 
 // A prize left unclaimed by a run that ended, or by a screen left, waits in its popup.
 void SpinWheel::Start() {
     const eng::KeyValueStore& store = eng::engine().store();
-    const Prize kept{std::max(0, store.getInt(kPrizeCoinsKey)), std::max(0, store.getInt(kPrizeGemsKey))};
+    const Prize kept{std::max(0, store.getInt(kPrizeCoinsKey)),
+                     std::max(0, store.getInt(kPrizeGemsKey))};
     if (kept.coins > 0 || kept.gems > 0) ClaimSpinReward(kept.coins, kept.gems);
 }
 
@@ -80,7 +81,8 @@ float SpinWheel::curveAt(float t) const {
 
 bool SpinWheel::busy() const {
     const eng::GameObject* claim = ClaimObj.get();
-    return spinning || resting_ || claimCoins > 0 || claimGems > 0 || (claim && claim->activeSelf());
+    return spinning || resting_ || claimCoins > 0 || claimGems > 0 ||
+           (claim && claim->activeSelf());
 }
 
 bool SpinWheel::shown() const {
@@ -130,7 +132,8 @@ void SpinWheel::SpinOnto(int item, int turns) {
     randomTime = std::clamp(turns, 1, 3);
     itemNumber = std::clamp(item, 0, segments - 1);
     // In the wait's own frame, so one is never saved without the other.
-    if (itemNumber < static_cast<int>(kPrizes.size())) storePrize(kPrizes[static_cast<size_t>(itemNumber)]);
+    if (itemNumber < static_cast<int>(kPrizes.size()))
+        storePrize(kPrizes[static_cast<size_t>(itemNumber)]);
     duration_ = randomTime * kSecondsPerTurn;
     elapsed_ = 0;
     const float target = anglePerItem * static_cast<float>(itemNumber) + randomTime * 360.0f;

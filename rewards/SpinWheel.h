@@ -27,7 +27,7 @@ class SpinWheel : public eng::Component {
     static constexpr std::array<Prize, 8> kPrizes{
         {{0, 1}, {0, 3}, {0, 5}, {100, 2}, {150, 1}, {50, 0}, {100, 0}, {150, 0}}};
     static constexpr float kSecondsPerTurn = 5;
-    static constexpr float kRestSeconds = 2;    // the stopped wheel, before its prize shows
+    static constexpr float kRestSeconds = 2;  // the stopped wheel, before its prize shows
     static constexpr float kPopSeconds = 2;
     static constexpr float kCloseSeconds = 0.5f;
     static constexpr float kBurstSeconds = 1.4f;
@@ -90,6 +90,6 @@ class SpinWheel : public eng::Component {
 
     double elapsed_ = 0, duration_ = 0;
     float start_ = 0, sweep_ = 0;
-    int ticks_ = 0;        // segments passed so far in this spin
+    int ticks_ = 0;         // segments passed so far in this spin
     bool resting_ = false;  // stopped, its prize not shown yet
 };

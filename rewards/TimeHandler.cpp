@@ -9,8 +9,8 @@
 #include "engine/LocalClock.h"
 #include "engine/Tween.h"
 #include "engine/Widgets.h"
-#include "progress/Preferences.h"
 #include "progress/Comfort.h"
+#include "progress/Preferences.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ void TimeHandler::Start() {
         setReady(true);
 }
 
-void TimeHandler::OnDestroy() { saveSpinWheelValuesOnApllicationQuit(); }
+void TimeHandler::OnDestroy() {
+    saveSpinWheelValuesOnApllicationQuit();
+}
 
 void TimeHandler::OnApplicationPause(bool paused) {
     if (paused)
@@ -71,7 +73,9 @@ void TimeHandler::OnApplicationPause(bool paused) {
         calculateTimer();
 }
 
-void TimeHandler::OnApplicationQuit() { saveSpinWheelValuesOnApllicationQuit(); }
+void TimeHandler::OnApplicationQuit() {
+    saveSpinWheelValuesOnApllicationQuit();
+}
 
 void TimeHandler::buttonPressed() {
     Preferences::set_firstSpinWheelRuns(1);
@@ -92,13 +96,13 @@ void TimeHandler::calculateTimer() {
     if (Preferences::isTimerRunningForSpinWheel() != 1) return;
     setReady(false);
     currentMiliSeconds = eng::localClockMillis();
-    const std::optional<int64_t> stored =
-        parseReading(eng::engine().store().getString(kClockKey));
+    const std::optional<int64_t> stored = parseReading(eng::engine().store().getString(kClockKey));
     int64_t left = 0;  // a lost or damaged reading: the wait is over, never locked for good
     if (stored) {
         storedMiliSeconds = *stored;
         // A clock set back does not give time back: the wait stays at most what was left.
-        const int64_t passed = std::max<int64_t>(0, (currentMiliSeconds - storedMiliSeconds) / 1000);
+        const int64_t passed =
+            std::max<int64_t>(0, (currentMiliSeconds - storedMiliSeconds) / 1000);
         const int64_t saved = std::min<int64_t>(Preferences::SpinWheelTimeToStore(), timer * 60);
         left = saved - passed;
     }

@@ -115,11 +115,10 @@ Achievment* buildEntry(eng::World& w, GameObject* content, const rewards::EntryS
     entry->card = card;
     const int tab = static_cast<int>(spec.tab);
     kit::image(kit::object(w, "Icon", row, {-5.3f, 0, 0}), kTabIcons[tab], {0.75f, 0.75f}, 2);
-    entry->nameOfAcievmentOrMission =
-        leftText(w, "Name", row, kTextLeft, kNameY, spec.name, 0.3f, kit::kInk, 6.6f,
-                 kSmallViewNameFont);
-    entry->discription =
-        leftText(w, "Description", row, kTextLeft, kDescriptionY, spec.description, 0.24f, kDetailInk, 6.8f);
+    entry->nameOfAcievmentOrMission = leftText(w, "Name", row, kTextLeft, kNameY, spec.name, 0.3f,
+                                               kit::kInk, 6.6f, kSmallViewNameFont);
+    entry->discription = leftText(w, "Description", row, kTextLeft, kDescriptionY, spec.description,
+                                  0.24f, kDetailInk, 6.8f);
 
     GameObject* bar = kit::object(w, "Progress", row, {kTextLeft + kBarSize.x / 2, kProgressY, 0});
     kit::image(bar, "progress_back", kBarSize, 2);

@@ -22,7 +22,7 @@ constexpr float kRowY = 2.2f;
 // The facade's eight places, and one past them that only logs.
 constexpr int kBannerPlaces = 9;
 constexpr const char* kPlaceNames[kBannerPlaces] = {
-    "Top smart", "Bottom smart", "Top left", "Top centre", "Top right",
+    "Top smart",   "Bottom smart", "Top left",      "Top centre",        "Top right",
     "Bottom left", "Bottom right", "Bottom centre", "Outside the places"};
 
 void build(eng::World& w) {
@@ -47,15 +47,14 @@ void build(eng::World& w) {
         eng::Ref<eng::Text> caption;
     };
     auto cycle = std::make_shared<Cycle>();
-    GameObject* banner = kit::button(w, "BannerButton", root, {0, kRowY, 0}, "button_green", kButton,
-                                     std::string("Banner\n") + kPlaceNames[0], [cycle] {
-                                         BriskoAds::ShowBanner(
-                                             static_cast<BriskoAds::BannerPosition>(cycle->place));
-                                         cycle->place = (cycle->place + 1) % kBannerPlaces;
-                                         if (eng::Text* t = cycle->caption.alive())
-                                             t->text = std::string("Banner\n") +
-                                                       kPlaceNames[cycle->place];
-                                     });
+    GameObject* banner =
+        kit::button(w, "BannerButton", root, {0, kRowY, 0}, "button_green", kButton,
+                    std::string("Banner\n") + kPlaceNames[0], [cycle] {
+                        BriskoAds::ShowBanner(static_cast<BriskoAds::BannerPosition>(cycle->place));
+                        cycle->place = (cycle->place + 1) % kBannerPlaces;
+                        if (eng::Text* t = cycle->caption.alive())
+                            t->text = std::string("Banner\n") + kPlaceNames[cycle->place];
+                    });
     cycle->caption = banner->childNamed("Label")->get<eng::Text>();
     // Two lines, so that the longest place names fit the button.
     cycle->caption->fontSize = 0.26f;
@@ -65,8 +64,8 @@ void build(eng::World& w) {
     // The offer panel as the upgrade screen has it: closed until a purchase is refused.
     auto* upgrades = kit::object(w, "UpgradeManager", nullptr, {})->add<UpgradeManager>();
     eng::Ref<UpgradeManager> shop(upgrades);
-    kit::button(w, "OfferButton", root, {0, kRowY - 1.2f, 0}, "button_orange", kButton, "Video offer",
-                [shop] {
+    kit::button(w, "OfferButton", root, {0, kRowY - 1.2f, 0}, "button_orange", kButton,
+                "Video offer", [shop] {
                     if (UpgradeManager* m = shop.alive()) m->OpenShop();
                 });
     GameObject* panelRoot = w.create("Offer");
@@ -75,10 +74,9 @@ void build(eng::World& w) {
     kit::image(panel, "panel_message", {9, 5}, 0);
     panel->add<eng::BoxCollider>()->size = {9, 5};  // the screen behind takes no taps
     kit::text(w, "Message", panel, {0, 1.95f, 0}, "Not enough coins", 0.4f, kit::kWhite, {5, 0.7f});
-    kit::button(w, "CloseButton", panel, {4.1f, 2.1f, 0}, "icon_close", {0.8f, 0.8f}, "",
-                [shop] {
-                    if (UpgradeManager* m = shop.alive()) m->CloseShop();
-                });
+    kit::button(w, "CloseButton", panel, {4.1f, 2.1f, 0}, "icon_close", {0.8f, 0.8f}, "", [shop] {
+        if (UpgradeManager* m = shop.alive()) m->CloseShop();
+    });
     GameObject* slot = kit::object(w, "VideoOffer", panel, {0, -0.4f, 0});
     buildVideoOffer(w, slot, upgrades);
     panel->setActive(false);
@@ -87,6 +85,8 @@ void build(eng::World& w) {
 
 }  // namespace
 
-void registerAdvertsSample(eng::World& world) { world.registerScene(kAdvertsSampleScene, build); }
+void registerAdvertsSample(eng::World& world) {
+    world.registerScene(kAdvertsSampleScene, build);
+}
 
 }  // namespace game

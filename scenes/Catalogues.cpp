@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/World.h"
 #include "catalogue/Economy_Handler.h"
 #include "catalogue/Product_Handler.h"
+#include "engine/World.h"
 #include "rewards/AchievmentAndMissionHandler.h"
 
 namespace game {
@@ -50,7 +50,9 @@ void addEconomy(eng::World& w) {
     economy->XpCoinReward = kXpCoinReward;
     economy->XpGemReward = kXpGemReward;
 }
-void addMenu(eng::World& w) { setPictures(*w.create("Product_Handler")->add<Product_Handler>()); }
+void addMenu(eng::World& w) {
+    setPictures(*w.create("Product_Handler")->add<Product_Handler>());
+}
 void addGoals(eng::World& w) {
     w.create("AchievmentAndMissionHandler")->add<AchievmentAndMissionHandler>();
 }

@@ -39,8 +39,8 @@ ComfortSettings* buildComfortPanel(eng::World& w, GameObject* canvasRoot) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = kFirstRowY - kRowPitch * float(i);
         const std::string name = std::string(rows[i].key);
-        eng::Text* label = kit::text(w, name + "Label", panel, {kLabelX, y, 0}, rows[i].label,
-                                     0.3f, kit::kInk, kLabelBox);
+        eng::Text* label = kit::text(w, name + "Label", panel, {kLabelX, y, 0}, rows[i].label, 0.3f,
+                                     kit::kInk, kLabelBox);
         label->align = eng::TextAlign::Left;
         GameObject* sw = kit::button(w, name + "Switch", panel, {kSwitchX, y, 0}, comfort->off_sp,
                                      kSwitchSize, "", [ref, i] {

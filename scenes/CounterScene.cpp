@@ -15,7 +15,7 @@
 namespace game {
 
 const std::vector<std::string>& kitchenSortingLayers() {
-    static const std::vector<std::string> layers{"Background", "Customer", "Counter", "Default",
+    static const std::vector<std::string> layers{"Background", "Customer", "Counter",  "Default",
                                                  "Bubble",     "Effects",  "DragLayer"};
     return layers;
 }

@@ -43,9 +43,8 @@ constexpr int kPoolSize = 6;
 const char* const kLooks[kPoolSize] = {"customer_1", "customer_2", "customer_3",
                                        "customer_4", "customer_5", "customer_6"};
 // The steakhouse has guests of its own.
-const char* const kSteakhouseLooks[kPoolSize] = {"customer_t2_1", "customer_t2_2",
-                                                 "customer_t2_3", "customer_t2_4",
-                                                 "customer_t2_5", "customer_t2_6"};
+const char* const kSteakhouseLooks[kPoolSize] = {"customer_t2_1", "customer_t2_2", "customer_t2_3",
+                                                 "customer_t2_4", "customer_t2_5", "customer_t2_6"};
 
 constexpr Vec2 kCustomerSize{2.2f, 2.6f};
 // The bubble stands right of the head, its top edge fixed, growing down with more orders.
@@ -61,14 +60,14 @@ constexpr Vec2 kFaceSize{0.44f, 0.44f};
 
 // Drawn sizes of the item pictures (the art's own sizes); a slot shrinks them to fit.
 const std::map<std::string, Vec2> kPieceSizes{
-    {"Coffee", {0.7f, 0.7f}},        {"Desserts", {0.8f, 0.8f}},     {"Fries", {0.8f, 1.0f}},
-    {"Chicken", {1.1f, 0.8f}},       {"BBreadFront", {1.3f, 1.2f}},  {"BPatty", {1.3f, 1.2f}},
-    {"BBreadBack", {1.3f, 1.2f}},    {"Salad", {1.3f, 1.2f}},        {"Cheese", {1.3f, 1.2f}},
-    {"HBreadFront", {1.4f, 0.8f}},   {"HPatty", {1.4f, 0.8f}},       {"HBreadBack", {1.4f, 0.8f}},
-    {"Sause", {1.4f, 0.8f}},         {"Mustard", {1.4f, 0.8f}},      {"t2Fish", {1.2f, 0.8f}},
-    {"t2BBQ", {1.6f, 1.0f}},         {"t2BBQSause", {1.6f, 1.0f}},   {"t2BBQSalad", {1.6f, 1.0f}},
-    {"t2Steak", {1.6f, 1.0f}},       {"t2SteakSause", {1.6f, 1.0f}}, {"t2SteakSalad", {1.6f, 1.0f}},
-    {"T2Juice", {0.6f, 1.0f}},       {"t2IceCream", {0.6f, 1.0f}},   {"t2bbqPlate", {1.6f, 1.0f}},
+    {"Coffee", {0.7f, 0.7f}},       {"Desserts", {0.8f, 0.8f}},     {"Fries", {0.8f, 1.0f}},
+    {"Chicken", {1.1f, 0.8f}},      {"BBreadFront", {1.3f, 1.2f}},  {"BPatty", {1.3f, 1.2f}},
+    {"BBreadBack", {1.3f, 1.2f}},   {"Salad", {1.3f, 1.2f}},        {"Cheese", {1.3f, 1.2f}},
+    {"HBreadFront", {1.4f, 0.8f}},  {"HPatty", {1.4f, 0.8f}},       {"HBreadBack", {1.4f, 0.8f}},
+    {"Sause", {1.4f, 0.8f}},        {"Mustard", {1.4f, 0.8f}},      {"t2Fish", {1.2f, 0.8f}},
+    {"t2BBQ", {1.6f, 1.0f}},        {"t2BBQSause", {1.6f, 1.0f}},   {"t2BBQSalad", {1.6f, 1.0f}},
+    {"t2Steak", {1.6f, 1.0f}},      {"t2SteakSause", {1.6f, 1.0f}}, {"t2SteakSalad", {1.6f, 1.0f}},
+    {"T2Juice", {0.6f, 1.0f}},      {"t2IceCream", {0.6f, 1.0f}},   {"t2bbqPlate", {1.6f, 1.0f}},
     {"t2steakPlate", {1.6f, 1.0f}},
 };
 
@@ -130,7 +129,8 @@ CollectReward* buildCoinTemplate(eng::World& w, const CounterParts& parts) {
 
 Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* root, int i,
                       CollectReward* coins, Customer_Manager* manager) {
-    const char* const figureLook = (look.guests == catalogue::Guests::Steakhouse ? kSteakhouseLooks : kLooks)[i];
+    const char* const figureLook =
+        (look.guests == catalogue::Guests::Steakhouse ? kSteakhouseLooks : kLooks)[i];
     GameObject* figure =
         kit::object(w, "Customer" + std::to_string(i + 1), root, {kHomeX, kCustomerY, 0});
     kit::sprite(figure, figureLook, kCustomerSize, "Customer", i);
@@ -142,8 +142,9 @@ Customer* buildFigure(eng::World& w, const RestaurantLook& look, GameObject* roo
     auto* alert = figure->add<eng::AudioSource>();
     alert->clip = "customer_alert";
 
-    Customer* c = look.guests == catalogue::Guests::Steakhouse ? static_cast<Customer*>(figure->add<Table2Customer>())
-                                        : figure->add<Table1Customer>();
+    Customer* c = look.guests == catalogue::Guests::Steakhouse
+                      ? static_cast<Customer*>(figure->add<Table2Customer>())
+                      : figure->add<Table1Customer>();
     c->collectReward = coins;
     c->customer_Manager = manager;
     c->outPos = {kOutX, kCustomerY};

@@ -62,23 +62,29 @@ void stovesAndSteamers(eng::World& w, KitchenRefs& refs) {
 }
 
 void dispensers(eng::World& w, KitchenRefs& refs) {
-    addAddOn<BurgerBread>(w, refs, {"BurgerBread", {kBurgerX[0], kTrayY, 0}, "tray_BBread", "BBread", true, false},
-                          {kBunTopOrder, "BBreadBack", "BBreadFront", false, false}, true);
-    addCookingItem<BurgerPatty>(w, refs,
-                                {"BurgerPatty", {kBurgerX[1], kTrayY, 0}, "tray_BPatty", "BPatty", true, false},
-                                "BPatty");
-    addAddOn<Cheese>(w, refs, {"Cheese", {kBurgerX[0], kLowTrayY, 0}, "tray_Cheese", "Cheese", false, true},
+    addAddOn<BurgerBread>(
+        w, refs, {"BurgerBread", {kBurgerX[0], kTrayY, 0}, "tray_BBread", "BBread", true, false},
+        {kBunTopOrder, "BBreadBack", "BBreadFront", false, false}, true);
+    addCookingItem<BurgerPatty>(
+        w, refs, {"BurgerPatty", {kBurgerX[1], kTrayY, 0}, "tray_BPatty", "BPatty", true, false},
+        "BPatty");
+    addAddOn<Cheese>(w, refs,
+                     {"Cheese", {kBurgerX[0], kLowTrayY, 0}, "tray_Cheese", "Cheese", false, true},
                      {kAddOnOrder, "Cheese", nullptr, false, false});
-    addAddOn<Salad>(w, refs, {"Salad", {kBurgerX[1], kLowTrayY, 0}, "tray_Salad", "Salad", false, true},
+    addAddOn<Salad>(w, refs,
+                    {"Salad", {kBurgerX[1], kLowTrayY, 0}, "tray_Salad", "Salad", false, true},
                     {kAddOnOrder, "Salad", nullptr, false, false});
-    addAddOn<HotBread>(w, refs, {"HotBread", {kHotDogX[0], kLowTrayY, 0}, "tray_HBread", "HBread", true, false},
-                       {kBunTopOrder, "HBreadBack", "HBreadFront", false, false}, true);
-    addCookingItem<HotPatty>(w, refs,
-                             {"HotPatty", {kHotDogX[1], kLowTrayY, 0}, "tray_HPatty", "HPatty", true, false},
-                             "HPatty");
-    addAddOn<Sause>(w, refs, {"Sause", {kHotDogX[2], kLowTrayY, 0}, "tray_Sause", "Sause", false, true},
+    addAddOn<HotBread>(
+        w, refs, {"HotBread", {kHotDogX[0], kLowTrayY, 0}, "tray_HBread", "HBread", true, false},
+        {kBunTopOrder, "HBreadBack", "HBreadFront", false, false}, true);
+    addCookingItem<HotPatty>(
+        w, refs, {"HotPatty", {kHotDogX[1], kLowTrayY, 0}, "tray_HPatty", "HPatty", true, false},
+        "HPatty");
+    addAddOn<Sause>(w, refs,
+                    {"Sause", {kHotDogX[2], kLowTrayY, 0}, "tray_Sause", "Sause", false, true},
                     {kSauceOrder, "Sause", nullptr, false, true});
-    addAddOn<Mustard>(w, refs, {"Mustard", {1.2f, kLowTrayY, 0}, "tray_Mustard", "Mustard", false, true},
+    addAddOn<Mustard>(w, refs,
+                      {"Mustard", {1.2f, kLowTrayY, 0}, "tray_Mustard", "Mustard", false, true},
                       {kSauceOrder, "Mustard", nullptr, false, true});
 }
 

@@ -4,12 +4,13 @@
 
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
+#include "catalogue/Economy_Handler.h"
+#include "catalogue/Product_Handler.h"
+#include "catalogue/Restaurants.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "engine/World.h"
-#include "catalogue/Economy_Handler.h"
-#include "catalogue/Restaurants.h"
-#include "catalogue/Product_Handler.h"
 #include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "rewards/AchievmentAndMissionHandler.h"
@@ -20,7 +21,6 @@
 #include "scenes/SampleScene.h"
 #include "screens/LevelUnlocks.h"
 #include "screens/LoadingScene.h"
-#include "catalogue/SceneNames.h"
 #include "screens/Tutorial.h"
 #include "screens/UpdateUIManager.h"
 
@@ -40,7 +40,8 @@ void registerStatics() {
     eng::Statics::bind("AdsManager.instance", AdsManager::instance);
     eng::Statics::bind("Economy_Handler.instance", Economy_Handler::instance);
     eng::Statics::bind("Product_Handler.instance", Product_Handler::instance);
-    eng::Statics::bind("AchievmentAndMissionHandler.instance", AchievmentAndMissionHandler::instance);
+    eng::Statics::bind("AchievmentAndMissionHandler.instance",
+                       AchievmentAndMissionHandler::instance);
     eng::Statics::bind("Tutorial.instance", Tutorial::instance);
 }
 
@@ -63,9 +64,13 @@ void registerScenes(eng::World& world) {
 
 // A player's first launch: the start scene records the consent and hands on to the loading
 // screen, which opens the main screen.
-Start defaultStart() { return {kStartScene, 0}; }
+Start defaultStart() {
+    return {kStartScene, 0};
+}
 
-bool isKitchen(const std::string& scene) { return catalogue::restaurantOfKitchen(scene) != nullptr; }
+bool isKitchen(const std::string& scene) {
+    return catalogue::restaurantOfKitchen(scene) != nullptr;
+}
 
 int highestUnlockedLevel(const std::string& kitchenScene) {
     const catalogue::Restaurant* where = catalogue::restaurantOfKitchen(kitchenScene);

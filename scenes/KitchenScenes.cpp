@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/World.h"
 #include "catalogue/Product_Handler.h"
-#include "upgrades/UpgradeRow.h"
-#include "progress/Preferences.h"
-#include "scenes/Catalogues.h"
+#include "engine/World.h"
 #include "kitchen/Item_Manager.h"
 #include "kitchen/ReadyToServe.h"
+#include "progress/Preferences.h"
+#include "scenes/Catalogues.h"
 #include "scenes/CounterScene.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ReadyStationsLayout.h"
 #include "scenes/TutorialLayout.h"
 #include "screens/UpdateUIManager.h"
+#include "upgrades/UpgradeRow.h"
 
 namespace game {
 namespace {
@@ -70,6 +70,5 @@ bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int leve
     }
     return true;
 }
-
 
 }  // namespace game

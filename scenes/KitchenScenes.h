@@ -20,5 +20,4 @@ void registerKitchenScenes(eng::World& w);
 // restaurant's item pictures into the menu. False for a scene that is no kitchen.
 bool chooseKitchenLevel(eng::World& w, const std::string& kitchenScene, int level);
 
-
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "scenes/KitchenStations.h"
 
+#include <algorithm>
+
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
@@ -20,8 +22,6 @@
 #include "level/Table_Manager.h"
 #include "level/Target.h"
 #include "scenes/SceneKit.h"
-
-#include <algorithm>
 
 namespace game::kitchen {
 namespace {
@@ -47,7 +47,9 @@ eng::Vec2 sizeOf(const std::string& sprite) {
 
 }  // namespace
 
-std::vector<std::string> levels(const std::string& p) { return {p, p + "_L1", p + "_L2"}; }
+std::vector<std::string> levels(const std::string& p) {
+    return {p, p + "_L1", p + "_L2"};
+}
 
 eng::GameObject* object(eng::World& w, const std::string& name, eng::GameObject* parent,
                         eng::Vec3 at) {

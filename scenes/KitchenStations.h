@@ -102,7 +102,7 @@ struct DispenserSpec {
     const char* tray;      // dispenser picture; + "_L1"/"_L2" by level, + "_locked"
     const char* itemName;  // what a plate records
     bool draggable;
-    bool touchOn;          // else the tutorial or the upgrade state opens it
+    bool touchOn;  // else the tutorial or the upgrade state opens it
 };
 
 // Raw item dispensers: the item's cooking looks are look + "_raw", "_cooked", "_burnt"; the
@@ -122,10 +122,10 @@ T* addCookingItem(eng::World& w, KitchenRefs& refs, const DispenserSpec& spec,
 // Breads carry their two halves as children (shown on copies) and a locked overlay; the
 // other add-ons carry their look on a plate and, if overlay, a locked overlay.
 struct AddOnLook {
-    int order;              // of the look on a plate (the bread's top half)
-    const char* look;       // the art of the look on a plate (the bread's top half)
-    const char* bottom;     // the bread's bottom half
-    bool byLevel;           // second restaurant: the look follows the upgrade level
+    int order;           // of the look on a plate (the bread's top half)
+    const char* look;    // the art of the look on a plate (the bread's top half)
+    const char* bottom;  // the bread's bottom half
+    bool byLevel;        // second restaurant: the look follows the upgrade level
     bool overlay;
 };
 void setUpAddOn(eng::World& w, KitchenRefs& refs, PlateAddOn& addOn, const DispenserSpec& spec,

@@ -9,8 +9,8 @@
 #include "level/LeaveLevel.h"
 #include "level/OtherUI.h"
 #include "level/PauseOnBack.h"
-#include "level/Table_Manager.h"
 #include "level/TableUIManager.h"
+#include "level/Table_Manager.h"
 #include "level/Target.h"
 #include "scenes/ComfortPanel.h"
 #include "scenes/SceneKit.h"
@@ -130,8 +130,8 @@ GameObject* buildLeavePrompt(eng::World& w, GameObject* panels, LeaveLevel* leav
     kit::image(box, "panel_confirm", {7, 4.4f}, 1);
     kit::text(w, "Title", box, {0, 1.74f, 0}, "Leave level?", 0.38f, kit::kWhite, {4.6f, 0.6f});
     kit::text(w, "Question", box, {0, -0.22f, 0},
-              "Back to the levels? This level's coins are lost.", 0.3f, kit::kInk,
-              {5.6f, 0.9f})->wrap = true;
+              "Back to the levels? This level's coins are lost.", 0.3f, kit::kInk, {5.6f, 0.9f})
+        ->wrap = true;
     kit::button(w, "LeaveButton", box, {-1.4f, -1.3f, 0}, "button_red", {2.2f, 0.85f}, "Leave",
                 call(leave, &LeaveLevel::Leave));
     kit::button(w, "StayButton", box, {1.4f, -1.3f, 0}, "button_green", {2.2f, 0.85f}, "Stay",
@@ -158,8 +158,8 @@ GameObject* buildPausePanel(eng::World& w, GameObject* panels, OtherUI* ui, HudG
     kit::text(w, "BankText", bank, {1.3f, 0.02f, 0}, "0", 0.45f, kit::kInk, {2, 0.8f});
     kit::text(w, "BankLabel", panel, {0, 1.1f, 0}, "Coins in your wallet", 0.3f);
     // The level's own coins are not in the wallet yet: a win banks them, leaving does not.
-    guide->levelCoinsText = kit::text(w, "LevelCoins", panel, {1.45f, -0.32f, 0}, "0", 0.3f,
-                                      kit::kInk, {1.0f, 0.5f});
+    guide->levelCoinsText =
+        kit::text(w, "LevelCoins", panel, {1.45f, -0.32f, 0}, "0", 0.3f, kit::kInk, {1.0f, 0.5f});
     kit::text(w, "LevelCoinsLabel", panel, {-0.35f, -0.32f, 0}, "Earned this level:", 0.26f,
               kit::kInk, {2.8f, 0.5f});
     panel->setActive(false);
@@ -219,9 +219,9 @@ void buildLevelHud(eng::World& w, CounterParts& parts) {
     leave->levelSelectScene = parts.levelSelectScene;
     leave->prompt = buildLeavePrompt(w, panels, leave);
     kit::backAnswers(leave->prompt.get(), call(leave, &LeaveLevel::Stay));
-    GameObject* levels = kit::button(w, "LevelSelectButton", other->pausePannel.get(),
-                                     {-1.75f, -1.2f, 0}, "button_round", {0.9f, 0.9f}, "",
-                                     call(leave, &LeaveLevel::Ask));
+    GameObject* levels =
+        kit::button(w, "LevelSelectButton", other->pausePannel.get(), {-1.75f, -1.2f, 0},
+                    "button_round", {0.9f, 0.9f}, "", call(leave, &LeaveLevel::Ask));
     kit::image(kit::object(w, "Icon", levels, {}), "icon_map", {0.55f, 0.55f}, 6);
     comfortButton(w, other->pausePannel.get(), {2.65f, -1.2f, 0}, {0.9f, 0.9f},
                   buildComfortPanel(w, panels));

@@ -38,7 +38,8 @@ constexpr int kBackdropCanvasOrder = 5;     // above the HUD, below the panels
 
 // Rows of figures come 0.55 apart, which leaves large text no room to grow: the boxes say so.
 void figure(eng::World& w, GameObject* parent, const char* name, float y, const char* label) {
-    eng::Text* value = kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.45f});
+    eng::Text* value =
+        kit::text(w, name, parent, {kValueX, y, 0}, "0", 0.38f, kit::kInk, {2.4f, 0.45f});
     kit::text(w, "Label", value->gameObject(), {kLabelOffset, 0, 0}, label, 0.3f, kit::kInk,
               {3, 0.4f});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/Restaurants.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
@@ -12,7 +13,6 @@
 #include "scenes/AchievementsPanel.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/SceneKit.h"
-#include "catalogue/Restaurants.h"
 #include "scenes/ScreenPanels.h"
 #include "scenes/UpgradeScreen.h"
 #include "screens/T1LevelManager.h"

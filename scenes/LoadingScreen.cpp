@@ -1,16 +1,15 @@
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenPanels.h"
 #include "screens/LoadingScene.h"
-#include "catalogue/SceneNames.h"
 
 namespace game {
 namespace {
@@ -54,17 +53,18 @@ void buildLoadingScene(eng::World& w) {
     GameObject* tipPanel = kit::object(w, "TipPanel", root, {0, kTipY, 0});
     kit::image(tipPanel, "panel_tip", {10, 1.5f}, 1);
     // Right of the bulb at the banner's left end; long tips wrap onto a second line.
-    eng::Text* tip = kit::text(w, "TipText", tipPanel, {0.45f, 0.02f, 0}, "", 0.3f, kit::kInk,
-                               {8.4f, 1.2f});
+    eng::Text* tip =
+        kit::text(w, "TipText", tipPanel, {0.45f, 0.02f, 0}, "", 0.3f, kit::kInk, {8.4f, 1.2f});
     tip->wrap = true;
 
     GameObject* bar = kit::object(w, "LoadingBarBack", root, {0, kBarY, 0});
     kit::image(bar, "loading_bar_back", kBarSize, 1);
-    eng::Image* fill = kit::image(kit::object(w, "LoadingBar", bar, {}), "loading_bar_fill", kBarSize, 2);
+    eng::Image* fill =
+        kit::image(kit::object(w, "LoadingBar", bar, {}), "loading_bar_fill", kBarSize, 2);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillAmount = 0;
-    eng::Text* percent = kit::text(w, "PercentageText", bar, {0, 0.02f, 0}, "0", 0.36f, kit::kWhite,
-                                   {2, 0.6f});
+    eng::Text* percent =
+        kit::text(w, "PercentageText", bar, {0, 0.02f, 0}, "0", 0.36f, kit::kWhite, {2, 0.6f});
     kit::text(w, "LoadingLabel", root, {0, kBarY + 0.75f, 0}, "Loading...", 0.34f, kit::kWhite,
               {4, 0.6f});
 
@@ -87,6 +87,8 @@ void registerStartScene(eng::World& w) {
     });
 }
 
-void registerLoadingScene(eng::World& w) { w.registerScene(kLoadingScene, buildLoadingScene); }
+void registerLoadingScene(eng::World& w) {
+    w.registerScene(kLoadingScene, buildLoadingScene);
+}
 
 }  // namespace game

@@ -1,9 +1,9 @@
+#include "catalogue/SceneNames.h"
 #include "engine/Graphics.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenPanels.h"
 #include "screens/MainScManager.h"
-#include "catalogue/SceneNames.h"
 
 namespace game {
 namespace {
@@ -25,8 +25,8 @@ void linkButton(eng::World& w, GameObject* parent, const char* name, float x, co
 void buildMainScene(eng::World& w) {
     GameObject* root = w.create("Canvas");
     root->add<eng::Canvas>()->order = 0;
-    kit::image(kit::object(w, "Background", root, {}), "bg_menu", {eng::kViewWidth, eng::kViewHeight},
-               -100);
+    kit::image(kit::object(w, "Background", root, {}), "bg_menu",
+               {eng::kViewWidth, eng::kViewHeight}, -100);
     kit::image(kit::object(w, "Logo", root, {0, 2.1f, 0}), "logo", {9, 3.4f}, 1);
 
     auto* manager = kit::object(w, "MainScManager", nullptr, {})->add<MainScManager>();
@@ -36,8 +36,8 @@ void buildMainScene(eng::World& w) {
             if (MainScManager* s = m.alive()) (s->*op)();
         };
     };
-    GameObject* play = kit::button(w, "PlayButton", root, {0, -1.3f, 0}, "button_play_big", {4, 1.4f},
-                                   "", call(&MainScManager::PlayClick));
+    GameObject* play = kit::button(w, "PlayButton", root, {0, -1.3f, 0}, "button_play_big",
+                                   {4, 1.4f}, "", call(&MainScManager::PlayClick));
     kit::text(w, "Label", play, {0, 0.04f, 0}, "PLAY", 0.6f, kit::kWhite, {4, 1.2f});
 
     linkButton(w, root, "MapButton", -1.5f * kLinkSpacing, "icon_map", "Map",
@@ -54,6 +54,8 @@ void buildMainScene(eng::World& w) {
 
 }  // namespace
 
-void registerMainScene(eng::World& w) { w.registerScene(kMainScene, buildMainScene); }
+void registerMainScene(eng::World& w) {
+    w.registerScene(kMainScene, buildMainScene);
+}
 
 }  // namespace game

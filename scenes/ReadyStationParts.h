@@ -68,8 +68,8 @@ struct FillingRowSpec {
     std::array<float, 3> machineX;  // from rowAt
     std::string machineSp;
     eng::Vec2 machineSize;
-    eng::Vec3 cupAt;  // on the machine
-    eng::Vec2 cupSize;  // the cup's touch area spans its machine too
+    eng::Vec3 cupAt;                      // on the machine
+    eng::Vec2 cupSize;                    // the cup's touch area spans its machine too
     std::array<std::string, 3> cupSps;    // by picture level
     std::array<std::string, 3> drinkSps;  // by picture level
     std::vector<Effect> effects;          // the cup's children after the drink
@@ -95,8 +95,7 @@ inline constexpr eng::Vec2 kHolderSize{1.2f, 0.6f};
 
 // --- the parts shared by every kind ---
 eng::GameObject* pictureObject(eng::World& w, const std::string& name, eng::GameObject* parent,
-                               eng::Vec3 at, const std::string& sprite, eng::Vec2 size,
-                               int order);
+                               eng::Vec3 at, const std::string& sprite, eng::Vec2 size, int order);
 void finishBatchStation(eng::World& w, const Wiring& wiring, const BatchStationSpec& s,
                         BatchMaker* maker, BatchItem* tray,
                         const std::vector<ReadyItemHolder*>& holders, Built& out);
@@ -107,15 +106,14 @@ void buildDessertTray(eng::World& w, const Wiring& wiring, const DessertTraySpec
 
 // --- the kinds ---
 template <class MakerT, class ItemT, class HolderT>
-void buildBatchStation(eng::World& w, const Wiring& wiring, const BatchStationSpec& s,
-                       Built& out) {
+void buildBatchStation(eng::World& w, const Wiring& wiring, const BatchStationSpec& s, Built& out) {
     std::string name = s.name;
     auto* maker = w.create(name + "Maker", wiring.parent)->template add<MakerT>();
     auto* tray = w.create(name + "Tray", wiring.parent)->template add<ItemT>();
     std::vector<ReadyItemHolder*> holders;
     for (size_t i = 0; i < s.holdersAt.size(); ++i)
-        holders.push_back(w.create(name + "Holder" + std::to_string(i), wiring.parent)
-                              ->template add<HolderT>());
+        holders.push_back(
+            w.create(name + "Holder" + std::to_string(i), wiring.parent)->template add<HolderT>());
     finishBatchStation(w, wiring, s, maker, tray, holders, out);
 }
 

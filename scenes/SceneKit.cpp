@@ -87,7 +87,9 @@ void backAnswers(eng::GameObject* panel, std::function<void()> onBack) {
     panel->add<OpenPanel>()->onBack = std::move(onBack);
 }
 
-void holdOffTaps(eng::GameObject* panel) { panel->add<eng::TapGuard>(); }
+void holdOffTaps(eng::GameObject* panel) {
+    panel->add<eng::TapGuard>();
+}
 
 eng::GameObject* rewardBurst(eng::World& w, const std::string& name, eng::GameObject* parent,
                              eng::Vec3 at, const std::string& picture) {

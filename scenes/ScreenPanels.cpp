@@ -7,10 +7,10 @@
 #include "engine/Widgets.h"
 #include "scenes/ComfortPanel.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TransferPanel.h"
 #include "screens/Links.h"
 #include "screens/PopUpScript.h"
 #include "screens/Setting.h"
-#include "scenes/TransferPanel.h"
 
 namespace game {
 namespace {
@@ -74,8 +74,10 @@ GameObject* buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
                                     kSwitchSize, "", call(s, &Setting::MusicButton));
     GameObject* sound = kit::button(w, "SoundSwitch", panel, {kSwitchX, -0.2f, 0}, s->sound_on_sp,
                                     kSwitchSize, "", call(s, &Setting::SoundsButton));
-    kit::text(w, "MusicLabel", panel, {kSwitchLabelX, 0.85f, 0}, "Music", 0.36f, kit::kInk, {2.4f, 0.6f});
-    kit::text(w, "SoundLabel", panel, {kSwitchLabelX, -0.2f, 0}, "Sound", 0.36f, kit::kInk, {2.4f, 0.6f});
+    kit::text(w, "MusicLabel", panel, {kSwitchLabelX, 0.85f, 0}, "Music", 0.36f, kit::kInk,
+              {2.4f, 0.6f});
+    kit::text(w, "SoundLabel", panel, {kSwitchLabelX, -0.2f, 0}, "Sound", 0.36f, kit::kInk,
+              {2.4f, 0.6f});
     s->music_button = music->get<eng::Image>();
     s->sound_button = sound->get<eng::Image>();
     kit::button(w, "ResetButton", panel, {0, -1.2f, 0}, "button_red", kWideButtonSize,
@@ -93,8 +95,8 @@ GameObject* buildSettingsPanel(eng::World& w, GameObject* root, Setting* s) {
 // A prompt's title sits on its ribbon; the question under the emblem, in the inset box.
 void promptTexts(eng::World& w, GameObject* box, const char* title, const char* question) {
     kit::text(w, "Title", box, {0, 1.74f, 0}, title, 0.38f, kit::kWhite, {4.6f, 0.6f});
-    kit::text(w, "Question", box, {0, -0.22f, 0}, question, 0.32f, kit::kInk, kPromptTextBox)->wrap =
-        true;
+    kit::text(w, "Question", box, {0, -0.22f, 0}, question, 0.32f, kit::kInk, kPromptTextBox)
+        ->wrap = true;
 }
 
 void buildResetDialogue(eng::World& w, GameObject* root, Setting* s) {
@@ -137,53 +139,58 @@ constexpr float kTransferButtonsY = -2.15f;
 
 GameObject* transferPanel(eng::World& w, const char* name, GameObject* root, const char* title,
                           TransferPanel* t, void (TransferPanel::*close)()) {
-    GameObject* panel = kit::object(w, name, blockingLayer(w, (std::string(name) + "Layer").c_str(), root), {});
+    GameObject* panel =
+        kit::object(w, name, blockingLayer(w, (std::string(name) + "Layer").c_str(), root), {});
     kit::image(panel, "panel_settings", kSettingsPanelSize);
     panel->localScale = {0, 0, 1};
     kit::text(w, "Title", panel, {0, 2.55f, 0}, title, 0.42f, kit::kWhite, {5.2f, 0.7f});
-    roundButton(w, "CloseButton", panel, {3.05f, 2.55f, 0}, {0.8f, 0.8f}, "icon_close", call(t, close));
+    roundButton(w, "CloseButton", panel, {3.05f, 2.55f, 0}, {0.8f, 0.8f}, "icon_close",
+                call(t, close));
     kit::backAnswers(panel, call(t, close));
     return panel;
 }
 
-eng::Text* wrapped(eng::World& w, const char* name, GameObject* parent, float y, const std::string& text,
-                   float size, Vec2 box = kTransferTextBox) {
+eng::Text* wrapped(eng::World& w, const char* name, GameObject* parent, float y,
+                   const std::string& text, float size, Vec2 box = kTransferTextBox) {
     eng::Text* t = kit::text(w, name, parent, {0, y, 0}, text, size, kit::kInk, box);
     t->wrap = true;
     return t;
 }
 
 void buildExportPanel(eng::World& w, GameObject* root, TransferPanel* t) {
-    GameObject* panel = transferPanel(w, "ExportPanel", root, "Export progress", t, &TransferPanel::CloseExport);
+    GameObject* panel =
+        transferPanel(w, "ExportPanel", root, "Export progress", t, &TransferPanel::CloseExport);
     wrapped(w, "Hint", panel, 1.1f, "Type this code on your other device:", 0.24f);
     t->codeText = wrapped(w, "Code", panel, -0.1f, "", 0.34f, {6.2f, 1.8f});
     t->fileText = wrapped(w, "File", panel, -1.35f, "", 0.22f, {6.2f, 0.9f});
-    kit::button(w, "CopyButton", panel, {-1.45f, kTransferButtonsY, 0}, "button_green", kTransferButtonSize,
-                "Copy code", call(t, &TransferPanel::CopyCode));
-    kit::button(w, "DoneButton", panel, {1.45f, kTransferButtonsY, 0}, "button_orange", kTransferButtonSize,
-                "Done", call(t, &TransferPanel::CloseExport));
+    kit::button(w, "CopyButton", panel, {-1.45f, kTransferButtonsY, 0}, "button_green",
+                kTransferButtonSize, "Copy code", call(t, &TransferPanel::CopyCode));
+    kit::button(w, "DoneButton", panel, {1.45f, kTransferButtonsY, 0}, "button_orange",
+                kTransferButtonSize, "Done", call(t, &TransferPanel::CloseExport));
     t->exportPanel = panel;
 }
 
 void buildImportPanel(eng::World& w, GameObject* root, TransferPanel* t) {
-    GameObject* panel = transferPanel(w, "ImportPanel", root, "Import progress", t, &TransferPanel::CloseImport);
+    GameObject* panel =
+        transferPanel(w, "ImportPanel", root, "Import progress", t, &TransferPanel::CloseImport);
     GameObject* choices = kit::object(w, "Choices", panel, {});
     wrapped(w, "Hint", choices, 1.1f, "Bring the progress of another device:", 0.24f);
-    kit::button(w, "PasteButton", choices, {-1.45f, 0.3f, 0}, "button_green", kTransferButtonSize, "Paste code",
-                call(t, &TransferPanel::PasteCode));
-    kit::button(w, "FileButton", choices, {1.45f, 0.3f, 0}, "button_orange", kTransferButtonSize, "Open file",
-                call(t, &TransferPanel::OpenSaveFile));
-    t->undoButton = kit::button(w, "UndoButton", choices, {0, -0.7f, 0}, "button_red", kWideButtonSize,
-                                "Undo import", call(t, &TransferPanel::UndoImport));
+    kit::button(w, "PasteButton", choices, {-1.45f, 0.3f, 0}, "button_green", kTransferButtonSize,
+                "Paste code", call(t, &TransferPanel::PasteCode));
+    kit::button(w, "FileButton", choices, {1.45f, 0.3f, 0}, "button_orange", kTransferButtonSize,
+                "Open file", call(t, &TransferPanel::OpenSaveFile));
+    t->undoButton =
+        kit::button(w, "UndoButton", choices, {0, -0.7f, 0}, "button_red", kWideButtonSize,
+                    "Undo import", call(t, &TransferPanel::UndoImport));
     t->messageText = wrapped(w, "Message", panel, -1.55f, "", 0.22f, {6.2f, 0.9f});
     t->messageText->color = kit::kPenaltyRed;
 
     GameObject* question = kit::object(w, "Question", panel, {});
     t->summaryText = wrapped(w, "Summary", question, 0.1f, "", 0.26f, {6.2f, 2.4f});
-    kit::button(w, "ReplaceButton", question, {-1.45f, kTransferButtonsY, 0}, "button_red", kTransferButtonSize,
-                "Replace", call(t, &TransferPanel::ReplaceProgress));
-    kit::button(w, "KeepButton", question, {1.45f, kTransferButtonsY, 0}, "button_green", kTransferButtonSize,
-                "Keep mine", call(t, &TransferPanel::KeepProgress));
+    kit::button(w, "ReplaceButton", question, {-1.45f, kTransferButtonsY, 0}, "button_red",
+                kTransferButtonSize, "Replace", call(t, &TransferPanel::ReplaceProgress));
+    kit::button(w, "KeepButton", question, {1.45f, kTransferButtonsY, 0}, "button_green",
+                kTransferButtonSize, "Keep mine", call(t, &TransferPanel::KeepProgress));
     question->setActive(false);
     t->choices = choices;
     t->question = question;
@@ -195,10 +202,10 @@ void buildTransferPanels(eng::World& w, GameObject* root, GameObject* settingsPa
     auto* t = root->add<TransferPanel>();
     GameObject* row = kit::object(w, "TransferRow", settingsPanel, {0, -3.65f, 0});
     kit::image(row, "panel_message", {6.2f, 1.3f});
-    kit::button(w, "ExportButton", row, {-1.45f, 0, 0}, "button_green", kTransferButtonSize, "Export",
-                call(t, &TransferPanel::OpenExport));
-    kit::button(w, "ImportButton", row, {1.45f, 0, 0}, "button_orange", kTransferButtonSize, "Import",
-                call(t, &TransferPanel::OpenImport));
+    kit::button(w, "ExportButton", row, {-1.45f, 0, 0}, "button_green", kTransferButtonSize,
+                "Export", call(t, &TransferPanel::OpenExport));
+    kit::button(w, "ImportButton", row, {1.45f, 0, 0}, "button_orange", kTransferButtonSize,
+                "Import", call(t, &TransferPanel::OpenImport));
     buildExportPanel(w, root, t);
     buildImportPanel(w, root, t);
 }
@@ -224,9 +231,8 @@ PopUpScript* buildPopUpLayer(eng::World& w) {
     answer(w, "QuitButton", quit, -1.4f, "button_red", "Quit",
            call(pop, &PopUpScript::exit_game_btn_fun));
     answer(w, "NoButton", quit, 1.4f, "button_green", "No", call(pop, &PopUpScript::no_btn));
-    GameObject* rate =
-        prompt(w, "RatePrompt", popUp, "panel_rate", "Rate us",
-               "Enjoying Counter Rush? Give us five stars!");
+    GameObject* rate = prompt(w, "RatePrompt", popUp, "panel_rate", "Rate us",
+                              "Enjoying Counter Rush? Give us five stars!");
     answer(w, "RateButton", rate, -1.4f, "button_green", "Rate",
            call(pop, &PopUpScript::rate_btn_fun));
     answer(w, "LaterButton", rate, 1.4f, "button_orange", "Later",

@@ -76,15 +76,16 @@ void buildWheel(eng::World& w, GameObject* layer, SpinWheel* spin, TimeHandler* 
     auto* tick = disc->add<eng::AudioSource>();
     tick->clip = "click";
     for (int i = 0; i < static_cast<int>(SpinWheel::kPrizes.size()); ++i)
-        spin->prize_popup.push_back(segmentLabel(w, disc, i, SpinWheel::kPrizes[static_cast<size_t>(i)]));
+        spin->prize_popup.push_back(
+            segmentLabel(w, disc, i, SpinWheel::kPrizes[static_cast<size_t>(i)]));
     kit::image(kit::object(w, "Hub", wheel, kDiscAt), "wheel_hub", {1.3f, 1.3f}, 6);
     kit::image(kit::object(w, "Pointer", wheel, {kDiscAt.x, kDiscAt.y + kDiscSize / 2, 0}),
                "wheel_pointer", {0.9f, 1.2f}, 7);
 
     kit::text(w, "Title", wheel, {kSideX, 2.4f, 0}, "Daily Spin", 0.6f, kit::kWhite, {5, 0.8f});
-    eng::Text* note = kit::text(w, "Note", wheel, {kSideX, 1.3f, 0},
-                                "A free prize of coins or gems, once a day!", 0.3f, kit::kWhite,
-                                {4.6f, 0.9f});
+    eng::Text* note =
+        kit::text(w, "Note", wheel, {kSideX, 1.3f, 0}, "A free prize of coins or gems, once a day!",
+                  0.3f, kit::kWhite, {4.6f, 0.9f});
     note->wrap = true;
     eng::Ref<SpinWheel> ref(spin);
     GameObject* button = kit::button(w, "SpinButton", wheel, {kSideX, -0.1f, 0}, "button_spin",

@@ -42,28 +42,34 @@ void stoves(eng::World& w, KitchenRefs& refs) {
     const char* steak[] = {"SteakStove1", "SteakStove2", "SteakStove3"};
     const char* bbq[] = {"BBQStove1", "BBQStove2", "BBQStove3"};
     for (int i = 0; i < 3; ++i)
-        addStove<T2SteakStove>(w, refs, {steak[i], {kSteakX[i], kStoveY, 0}, "stove_steak", i, true});
+        addStove<T2SteakStove>(w, refs,
+                               {steak[i], {kSteakX[i], kStoveY, 0}, "stove_steak", i, true});
     for (int i = 0; i < 3; ++i)
         addStove<T2BBQStove>(w, refs, {bbq[i], {kBbqX[i], kStoveY, 0}, "stove_bbq", i, true});
 }
 
 void dispensers(eng::World& w, KitchenRefs& refs) {
-    addCookingItem<T2Steak>(w, refs,
-                            {"T2Steak", {kSteakX[0], kTrayY, 0}, "tray_t2Steak", "t2Steak", true, false},
-                            "t2Steak", "t2Steak");
+    addCookingItem<T2Steak>(
+        w, refs, {"T2Steak", {kSteakX[0], kTrayY, 0}, "tray_t2Steak", "t2Steak", true, false},
+        "t2Steak", "t2Steak");
     addAddOn<T2SteakSalad>(
-        w, refs, {"T2SteakSalad", {kSteakX[1], kTrayY, 0}, "tray_t2SteakSalad", "t2SteakSalad", false, true},
+        w, refs,
+        {"T2SteakSalad", {kSteakX[1], kTrayY, 0}, "tray_t2SteakSalad", "t2SteakSalad", false, true},
         {kAddOnOrder, "t2SteakSalad", nullptr, true, true});
     addAddOn<T2SteakSause>(
-        w, refs, {"T2SteakSause", {kSteakX[2], kTrayY, 0}, "tray_t2SteakSause", "t2SteakSause", false, true},
+        w, refs,
+        {"T2SteakSause", {kSteakX[2], kTrayY, 0}, "tray_t2SteakSause", "t2SteakSause", false, true},
         {kSauceOrder, "t2SteakSause", nullptr, true, true});
-    addCookingItem<T2BBQ>(w, refs, {"T2BBQ", {kBbqX[0], kTrayY, 0}, "tray_t2BBQ", "t2BBQ", true, false},
+    addCookingItem<T2BBQ>(w, refs,
+                          {"T2BBQ", {kBbqX[0], kTrayY, 0}, "tray_t2BBQ", "t2BBQ", true, false},
                           "t2BBQ", "t2BBQ");
     addAddOn<T2BBQSalad>(
-        w, refs, {"T2BBQSalad", {kBbqX[1], kTrayY, 0}, "tray_t2BBQSalad", "t2BBQSalad", false, true},
+        w, refs,
+        {"T2BBQSalad", {kBbqX[1], kTrayY, 0}, "tray_t2BBQSalad", "t2BBQSalad", false, true},
         {kAddOnOrder, "t2BBQSalad", nullptr, true, true});
     addAddOn<T2BBQSause>(
-        w, refs, {"T2BBQSause", {kBbqX[2], kTrayY, 0}, "tray_t2BBQSause", "t2BBQSause", false, true},
+        w, refs,
+        {"T2BBQSause", {kBbqX[2], kTrayY, 0}, "tray_t2BBQSause", "t2BBQSause", false, true},
         {kSauceOrder, "t2BBQSause", nullptr, true, true});
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/SceneNames.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "progress/SaveTransfer.h"
 #include "rewards/TimeHandler.h"
 #include "screens/ModalLayer.h"
-#include "catalogue/SceneNames.h"
 
 namespace {
 
@@ -95,7 +95,9 @@ void TransferPanel::CopyCode() {
     setText(fileText, "The code is copied: paste it on the other device.");
 }
 
-void TransferPanel::CloseExport() { close(exportPanel.alive()); }
+void TransferPanel::CloseExport() {
+    close(exportPanel.alive());
+}
 
 void TransferPanel::OpenImport() {
     showChoices();
@@ -107,10 +109,13 @@ void TransferPanel::showChoices() {
     pending_.reset();
     if (eng::GameObject* q = question.alive()) q->setActive(false);
     if (eng::GameObject* c = choices.alive()) c->setActive(true);
-    if (eng::GameObject* u = undoButton.alive()) u->setActive(save::canUndoImport(eng::engine().store()));
+    if (eng::GameObject* u = undoButton.alive())
+        u->setActive(save::canUndoImport(eng::engine().store()));
 }
 
-void TransferPanel::say(const std::string& message) { setText(messageText, message); }
+void TransferPanel::say(const std::string& message) {
+    setText(messageText, message);
+}
 
 void TransferPanel::PasteCode() {
     std::optional<std::string> text = eng::engine().device().pastedText();
@@ -123,15 +128,16 @@ void TransferPanel::PasteCode() {
 
 void TransferPanel::OpenSaveFile() {
     eng::Ref<TransferPanel> self(this);
-    eng::engine().device().pickSaveFile([self](std::optional<std::string> bytes, std::string problem) {
-        TransferPanel* panel = self.alive();
-        if (!panel) return;
-        if (!bytes) {
-            panel->say("No save file to read: " + problem + ".");
-            return;
-        }
-        panel->consider(save::readFile(*bytes));
-    });
+    eng::engine().device().pickSaveFile(
+        [self](std::optional<std::string> bytes, std::string problem) {
+            TransferPanel* panel = self.alive();
+            if (!panel) return;
+            if (!bytes) {
+                panel->say("No save file to read: " + problem + ".");
+                return;
+            }
+            panel->consider(save::readFile(*bytes));
+        });
 }
 
 void TransferPanel::consider(const save::ReadResult& read) {

@@ -95,7 +95,8 @@ struct ItemSpec {
 
 std::vector<GameObject*> collect(eng::World& w, const std::vector<ItemSpec>& specs) {
     std::vector<GameObject*> items;
-    for (const auto& s : specs) items.push_back(s.type ? firstOf(w, s.type, s.numberField) : nullptr);
+    for (const auto& s : specs)
+        items.push_back(s.type ? firstOf(w, s.type, s.numberField) : nullptr);
     return items;
 }
 
@@ -110,7 +111,8 @@ Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items) {
     // The guests stand behind the counter's front: the card keeps below its top edge.
     if (GameObject* counter = w.find("CounterFront"))
         if (auto* front = counter->get<eng::SpriteRenderer>())
-            tutorial->cardCeiling = counter->position().y + front->size.y * counter->lossyScale().y / 2;
+            tutorial->cardCeiling =
+                counter->position().y + front->size.y * counter->lossyScale().y / 2;
     // One panel serves both: the notices differ by fading in and closing themselves.
     tutorial->textTutPng = {"panel_tutorial", "panel_tutorial"};
     for (GameObject* item : items) tutorial->tutorialItems.emplace_back(item);
@@ -119,42 +121,42 @@ Tutorial* buildTutorial(eng::World& w, const std::vector<GameObject*>& items) {
 
 Tutorial* buildFoodTruckTutorial(eng::World& w) {
     return buildTutorial(w, collect(w, {
-                                           {"BurgerBread", nullptr},            // 0
-                                           {"BurgerPatty", nullptr},            // 1
-                                           {"BPattyStoves", "stovenumber"},     // 2
-                                           {"BurgerPlate", "platenumber"},      // 3
-                                           {"HotPlate", "platenumber"},         // 4
-                                           {"Coffee", nullptr},                 // 5
-                                           {"DessertMaker", nullptr},           // 6
-                                           {"HotBread", nullptr},               // 7
-                                           {"HotPatty", nullptr},               // 8
-                                           {"HPattyStoves", "stovenumber"},     // 9
-                                           {"ReadyItemHolder", "holdernumber"}, // 10
-                                           {"FriesMaker", nullptr},             // 11
-                                           {"ChickenMaker", nullptr},           // 12
-                                           {"Sause", nullptr},                  // 13
-                                           {"Mustard", nullptr},                // 14
-                                           {"Salad", nullptr},                  // 15
-                                           {"Cheese", nullptr},                 // 16
-                                           {"DustBin", nullptr},                // 17
+                                           {"BurgerBread", nullptr},             // 0
+                                           {"BurgerPatty", nullptr},             // 1
+                                           {"BPattyStoves", "stovenumber"},      // 2
+                                           {"BurgerPlate", "platenumber"},       // 3
+                                           {"HotPlate", "platenumber"},          // 4
+                                           {"Coffee", nullptr},                  // 5
+                                           {"DessertMaker", nullptr},            // 6
+                                           {"HotBread", nullptr},                // 7
+                                           {"HotPatty", nullptr},                // 8
+                                           {"HPattyStoves", "stovenumber"},      // 9
+                                           {"ReadyItemHolder", "holdernumber"},  // 10
+                                           {"FriesMaker", nullptr},              // 11
+                                           {"ChickenMaker", nullptr},            // 12
+                                           {"Sause", nullptr},                   // 13
+                                           {"Mustard", nullptr},                 // 14
+                                           {"Salad", nullptr},                   // 15
+                                           {"Cheese", nullptr},                  // 16
+                                           {"DustBin", nullptr},                 // 17
                                        }));
 }
 
 Tutorial* buildTable2Tutorial(eng::World& w) {
     return buildTutorial(w, collect(w, {
-                                           {"T2Steak", nullptr},               // 0
-                                           {"T2SteakStove", "stovenumber"},    // 1
-                                           {"T2SteakPlate", "platenumber"},    // 2
-                                           {"T2BBQ", nullptr},                 // 3
-                                           {"T2BBQStove", "stovenumber"},      // 4
-                                           {"T2SteakSause", nullptr},          // 5
-                                           {"T2SteakSalad", nullptr},          // 6
-                                           {"T2BBQSause", nullptr},            // 7
-                                           {"T2BBQSalad", nullptr},            // 8
-                                           {"T2FishMaker", nullptr},           // 9
-                                           {"T2IceCream", nullptr},            // 10
-                                           {"T2Juice", nullptr},               // 11
-                                           {"T2BBQPlate", "platenumber"},      // 12
+                                           {"T2Steak", nullptr},             // 0
+                                           {"T2SteakStove", "stovenumber"},  // 1
+                                           {"T2SteakPlate", "platenumber"},  // 2
+                                           {"T2BBQ", nullptr},               // 3
+                                           {"T2BBQStove", "stovenumber"},    // 4
+                                           {"T2SteakSause", nullptr},        // 5
+                                           {"T2SteakSalad", nullptr},        // 6
+                                           {"T2BBQSause", nullptr},          // 7
+                                           {"T2BBQSalad", nullptr},          // 8
+                                           {"T2FishMaker", nullptr},         // 9
+                                           {"T2IceCream", nullptr},          // 10
+                                           {"T2Juice", nullptr},             // 11
+                                           {"T2BBQPlate", "platenumber"},    // 12
                                        }));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "upgrades/RewardedAdsVeltorNew.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
@@ -16,6 +15,7 @@
 #include "screens/UpdateUIManager.h"
 #include "upgrades/BbreadUpgrade.h"
 #include "upgrades/HbreadUpgrade.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "upgrades/TableUpgrade.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/UpgradeRow.h"
@@ -146,9 +146,9 @@ TableUpgrade* buildRow(eng::World& w, GameObject* content, const UpgradeRow& r, 
 
     // The row's level, one pip per upgrade, at the end of the title's line.
     for (int step = 0; step < 2; ++step)
-        u->stepPips.emplace_back(kit::image(
-            kit::object(w, "Step" + std::to_string(step + 1), row, {kFirstPipX + 0.36f * step, 0.34f, 0}),
-            "pip_off", {0.3f, 0.3f}, 4));
+        u->stepPips.emplace_back(kit::image(kit::object(w, "Step" + std::to_string(step + 1), row,
+                                                        {kFirstPipX + 0.36f * step, 0.34f, 0}),
+                                            "pip_off", {0.3f, 0.3f}, 4));
     u->pipSps = {"pip_off", "pip_on"};
 
     u->upgradeManager = manager;
@@ -234,18 +234,17 @@ GameObject* offerPanel(eng::World& w, GameObject* root, UpgradeManager* manager)
     kit::cover(offer);
     GameObject* board = kit::object(w, "Board", offer, {});
     kit::image(board, "panel_offer", {8, 6}, 1);
-    manager->shopTitle =
-        kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f, kit::kWhite, {6, 0.7f});
+    manager->shopTitle = kit::text(w, "Title", board, {0, 2.45f, 0}, "Need more coins?", 0.42f,
+                                   kit::kWhite, {6, 0.7f});
     // Under the emblem at the top of the content box; the watch button on its bottom edge.
-    manager->shopMessage = kit::text(w, "Message", board, {0, -0.95f, 0},
-                                     "Watch a video to earn " +
-                                         std::to_string(RewardedAdsVeltorNew::kRewardCoins) + " coins.",
-                                     0.3f, kit::kInk, {6.4f, 0.5f});
+    manager->shopMessage = kit::text(
+        w, "Message", board, {0, -0.95f, 0},
+        "Watch a video to earn " + std::to_string(RewardedAdsVeltorNew::kRewardCoins) + " coins.",
+        0.3f, kit::kInk, {6.4f, 0.5f});
     manager->videoOffer = kit::object(w, "VideoOffer", board, {0, -2.15f, 0});
     buildVideoOffer(w, manager->videoOffer.get(), manager);
     eng::Text* hint = kit::text(w, "GemsHint", board, {0, -1.75f, 0},
-                                "Level-ups and goals pay gems.", 0.3f, kit::kInk,
-                                {6.4f, 0.45f});
+                                "Level-ups and goals pay gems.", 0.3f, kit::kInk, {6.4f, 0.45f});
     hint->gameObject()->setActive(false);
     manager->gemsHint = hint->gameObject();
     closeButton(w, board, {3.55f, 2.55f, 0}, call(manager, &UpgradeManager::CloseShop));

@@ -1,14 +1,14 @@
 #include <algorithm>
 
+#include "catalogue/SceneNames.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SpinWheelPanel.h"
 #include "scenes/ScreenPanels.h"
-#include "catalogue/SceneNames.h"
+#include "scenes/SpinWheelPanel.h"
 #include "screens/UpdateUIManager.h"
 #include "screens/WorldMapScript.h"
 
@@ -65,7 +65,8 @@ GameObject* unlockPanel(eng::World& w, GameObject* parent, eng::Ref<WorldMapScri
               kit::kPenaltyRed, {6.6f, 0.5f});
     kit::image(kit::object(w, "Requirement", box, {-2.2f, 0.65f, 0}), "req_level_locked",
                {1.4f, 1.4f}, 3);
-    kit::text(w, "Title", box, {0, 2.45f, 0}, "Unlock the Steakhouse", 0.38f, kit::kWhite, {6.4f, 0.6f});
+    kit::text(w, "Title", box, {0, 2.45f, 0}, "Unlock the Steakhouse", 0.38f, kit::kWhite,
+              {6.4f, 0.6f});
     kit::text(w, "Requirement", box, {0.7f, 1.0f, 0}, "Experience level 5", 0.32f, kPanelInk,
               {4, 0.5f});
     GameObject* price = kit::object(w, "Price", box, {0.7f, 0.3f, 0});
@@ -74,8 +75,8 @@ GameObject* unlockPanel(eng::World& w, GameObject* parent, eng::Ref<WorldMapScri
     kit::image(kit::object(w, "Gem", price, {0.55f, 0, 0}), "gem", {0.55f, 0.55f}, 3);
     kit::text(w, "Gems", price, {1.35f, 0, 0}, "10", 0.34f, kPanelInk, {1.2f, 0.5f});
     // Pressed while something is missing, it says what, in the notice's place.
-    eng::Text* missing = kit::text(w, "Missing", box, {0, -0.75f, 0}, "", 0.3f, kit::kPenaltyRed,
-                                   {6.6f, 0.9f});
+    eng::Text* missing =
+        kit::text(w, "Missing", box, {0, -0.75f, 0}, "", 0.3f, kit::kPenaltyRed, {6.6f, 0.9f});
     missing->gameObject()->setActive(false);
     map.get()->missingText = missing;
     map.get()->unlockBt =
@@ -95,7 +96,8 @@ void buildWorldScene(eng::World& w) {
     root->add<eng::Canvas>()->order = 0;
     kit::image(kit::object(w, "Background", root, {}), "bg_world",
                {eng::kViewWidth, eng::kViewHeight}, -100);
-    kit::text(w, "Heading", root, {0, 2.75f, 0}, "Choose a restaurant", 0.42f, kit::kWhite, {8, 0.7f});
+    kit::text(w, "Heading", root, {0, 2.75f, 0}, "Choose a restaurant", 0.42f, kit::kWhite,
+              {8, 0.7f});
 
     GameObject* mapObject = kit::object(w, "WorldMapScript", nullptr, {});
     auto* map = mapObject->add<WorldMapScript>();
@@ -104,9 +106,9 @@ void buildWorldScene(eng::World& w) {
     eng::Ref<WorldMapScript> ref(map);
 
     GameObject* buttons = kit::object(w, "TableButtons", root, {});
-    GameObject* second = restaurant(w, buttons, "Table2Button", kSecondX, "world_t2_closed",
-                                    "tag_closed", "Steakhouse",
-                                    call(ref, &WorldMapScript::PlayClickTable2));
+    GameObject* second =
+        restaurant(w, buttons, "Table2Button", kSecondX, "world_t2_closed", "tag_closed",
+                   "Steakhouse", call(ref, &WorldMapScript::PlayClickTable2));
     GameObject* first = restaurant(w, buttons, "Table1Button", kFirstX, "world_t1", "tag_open",
                                    "Food Truck", call(ref, &WorldMapScript::PlayClickTable1));
     first->child(0)->setActive(false);  // the first restaurant is always open
@@ -131,6 +133,8 @@ void buildWorldScene(eng::World& w) {
 
 }  // namespace
 
-void registerWorldScene(eng::World& w) { w.registerScene(kWorldScene, buildWorldScene); }
+void registerWorldScene(eng::World& w) {
+    w.registerScene(kWorldScene, buildWorldScene);
+}
 
 }  // namespace game

@@ -16,7 +16,9 @@ void ComfortSettings::fields(eng::FieldIO& io) {
     io("panel", panel)("switches", switches)("on_sp", on_sp)("off_sp", off_sp);
 }
 
-void ComfortSettings::Start() { showSwitches(); }
+void ComfortSettings::Start() {
+    showSwitches();
+}
 
 void ComfortSettings::showSwitches() {
     for (size_t i = 0; i < switches.size() && i < rows().size(); ++i)

@@ -7,7 +7,7 @@
 
 class HandPointer : public eng::Component {
     ENG_COMPONENT(HandPointer, eng::Component)
-public:
+  public:
     // The picture that bobs; a child of this object.
     eng::Ref<eng::GameObject> hand;
     // How far the picture dips on each tap, and how long one dip takes.
@@ -22,6 +22,6 @@ public:
         io("hand", hand)("tapDepth", tapDepth)("tapTime", tapTime)("tapping", tapping_);
     }
 
-private:
+  private:
     bool tapping_ = false;
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "ads/BriskoAds.h"
+#include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
-#include "catalogue/Restaurants.h"
 #include "progress/Preferences.h"
 #include "screens/LevelUnlocks.h"
 
@@ -61,7 +61,9 @@ const catalogue::Restaurant& LevelSelectManager::row() const {
     return *catalogue::restaurantByTable(restaurant());
 }
 
-int LevelSelectManager::highestUnlocked() const { return catalogue::highestUnlocked(row()); }
+int LevelSelectManager::highestUnlocked() const {
+    return catalogue::highestUnlocked(row());
+}
 
 void LevelSelectManager::unlockPass() {
     LevelUnlocks::Run(restaurant());

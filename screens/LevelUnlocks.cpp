@@ -37,9 +37,13 @@ void LevelUnlocks::apply(const std::vector<Row>& table, int highestUnlocked) {
             for (const char* key : row.lockKeys) Preferences::setInt(key, 1);
 }
 
-void LevelUnlocks::T1Unlocks() { Run(1); }
+void LevelUnlocks::T1Unlocks() {
+    Run(1);
+}
 
-void LevelUnlocks::T2Unlocks() { Run(2); }
+void LevelUnlocks::T2Unlocks() {
+    Run(2);
+}
 
 void LevelUnlocks::Run(int tableNumber) {
     if (const catalogue::Restaurant* where = catalogue::restaurantByTable(tableNumber))

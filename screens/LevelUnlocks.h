@@ -7,7 +7,7 @@
 #include "catalogue/Items.h"
 
 class LevelUnlocks {
-public:
+  public:
     struct Row {
         int opensAt;  // lowest highest-unlocked level that opens the keys
         std::vector<const char*> lockKeys;
@@ -23,6 +23,6 @@ public:
     // The restaurant's items by opening level, lowest first (empty for an unknown table).
     static const std::vector<Row>& rows(int tableNumber);
 
-private:
+  private:
     static void apply(const std::vector<Row>& rows, int highestUnlocked);
 };

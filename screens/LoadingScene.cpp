@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "ads/BriskoAds.h"
-#include "engine/Engine.h"
 #include "catalogue/SceneTravel.h"
+#include "engine/Engine.h"
 #include "progress/Preferences.h"
 
 void LoadingScene::fields(eng::FieldIO& io) {

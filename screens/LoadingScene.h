@@ -11,7 +11,7 @@
 
 class LoadingScene : public eng::Component {
     ENG_COMPONENT(LoadingScene, eng::Component)
-public:
+  public:
     // The scene the bar leads to; the scene travel keeps it for the whole run.
     static inline int& SceneNumber = SceneTravel::pendingSceneNumber;
 
@@ -30,7 +30,7 @@ public:
     // The main screen and the quiet level select never offer an advert on the way.
     static bool offersInterstitial(int sceneNumber);
 
-private:
+  private:
     void tryInterstitial();
     void goToNextScene();
 };

@@ -1,10 +1,10 @@
 #include "screens/MainScManager.h"
 
 #include "ads/BriskoAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "progress/Preferences.h"
-#include "catalogue/SceneNames.h"
 
 void MainScManager::Update(float) {
     const eng::Input& input = eng::engine().input();
@@ -23,15 +23,21 @@ void MainScManager::Table2LevelMap() {
     BriskoAds::Hide_Banner();
 }
 
-void MainScManager::LevelUnlock() { Preferences::set_Level_Locking(40); }
+void MainScManager::LevelUnlock() {
+    Preferences::set_Level_Locking(40);
+}
 
 void MainScManager::Coins() {
     Preferences::set_totalCoins(eng::addSaturated(Preferences::totalCoins(), 500));
 }
 
-void MainScManager::rate_us() { eng::engine().device().open(eng::KnownAddress::StorePage); }
+void MainScManager::rate_us() {
+    eng::engine().device().open(eng::KnownAddress::StorePage);
+}
 
-void MainScManager::more_games() { eng::engine().device().open(eng::KnownAddress::MakerPage); }
+void MainScManager::more_games() {
+    eng::engine().device().open(eng::KnownAddress::MakerPage);
+}
 
 void MainScManager::clickOnPrivacyLink() {
     eng::engine().device().open(eng::KnownAddress::PrivacyPolicy);

@@ -4,7 +4,7 @@
 
 class MainScManager : public eng::Component {
     ENG_COMPONENT(MainScManager, eng::Component)
-public:
+  public:
     static constexpr int kLevelUnlockKey = 9;
     static constexpr int kCoinsKey = 10;
 

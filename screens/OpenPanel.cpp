@@ -3,9 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/TapGuard.h"
 
-void OpenPanel::opened() { openedFrame_ = eng::engine().clock().frameCount; }
+void OpenPanel::opened() {
+    openedFrame_ = eng::engine().clock().frameCount;
+}
 
-void OpenPanel::closing() { openedFrame_ = -1; }
+void OpenPanel::closing() {
+    openedFrame_ = -1;
+}
 
 OpenPanel* OpenPanel::topmost() {
     // The scene's order is its drawing order: of two opened together, the later one lies on top.

@@ -1,12 +1,12 @@
 #include "screens/PopUpScript.h"
 
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "screens/Links.h"
 #include "screens/ModalLayer.h"
 #include "screens/OpenPanel.h"
-#include "catalogue/SceneNames.h"
-#include "progress/Comfort.h"
 
 void PopUpScript::fields(eng::FieldIO& io) {
     io("exit_game", exit_game)("rate_game", rate_game)("Android_Rate_us_link",

@@ -1,10 +1,10 @@
 #include "screens/Setting.h"
 
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "progress/Preferences.h"
 #include "screens/Links.h"
 #include "screens/ModalLayer.h"
-#include "catalogue/SceneNames.h"
 
 namespace {
 

@@ -69,7 +69,8 @@ void Tutorial::ShowTap(eng::GameObject* pos) {
     eng::tweens().kill(obj);  // a running slide would carry the pointer away from the item
     hand->PlayTap();
     obj->setActive(true);
-    const catalogue::Restaurant* here = catalogue::restaurantOfKitchen(eng::world().activeSceneName());
+    const catalogue::Restaurant* here =
+        catalogue::restaurantOfKitchen(eng::world().activeSceneName());
     float lift = here ? here->tutorialTapLift : kTapLift;
     eng::Vec3 at = pos->position();
     obj->setPosition({at.x, at.y + lift, 0});
@@ -91,9 +92,13 @@ void Tutorial::ShowDrag(eng::GameObject* from, eng::GameObject* to) {
         .setLoops(-1, eng::LoopType::Restart);
 }
 
-void Tutorial::InstantTextShow(const std::string& text) { showText(text, 0, false); }
+void Tutorial::InstantTextShow(const std::string& text) {
+    showText(text, 0, false);
+}
 
-void Tutorial::InstantTextShowOff(const std::string& text) { showText(text, 1, true); }
+void Tutorial::InstantTextShowOff(const std::string& text) {
+    showText(text, 1, true);
+}
 
 void Tutorial::InstantTextOff() {
     // A fade still running belongs to the text being hidden; its end must not hide a later one.
@@ -107,7 +112,8 @@ void Tutorial::InstantTextOff() {
 void Tutorial::showText(const std::string& text, size_t picture, bool closesItself) {
     if (eng::GameObject* panel = textTutObj.alive()) {
         auto images = panel->getInChildren<eng::Image>(true);
-        if (!images.empty() && picture < textTutPng.size()) images.front()->sprite = textTutPng[picture];
+        if (!images.empty() && picture < textTutPng.size())
+            images.front()->sprite = textTutPng[picture];
         panel->setActive(true);
     }
     eng::Text* t = textShow.alive();
@@ -158,7 +164,9 @@ std::optional<eng::Box> pictureBox(const eng::GameObject& o) {
 }
 
 // v kept between lo and hi; the middle where there is no room between them.
-float within(float lo, float hi, float v) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); }
+float within(float lo, float hi, float v) {
+    return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
+}
 
 float overlapArea(const eng::Box& a, const eng::Box& b) {
     const float w = std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX);

@@ -17,7 +17,7 @@
 
 class Tutorial : public eng::Component {
     ENG_COMPONENT(Tutorial, eng::Component)
-public:
+  public:
     // The instruction text; a child of the panel.
     eng::Ref<eng::Text> textShow;
     // The panel behind the text. The object itself is what moves to an item; its picture is
@@ -66,7 +66,7 @@ public:
             "pointer", pointer)("tutorialItems", tutorialItems)("cardCeiling", cardCeiling);
     }
 
-private:
+  private:
     eng::GameObject* item(int index) const;
     void pointAt(int index);
     // Moves the panel to the item, and its card beside everything the step speaks of.

@@ -32,17 +32,29 @@ const std::vector<TutorialSteps::Entry> kEntries = {
     {"T2_J1", Kind::Hint, {{"T2Juicetut", 11, "Tap Juice to serve customer"}}},
 
     {"T1_A2", Kind::Notice, {{"saladTut", 15, "Now you have tomato to add in Burger", false, {3}}}},
-    {"T1_A3", Kind::Notice, {{"cheeseTut", 16, "Now you have cheese to add in Burger", false, {3}}}},
+    {"T1_A3",
+     Kind::Notice,
+     {{"cheeseTut", 16, "Now you have cheese to add in Burger", false, {3}}}},
     {"T1_B2", Kind::Notice, {{"sauseTut", 13, "Now you have sauce to add in Hotdog", false, {4}}}},
-    {"T1_B3", Kind::Notice, {{"mustardTut", 14, "Now you have mustard to add in Hotdog", false, {4}}}},
+    {"T1_B3",
+     Kind::Notice,
+     {{"mustardTut", 14, "Now you have mustard to add in Hotdog", false, {4}}}},
     {"T1_D1", Kind::Notice, {{"chickenTut", 12, "Tap Chicken to Fry Chicken"}}},
     {"T1_E1", Kind::Notice, {{"cakeTut", 6, "Tap Cake to serve Customer"}}},
     {"T1_F1", Kind::Notice, {{"friesTut", 11, "Tap Frier to Fry Fries"}}},
     {"BinTut", Kind::Notice, {{"binTut", 17, "Tap Burnt Item to waste"}}},
-    {"T2_A2", Kind::Notice, {{"t2SteakSausetut", 5, "Now you have Steak sauce to serve with Steak", false, {2}}}},
-    {"T2_A3", Kind::Notice, {{"t2SteakSaladtut", 6, "Now you have Steak salad to serve with Steak", false, {2}}}},
-    {"T2_B2", Kind::Notice, {{"t2BBQSausetut", 7, "Now you have Tikka sauce to serve with Tikka", false, {12}}}},
-    {"T2_B3", Kind::Notice, {{"t2BBQSaladtut", 8, "Now you have Tikka salad to serve with Tikka", false, {12}}}},
+    {"T2_A2",
+     Kind::Notice,
+     {{"t2SteakSausetut", 5, "Now you have Steak sauce to serve with Steak", false, {2}}}},
+    {"T2_A3",
+     Kind::Notice,
+     {{"t2SteakSaladtut", 6, "Now you have Steak salad to serve with Steak", false, {2}}}},
+    {"T2_B2",
+     Kind::Notice,
+     {{"t2BBQSausetut", 7, "Now you have Tikka sauce to serve with Tikka", false, {12}}}},
+    {"T2_B3",
+     Kind::Notice,
+     {{"t2BBQSaladtut", 8, "Now you have Tikka salad to serve with Tikka", false, {12}}}},
     {"T2_F1", Kind::Notice, {{"t2Fishtut", 9, "Tap Fish to Fry Fish"}}},
     {"T2_I1", Kind::Notice, {{"t2Icecreamtut", 10, "Tap Icecream to serve customer"}}},
 };
@@ -55,11 +67,14 @@ const TutorialSteps::Entry* TutorialSteps::find(std::string_view id) {
     return nullptr;
 }
 
-const std::vector<TutorialSteps::Entry>& TutorialSteps::all() { return kEntries; }
+const std::vector<TutorialSteps::Entry>& TutorialSteps::all() {
+    return kEntries;
+}
 
 std::vector<int> TutorialSteps::itemsInView(const Entry& entry, size_t step) {
     std::vector<int> items;
-    const size_t last = entry.kind == Kind::Guided ? std::min(step + 1, entry.steps.size() - 1) : step;
+    const size_t last =
+        entry.kind == Kind::Guided ? std::min(step + 1, entry.steps.size() - 1) : step;
     for (size_t n = step; n <= last && n < entry.steps.size(); ++n) {
         items.push_back(entry.steps[n].item);
         items.insert(items.end(), entry.steps[n].names.begin(), entry.steps[n].names.end());

@@ -5,7 +5,7 @@
 #include <vector>
 
 class TutorialSteps {
-public:
+  public:
     enum class Kind {
         Guided,  // steps in order, each waiting for the player; flags 0 → 1 → 2
         Hint,    // one pointed step; flag 0 → 1 (the station concerned closes it with 2)

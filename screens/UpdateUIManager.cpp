@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "catalogue/Economy_Handler.h"
+#include "catalogue/Product_Handler.h"
+#include "catalogue/SceneTravel.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/Widgets.h"
-#include "catalogue/Economy_Handler.h"
-#include "catalogue/Product_Handler.h"
-#include "catalogue/SceneTravel.h"
+#include "progress/Comfort.h"
 #include "progress/Preferences.h"
 #include "screens/ClickSound.h"
-#include "progress/Comfort.h"
 
 namespace {
 
@@ -268,5 +268,3 @@ void UpdateUIManager::HomeClick() {
     Preferences::set_Ads_Play(eng::addSaturated(Preferences::Ads_Play(), 1));
     SceneTravel::loadThroughLoadingScreen(SceneTravel::kWorldMapNumber);
 }
-
-

@@ -5,9 +5,9 @@
 // (the world map has no upgrade screen); an operation then skips that part.
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/AudioSource.h"
 #include "engine/Graphics.h"
 
 class UpdateUIManager : public eng::Component {

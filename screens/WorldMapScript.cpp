@@ -1,14 +1,14 @@
 #include "screens/WorldMapScript.h"
 
 #include "ads/BriskoAds.h"
+#include "catalogue/Restaurants.h"
+#include "catalogue/SceneNames.h"
+#include "catalogue/SceneTravel.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
-#include "engine/Saturating.h"
 #include "engine/Graphics.h"
-#include "catalogue/Restaurants.h"
-#include "catalogue/SceneTravel.h"
+#include "engine/Saturating.h"
 #include "progress/Preferences.h"
-#include "catalogue/SceneNames.h"
 #include "screens/UpdateUIManager.h"
 
 namespace {
@@ -38,7 +38,9 @@ void WorldMapScript::fields(eng::FieldIO& io) {
         "unlockBtSps", unlockBtSps)("missingText", missingText);
 }
 
-void WorldMapScript::Start() { worldMapLocks(); }
+void WorldMapScript::Start() {
+    worldMapLocks();
+}
 
 void WorldMapScript::worldMapLocks() {
     eng::GameObject* button = tableBts.empty() ? nullptr : tableBts[0].alive();
@@ -138,5 +140,9 @@ void WorldMapScript::WorldHomeClick() {
     eng::world().loadScene(game::kMainScene);
 }
 
-void WorldMapScript::FeedBackOn() { BriskoAds::Hide_Banner(); }
-void WorldMapScript::FeedBackOff() { BriskoAds::Hide_Banner(); }
+void WorldMapScript::FeedBackOn() {
+    BriskoAds::Hide_Banner();
+}
+void WorldMapScript::FeedBackOff() {
+    BriskoAds::Hide_Banner();
+}

@@ -12,7 +12,7 @@ class UpdateUIManager;
 
 class WorldMapScript : public eng::Component {
     ENG_COMPONENT(WorldMapScript, eng::Component)
-public:
+  public:
     static constexpr int kRequiredXpLevel = 5;
     static constexpr int kPriceCoins = 5000;
     static constexpr int kPriceGems = 10;
@@ -47,7 +47,7 @@ public:
     // when nothing.
     static std::string missingForSecond();
 
-private:
+  private:
     void worldMapLocks();
     void showUnlockOffer();
     void showSecondRestaurantOpen();

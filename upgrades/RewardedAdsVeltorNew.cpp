@@ -13,9 +13,13 @@
 
 namespace {
 
-eng::AdsSdk& sdk() { return eng::engine().ads(); }
+eng::AdsSdk& sdk() {
+    return eng::engine().ads();
+}
 
-void devLog(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void devLog(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 // A listener that reaches the component while it lives and tells it which advert spoke.
 template <class Handler>
@@ -31,8 +35,8 @@ RewardedAdsVeltorNew::RewardedAdsVeltorNew()
     : rewardedInterstitialID(COUNTER_RUSH_ADS_ANDROID_REWARDED_INTERSTITIAL_ID) {}
 
 void RewardedAdsVeltorNew::fields(eng::FieldIO& io) {
-    io("upgardeManager", upgardeManager)("myButton", myButton)(
-        "rewardedInterstitialID", rewardedInterstitialID);
+    io("upgardeManager", upgardeManager)("myButton", myButton)("rewardedInterstitialID",
+                                                               rewardedInterstitialID);
 }
 
 void RewardedAdsVeltorNew::Start() {

@@ -19,7 +19,7 @@ class Button;
 
 class RewardedAdsVeltorNew : public eng::Component {
     ENG_COMPONENT(RewardedAdsVeltorNew, eng::Component)
-public:
+  public:
     static constexpr float kReloadDelay = 2;
     static constexpr int kRewardCoins = 20;
     static constexpr float kDimmed = 0.6f;
@@ -44,7 +44,7 @@ public:
     void RequestAndLoadRewardedInterstitialAd();
     void ShowRewardedInterstitialAd();
 
-private:
+  private:
     void videoEvent(eng::AdId ad, eng::AdEvent event, const std::string& detail);
     void rewardedInterstitialEvent(eng::AdId ad, eng::AdEvent event, const std::string& detail);
     void reloadSoon();

@@ -8,10 +8,10 @@ void Upgrade::fields(eng::FieldIO& io) {
         "coinPrice", coinPrice)("gemPrice", gemPrice)("upgradeNumber", upgradeNumber)(
         "quantity", quantity)("advantage", advantage)("xpIncrease", xpIncrease)(
         "updateBt", updateBt)("upgradeItemImage", upgradeItemImage)(
-        "upgradeItemTxt", upgradeItemTxt)("coinPriceTxt", coinPriceTxt)(
-        "gemPriceTxt", gemPriceTxt)("quantityTxt", quantityTxt)("advantageTxt", advantageTxt)(
-        "xpIncreaseTxt", xpIncreaseTxt)("lockText", lockText)("UpgardeSps", UpgardeSps)(
-        "UpgardeSentSps", UpgardeSentSps)("updateBtSps", updateBtSps);
+        "upgradeItemTxt", upgradeItemTxt)("coinPriceTxt", coinPriceTxt)("gemPriceTxt", gemPriceTxt)(
+        "quantityTxt", quantityTxt)("advantageTxt", advantageTxt)("xpIncreaseTxt", xpIncreaseTxt)(
+        "lockText", lockText)("UpgardeSps", UpgardeSps)("UpgardeSentSps", UpgardeSentSps)(
+        "updateBtSps", updateBtSps);
 }
 
 namespace {
@@ -22,12 +22,16 @@ T* childComponent(eng::GameObject* row, size_t index) {
     return c ? c->get<T>() : nullptr;
 }
 
-eng::GameObject* objectOf(const eng::Component* c) { return c ? c->gameObject() : nullptr; }
+eng::GameObject* objectOf(const eng::Component* c) {
+    return c ? c->gameObject() : nullptr;
+}
 
 void show(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
-void show(const eng::Component* c, bool on) { show(objectOf(c), on); }
+void show(const eng::Component* c, bool on) {
+    show(objectOf(c), on);
+}
 
 void write(const eng::Ref<eng::Text>& t, const std::string& s) {
     if (eng::Text* text = t.alive()) text->text = s;
@@ -50,8 +54,12 @@ void Upgrade::MyAwake() {
     lockText = lock ? childComponent<eng::Text>(lock, 1) : nullptr;
 }
 
-eng::GameObject* Upgrade::xpBox() const { return gameObject()->child(2); }
-eng::GameObject* Upgrade::lockBox() const { return gameObject()->child(8); }
+eng::GameObject* Upgrade::xpBox() const {
+    return gameObject()->child(2);
+}
+eng::GameObject* Upgrade::lockBox() const {
+    return gameObject()->child(8);
+}
 
 void Upgrade::statusShow() {
     show(xpBox(), true);

@@ -13,7 +13,7 @@ class UpgradeManager;
 
 class Upgrade : public eng::Component {
     ENG_COMPONENT(Upgrade, eng::Component)
-public:
+  public:
     eng::Ref<UpgradeManager> upgradeManager;
     std::string upgradeItemName;
     bool islocked = false;
@@ -62,7 +62,7 @@ public:
     static constexpr eng::Color kPriceInk{0.35f, 0.22f, 0.15f, 1};
     static constexpr eng::Color kShortRed{0.86f, 0.2f, 0.18f, 1};
 
-protected:
+  protected:
     eng::GameObject* xpBox() const;
     eng::GameObject* lockBox() const;
 };

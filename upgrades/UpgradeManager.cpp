@@ -9,8 +9,9 @@
 
 void UpgradeManager::fields(eng::FieldIO& io) {
     io("updateUIManager", updateUIManager)("upgradesKitchen", upgradesKitchen)(
-        "upgradesIngredients", upgradesIngredients)("shopPannel", shopPannel)("shopTitle", shopTitle)(
-        "shopMessage", shopMessage)("videoOffer", videoOffer)("gemsHint", gemsHint);
+        "upgradesIngredients", upgradesIngredients)("shopPannel", shopPannel)(
+        "shopTitle", shopTitle)("shopMessage", shopMessage)("videoOffer", videoOffer)("gemsHint",
+                                                                                      gemsHint);
 }
 
 namespace {
@@ -73,8 +74,10 @@ void UpgradeManager::sayWhatIsMissing(const Upgrade& row) {
     const std::string gems = std::to_string(gemsShort) + (gemsShort == 1 ? " gem" : " gems");
     if (eng::Text* t = shopTitle.alive()) t->text = coins ? "Need more coins?" : "Need more gems?";
     if (eng::Text* t = shopMessage.alive()) {
-        if (gemsShort <= 0) t->text = videoMessage_;
-        else t->text = (coins ? "You are also " : "You are ") + gems + " short.";
+        if (gemsShort <= 0)
+            t->text = videoMessage_;
+        else
+            t->text = (coins ? "You are also " : "You are ") + gems + " short.";
     }
     if (eng::GameObject* videos = videoOffer.alive()) videos->setActive(coins);
     if (eng::GameObject* hint = gemsHint.alive()) hint->setActive(!coins);

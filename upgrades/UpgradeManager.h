@@ -14,7 +14,7 @@ class UpdateUIManager;
 
 class UpgradeManager : public eng::Component {
     ENG_COMPONENT(UpgradeManager, eng::Component)
-public:
+  public:
     eng::Ref<UpdateUIManager> updateUIManager;
     std::vector<eng::Ref<Upgrade>> upgradesKitchen;      // kitchen tab, in display order
     std::vector<eng::Ref<Upgrade>> upgradesIngredients;  // ingredient tab, in display order
@@ -41,7 +41,7 @@ public:
     void OpenShop();
     void CloseShop();
 
-private:
+  private:
     void paintPrices();
     void sayWhatIsMissing(const Upgrade& row);
     std::string videoMessage_;  // the scene's message, for a purchase short of coins

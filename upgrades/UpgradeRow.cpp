@@ -2,7 +2,9 @@
 
 #include "progress/Preferences.h"
 
-std::span<const UpgradeRow> upgradeRows() { return catalogue::items(); }
+std::span<const UpgradeRow> upgradeRows() {
+    return catalogue::items();
+}
 
 const UpgradeRow* findUpgradeRow(std::string_view className) {
     return catalogue::findItem(className);

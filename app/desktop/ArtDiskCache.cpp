@@ -109,8 +109,8 @@ SurfacePtr ArtDiskCache::load(uint64_t svgHash, int width, int height) const {
     if (file.read(&h, sizeof h) != static_cast<long long>(sizeof h)) return nullptr;
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.svgHash != svgHash ||
         h.askedWidth != width || h.askedHeight != height || h.width < 1 || h.height < 1 ||
-        h.width > kMaxSide || h.height > kMaxSide ||
-        SDL_BYTESPERPIXEL(h.format) != 4 || SDL_ISPIXELFORMAT_FOURCC(h.format))
+        h.width > kMaxSide || h.height > kMaxSide || SDL_BYTESPERPIXEL(h.format) != 4 ||
+        SDL_ISPIXELFORMAT_FOURCC(h.format))
         return nullptr;
     const size_t row = size_t(h.width) * 4;
     if (file.size() != sizeof h + row * size_t(h.height)) return nullptr;  // short or long
@@ -149,9 +149,9 @@ void ArtDiskCache::store(uint64_t svgHash, int width, int height, SDL_Surface* s
     h.checksum = sum;
     // Written aside and renamed, so another run never reads half an entry.
     const std::string path = pathOf(svgHash, width, height);
-    const std::string partial = path + "." + std::to_string(::getpid()) + "." +
-                                std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) +
-                                ".tmp";
+    const std::string partial =
+        path + "." + std::to_string(::getpid()) + "." +
+        std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);

@@ -4,8 +4,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/shared/Driver.h"
 #include "app/desktop/InputLog.h"
+#include "app/shared/Driver.h"
 #include "app/shared/Options.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
@@ -17,7 +17,9 @@ using nlohmann::json;
 
 namespace {
 
-std::string marksWord(size_t n) { return std::to_string(n) + (n == 1 ? " mark" : " marks"); }
+std::string marksWord(size_t n) {
+    return std::to_string(n) + (n == 1 ? " mark" : " marks");
+}
 
 std::string dayText(const std::tm& day) {
     char text[80];
@@ -32,8 +34,8 @@ bool parseDay(const std::string& text, std::tm* day) {
     char rest = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &rest) != 6)
         return false;
-    if (y < 1900 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 ||
-        mi < 0 || mi > 59 || s < 0 || s > 60)
+    if (y < 1900 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 ||
+        mi > 59 || s < 0 || s > 60)
         return false;
     *day = std::tm{};
     day->tm_year = y - 1900;
@@ -62,8 +64,8 @@ json botReplayHeader(const std::string& dataDir, uint64_t seed, float dt, const 
 }
 
 bool isReplayableCommand(const std::string& cmd) {
-    static const std::set<std::string> kInputs = {"step", "press", "move",  "release", "tap",
-                                                  "wheel", "key", "focus", "clock",   "ads"};
+    static const std::set<std::string> kInputs = {"step",  "press", "move",  "release", "tap",
+                                                  "wheel", "key",   "focus", "clock",   "ads"};
     return kInputs.count(cmd) > 0;
 }
 
@@ -81,7 +83,8 @@ std::string startProblem(const json& header) {
     const json& store = header.value("store", json::object());
     if (!store.is_object()) return "its starting store is not an object";
     for (auto it = store.begin(); it != store.end(); ++it)
-        if (it.key().empty() || !it.value().is_number_integer() || !eng::numberFits<int>(it.value()))
+        if (it.key().empty() || !it.value().is_number_integer() ||
+            !eng::numberFits<int>(it.value()))
             return "its starting store value " + it.key() + " is not a whole number";
     const json& scene = header.value("scene", json(""));
     const json& level = header.value("level", json(0));
@@ -119,8 +122,9 @@ bool CommandReplay::read(std::istream& in, const std::string& file, const std::s
     json header;
     if (!readReplayHeader(in, file, dataDir, &header, error)) return false;
     if (!isBotReplay(header)) {
-        *error = file + " is not a bot campaign's replay (a desktop recording, or a campaign "
-                        "recorded before its replays named their first day)";
+        *error = file +
+                 " is not a bot campaign's replay (a desktop recording, or a campaign "
+                 "recorded before its replays named their first day)";
         return false;
     }
     const json& dt = header["dt"];
@@ -148,7 +152,8 @@ bool CommandReplay::read(std::istream& in, const std::string& file, const std::s
         const json entry = parseReplayLine(line);
         if (!entry.is_object()) return refuse("unreadable");
         if (entry.contains("end")) {
-            if (!entry["end"].is_object()) return refuse("the recorded store at the end is not an object");
+            if (!entry["end"].is_object())
+                return refuse("the recorded store at the end is not an object");
             end_ = entry["end"];
             break;
         }
@@ -159,7 +164,9 @@ bool CommandReplay::read(std::istream& in, const std::string& file, const std::s
             entries_.push_back({number, frame.get<long long>(), entry["input"].dump(), "", ""});
         } else if (entry.contains("mark") && entry["mark"].is_string()) {
             const json& store = entry.value("store", json());
-            if (!store.is_object()) return refuse("the store at mark " + entry["mark"].get<std::string>() + " is not an object");
+            if (!store.is_object())
+                return refuse("the store at mark " + entry["mark"].get<std::string>() +
+                              " is not an object");
             entries_.push_back({number, frame.get<long long>(), "", entry["mark"], store.dump()});
         } else {
             return refuse("unreadable");

@@ -109,7 +109,7 @@ class CommandPlayback : public Playback {
     size_t next_ = 0;           // entry to run next
     long long stepFrames_ = 0;  // frames still to run of the step under way
     int marksMatched_ = 0;
-    std::string parted_;        // why the replay stopped fitting the game
+    std::string parted_;  // why the replay stopped fitting the game
 };
 
 }  // namespace app

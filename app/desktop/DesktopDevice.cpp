@@ -1,7 +1,6 @@
 #include "app/desktop/DesktopDevice.h"
 
 #include <SDL.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -70,7 +69,8 @@ std::string DesktopDevice::keepSaveFile(const std::string& contents, std::string
     if (path.empty()) return fail("there is no home folder to keep it in");
     const std::string temporary = path + ".new";
     unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return fail(std::strerror(errno));
     std::size_t done = 0;
     while (done < contents.size()) {

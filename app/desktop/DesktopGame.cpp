@@ -1,10 +1,9 @@
 #include "app/desktop/DesktopGame.h"
 
-#include <cstdio>
-
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace app {
 namespace {
@@ -67,7 +66,9 @@ bool DesktopGame::turn() {
             frame();
         if (hurried_ && playback_ && !playback_->hurrying()) {
             if (audio_) audio_->setMuted(false);
-            std::fprintf(stderr, "counter-rush: the replay reached frame %llu, where it is watched from: normal speed from here\n",
+            std::fprintf(stderr,
+                         "counter-rush: the replay reached frame %llu, where it is watched from: "
+                         "normal speed from here\n",
                          static_cast<unsigned long long>(frame_));
             std::fflush(stderr);
         }

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/desktop/DesktopWindow.h"
 #include "app/desktop/InputLog.h"
 #include "app/desktop/Playback.h"
-#include "app/desktop/DesktopWindow.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/desktop/WindowListener.h"
 #include "engine/Engine.h"
@@ -57,8 +57,8 @@ class DesktopGame : public WindowListener {
     std::optional<float> fixedDt_;
     bool running_ = true;
     bool focused_ = true;
-    bool hurried_ = false;     // the last turn hurried through a replay
-    float replayedDt_ = 0;     // the length of the last frame a replay gave
+    bool hurried_ = false;  // the last turn hurried through a replay
+    float replayedDt_ = 0;  // the length of the last frame a replay gave
     uint64_t lastTick_ = 0;
     uint64_t frame_ = 0;  // game frames run so far
     InputRecorder* recorder_ = nullptr;

@@ -92,7 +92,8 @@ void DesktopWindow::present(const eng::DrawList& list) {
     const SDL_Rect view = viewport();
     const bool sameView = view.x == shownView_.x && view.y == shownView_.y &&
                           view.w == shownView_.w && view.h == shownView_.h;
-    if (!mustRedraw_ && sameView && list == drawer_->shown() && !drawer_->finishingPictures()) return;
+    if (!mustRedraw_ && sameView && list == drawer_->shown() && !drawer_->finishingPictures())
+        return;
     if (keepsPixels_ && !mustRedraw_ && sameView) {
         // Only the places that changed are drawn, and only they are sent to the screen.
         const std::vector<SDL_Rect>& changed = drawer_->redraw(list, renderer_.get(), view);

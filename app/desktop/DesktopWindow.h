@@ -82,8 +82,8 @@ class DesktopWindow {
     bool reportedFocus_ = true;
     SDL_Rect shownView_{0, 0, 0, 0};
     bool mustRedraw_ = true;
-    bool keepsPixels_ = false;  // the output keeps the last frame's pixels (software renderer)
-    bool fullscreenSoon_ = false;  // opened borderless over the screen, full screen once drawn
+    bool keepsPixels_ = false;      // the output keeps the last frame's pixels (software renderer)
+    bool fullscreenSoon_ = false;   // opened borderless over the screen, full screen once drawn
     SDL_Point windowedSize_{0, 0};  // the window to leave full screen for, when opened so
 };
 

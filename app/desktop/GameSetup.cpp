@@ -6,8 +6,8 @@
 #include "app/desktop/Paths.h"
 #include "app/desktop/SqliteStore.h"
 #include "app/shared/SimulatedAds.h"
-#include "engine/Device.h"
 #include "app/shared/StoreNotice.h"
+#include "engine/Device.h"
 
 namespace app {
 namespace {
@@ -37,7 +37,8 @@ std::string storeFileProblem(const Options& options) {
         status.type() == std::filesystem::file_type::regular)
         return "";
     return "--store " + options.storeFile + " is " +
-           (status.type() == std::filesystem::file_type::directory ? "a folder" : "not a regular file") +
+           (status.type() == std::filesystem::file_type::directory ? "a folder"
+                                                                   : "not a regular file") +
            ": progress cannot be kept there";
 }
 

@@ -51,8 +51,9 @@ std::string storeDifferences(const json& recorded, const json& reached) {
         const json was = recorded.is_object() ? recorded.value(it.key(), json()) : json();
         const json now = reached.is_object() ? reached.value(it.key(), json()) : json();
         if (was != now)
-            out += (out.empty() ? "" : ", ") + it.key() + " " + (was.is_null() ? "absent" : was.dump()) +
-                   " recorded, " + (now.is_null() ? "absent" : now.dump()) + " now";
+            out += (out.empty() ? "" : ", ") + it.key() + " " +
+                   (was.is_null() ? "absent" : was.dump()) + " recorded, " +
+                   (now.is_null() ? "absent" : now.dump()) + " now";
     }
     return out;
 }
@@ -64,11 +65,14 @@ std::string storeVerdict(const json& recorded, eng::Engine& engine) {
         return "the replay reached the recorded store: " +
                std::to_string(reached.value("totalCoins", 0)) + " coins, " +
                std::to_string(reached.value("totalGems", 0)) + " gems";
-    return "the replay ended with other store contents than recorded: " + storeDifferences(recorded, reached);
+    return "the replay ended with other store contents than recorded: " +
+           storeDifferences(recorded, reached);
 }
 
 json replayHeader(const std::string& dataDir, uint64_t seed) {
-    return {{"replay", kFormat}, {"version", COUNTER_RUSH_VERSION}, {"levels", levelFileDigest(dataDir)},
+    return {{"replay", kFormat},
+            {"version", COUNTER_RUSH_VERSION},
+            {"levels", levelFileDigest(dataDir)},
             {"seed", seed}};
 }
 
@@ -92,7 +96,8 @@ bool readReplayHeader(std::istream& in, const std::string& file, const std::stri
         return false;
     }
     if (text("version") != COUNTER_RUSH_VERSION) {
-        *error = file + " was recorded by version " + (text("version").empty() ? "?" : text("version")) +
+        *error = file + " was recorded by version " +
+                 (text("version").empty() ? "?" : text("version")) +
                  " of the game, this is version " COUNTER_RUSH_VERSION "; it cannot be played back";
         return false;
     }
@@ -157,8 +162,10 @@ void InputRecorder::check() {
 
 void InputRecorder::input(uint64_t frame, const LoggedInput& in) {
     if (!active()) return;
-    out_ << json{{"frame", frame}, {"input", in.kind}, {"x", in.x}, {"y", in.y}, {"value", in.value}}.dump()
-         << "\n";
+    out_
+        << json{{"frame", frame}, {"input", in.kind}, {"x", in.x}, {"y", in.y}, {"value", in.value}}
+               .dump()
+        << "\n";
     check();
 }
 
@@ -193,7 +200,8 @@ namespace {
 std::optional<float> inputNumber(const json& entry, const char* key, double limit) {
     const auto it = entry.find(key);
     if (it == entry.end()) return 0.0f;
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || std::fabs(it->get<double>()) > limit)
+    if (!it->is_number() || !std::isfinite(it->get<double>()) ||
+        std::fabs(it->get<double>()) > limit)
         return std::nullopt;
     return it->get<float>();
 }
@@ -203,12 +211,13 @@ std::string inputProblem(const LoggedInput& in) {
     static const std::set<std::string> kinds = {"press", "move", "release", "wheel",
                                                 "back",  "key",  "focus"};
     if (!kinds.count(in.kind))
-        return "\"" + in.kind + "\" is not an input a recording may hold (press, move, release, "
+        return "\"" + in.kind +
+               "\" is not an input a recording may hold (press, move, release, "
                "wheel, back, key, focus)";
     if (in.kind == "wheel" && std::fabs(in.value) > kMaxWheelNotches)
         return "a wheel turn of " + std::to_string(in.value) + " notches is out of range";
-    if (in.kind == "key" && (in.value != std::floor(in.value) || in.value < 1 ||
-                             in.value > eng::Input::kFunctionKeys))
+    if (in.kind == "key" &&
+        (in.value != std::floor(in.value) || in.value < 1 || in.value > eng::Input::kFunctionKeys))
         return "key " + std::to_string(in.value) + " is not a function key";
     if (in.kind == "focus" && in.value != 0 && in.value != 1) return "focus must be 0 or 1";
     return "";
@@ -247,12 +256,14 @@ bool InputReplay::read(std::istream& in, const std::string& file, const std::str
         const json entry = parseReplayLine(line);
         if (!entry.is_object()) return refuse("unreadable");
         if (entry.contains("end")) {
-            if (!entry["end"].is_object()) return refuse("the recorded store at the end is not an object");
+            if (!entry["end"].is_object())
+                return refuse("the recorded store at the end is not an object");
             end_ = entry["end"];
             break;
         }
         if (entry.contains("input")) {
-            const auto x = inputNumber(entry, "x", kMaxViewShare), y = inputNumber(entry, "y", kMaxViewShare);
+            const auto x = inputNumber(entry, "x", kMaxViewShare),
+                       y = inputNumber(entry, "y", kMaxViewShare);
             const auto value = inputNumber(entry, "value", 1e6);
             if (!entry["input"].is_string() || !x || !y || !value) return refuse("unreadable");
             LoggedInput input{entry["input"].get<std::string>(), *x, *y, *value};
@@ -289,6 +300,8 @@ std::optional<float> InputReplay::before(uint64_t frame, eng::Engine& engine, fl
     return dt(frame);
 }
 
-std::string InputReplay::verdict(eng::Engine& engine) const { return storeVerdict(end_, engine); }
+std::string InputReplay::verdict(eng::Engine& engine) const {
+    return storeVerdict(end_, engine);
+}
 
 }  // namespace app

@@ -57,8 +57,8 @@ class InputRecorder {
   public:
     // False with *error set when the file cannot be written. The scene and level the run starts
     // in (empty and 0: the game's own start) go into the header, so the replay starts there too.
-    bool open(const std::string& file, const std::string& dataDir, uint64_t seed, std::string* error,
-              const std::string& scene = "", int level = 0);
+    bool open(const std::string& file, const std::string& dataDir, uint64_t seed,
+              std::string* error, const std::string& scene = "", int level = 0);
     bool active() const { return out_.is_open(); }
     void input(uint64_t frame, const LoggedInput& in);
     void frame(uint64_t frame, float dt);

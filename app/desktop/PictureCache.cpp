@@ -3,11 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstdio>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/RegularFile.h"
@@ -91,8 +91,8 @@ bool makeOpaque(SDL_Surface* s) {
     size_t seams = 0;
     bool edgesSolid = true;
     for (int y = 0; y < s->h && edgesSolid; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                                            y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             if ((row[x] & amask) == amask) continue;
             if (y == 0 || y == s->h - 1 || x == 0 || x == s->w - 1) {
@@ -133,7 +133,8 @@ SDL_Surface* recolourInPlace(SDL_Surface* s, Uint32 format) {
                 Uint32 q = ((p & from->Rmask) >> from->Rshift) << to->Rshift |
                            ((p & from->Gmask) >> from->Gshift) << to->Gshift |
                            ((p & from->Bmask) >> from->Bshift) << to->Bshift | opaque;
-                if (from->Amask && to->Amask) q |= ((p & from->Amask) >> from->Ashift) << to->Ashift;
+                if (from->Amask && to->Amask)
+                    q |= ((p & from->Amask) >> from->Ashift) << to->Ashift;
                 row[x] = q;
             }
         }
@@ -145,7 +146,8 @@ SDL_Surface* recolourInPlace(SDL_Surface* s, Uint32 format) {
 
 bool textureFormatOf(SDL_Renderer* renderer, Uint32 format) {
     SDL_RendererInfo info;
-    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_GetRendererInfo(renderer, &info) != 0)
+        return false;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i)
         if (info.texture_formats[i] == format) return true;
     return false;
@@ -153,7 +155,8 @@ bool textureFormatOf(SDL_Renderer* renderer, Uint32 format) {
 
 Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    const Uint32 wanted = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 wanted =
+        window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
     return textureFormatOf(renderer, wanted) ? wanted : Uint32(SDL_PIXELFORMAT_ARGB8888);
 }
 
@@ -163,12 +166,19 @@ Uint32 blendFormatOf(SDL_Renderer* renderer, Uint32 opaque) {
     Uint32 wanted = SDL_PIXELFORMAT_ARGB8888;
     switch (opaque) {
         case SDL_PIXELFORMAT_BGR888:
-        case SDL_PIXELFORMAT_ABGR8888: wanted = SDL_PIXELFORMAT_ABGR8888; break;
+        case SDL_PIXELFORMAT_ABGR8888:
+            wanted = SDL_PIXELFORMAT_ABGR8888;
+            break;
         case SDL_PIXELFORMAT_RGBX8888:
-        case SDL_PIXELFORMAT_RGBA8888: wanted = SDL_PIXELFORMAT_RGBA8888; break;
+        case SDL_PIXELFORMAT_RGBA8888:
+            wanted = SDL_PIXELFORMAT_RGBA8888;
+            break;
         case SDL_PIXELFORMAT_BGRX8888:
-        case SDL_PIXELFORMAT_BGRA8888: wanted = SDL_PIXELFORMAT_BGRA8888; break;
-        default: break;
+        case SDL_PIXELFORMAT_BGRA8888:
+            wanted = SDL_PIXELFORMAT_BGRA8888;
+            break;
+        default:
+            break;
     }
     return textureFormatOf(renderer, wanted) ? wanted : Uint32(SDL_PIXELFORMAT_ARGB8888);
 }
@@ -207,7 +217,9 @@ void PictureCache::takeFinished(bool wait) {
     }
 }
 
-void PictureCache::finish() { takeFinished(true); }
+void PictureCache::finish() {
+    takeFinished(true);
+}
 
 void PictureCache::newFrame() {
     takeFinished(false);
@@ -244,7 +256,8 @@ const PictureCache::Source* PictureCache::source(const std::string& name) {
     }
     Source src;
     std::string svgProblem, pngProblem;
-    if (auto svg = eng::readRegularFile(pathOf(name, ".svg"), eng::kMaxDataFileBytes, &svgProblem)) {
+    if (auto svg =
+            eng::readRegularFile(pathOf(name, ".svg"), eng::kMaxDataFileBytes, &svgProblem)) {
         src.bytes = std::move(*svg);
         // SDL_image leaks what it parsed from a file that is no SVG at all; don't hand it one.
         if (src.bytes.find("<svg") == std::string::npos) {
@@ -254,7 +267,8 @@ const PictureCache::Source* PictureCache::source(const std::string& name) {
         src.svg = true;
         naturalSize(src.bytes, &src.width, &src.height);
         src.hash = ArtDiskCache::hash(src.bytes);
-    } else if (auto png = eng::readRegularFile(pathOf(name, ".png"), eng::kMaxDataFileBytes, &pngProblem)) {
+    } else if (auto png = eng::readRegularFile(pathOf(name, ".png"), eng::kMaxDataFileBytes,
+                                               &pngProblem)) {
         src.bytes = std::move(*png);
     } else {
         reportMissing(name, svgProblem != "missing"   ? pathOf(name, ".svg") + ": " + svgProblem
@@ -271,7 +285,8 @@ PictureCache::Raster PictureCache::rasterFor(const Source& src, int width, int h
     const float sx = width / src.width, sy = height / src.height;
     const float fit = std::min(sx, sy);
     // The reader fits the picture inside the size asked, keeping its proportions.
-    const bool fits = ceilSide(src.width * fit) >= width - 1 && ceilSide(src.height * fit) >= height - 1;
+    const bool fits =
+        ceilSide(src.width * fit) >= width - 1 && ceilSide(src.height * fit) >= height - 1;
     if (fits) {
         if (!ladder) return {width, height};
         const float s = onLadder(fit);
@@ -291,7 +306,8 @@ SurfacePtr PictureCache::produce(const Source& src, Raster r, bool* fresh) const
     if (SurfacePtr kept = disk_.load(src.hash, r.width, r.height)) return kept;
     *fresh = true;
     SurfacePtr surface(rasteriseSvg(src.bytes, r.width, r.height));
-    if (surface && surface->format->BytesPerPixel == 4) disk_.store(src.hash, r.width, r.height, surface.get());
+    if (surface && surface->format->BytesPerPixel == 4)
+        disk_.store(src.hash, r.width, r.height, surface.get());
     return surface;
 }
 
@@ -325,7 +341,8 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
             continue;
         const Source* src = source(*w.name);
         if (!src || !src->svg) continue;
-        const Raster r = rasterFor(*src, std::min(w.width, kMaxSide), std::min(w.height, kMaxSide), false);
+        const Raster r =
+            rasterFor(*src, std::min(w.width, kMaxSide), std::min(w.height, kMaxSide), false);
         makeKey(*w.name, *src, r);
         if (textures_.find(key_)) continue;
         bool queued = false;
@@ -347,10 +364,11 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
                 continue;
             const Source* src = j.src;
             const Raster whole = j.raster;
-            finishing_.push_back(Finishing{j.name, j.key, "", std::async(std::launch::async, [this, src, whole] {
-                bool fresh = false;
-                return produce(*src, whole, &fresh);
-            })});
+            finishing_.push_back(
+                Finishing{j.name, j.key, "", std::async(std::launch::async, [this, src, whole] {
+                              bool fresh = false;
+                              return produce(*src, whole, &fresh);
+                          })});
             j.raster = Raster{whole.width / 2, whole.height / 2};
             makeKey(j.name, *src, j.raster);
             j.key = key_;
@@ -363,7 +381,8 @@ void PictureCache::prepare(const std::vector<Wanted>& wanted) {
     // a screen full of art never has it all twice over.
     constexpr std::size_t kRoundBytes = std::size_t(24) << 20;
     auto bytesOf = [](const Job& j) {
-        const float aspect = j.src->width > 0 && j.src->height > 0 ? j.src->width / j.src->height : 1;
+        const float aspect =
+            j.src->width > 0 && j.src->height > 0 ? j.src->width / j.src->height : 1;
         const float w = j.raster.width > 0 ? float(j.raster.width) : j.raster.height * aspect;
         const float h = j.raster.height > 0 ? float(j.raster.height) : j.raster.width / aspect;
         return std::size_t(w * h * 4);
@@ -452,7 +471,8 @@ bool PictureCache::moving(const std::string& name, int width, int height) {
     auto it = askedBefore_.find(name);
     if (it == askedBefore_.end()) return false;
     const auto& sizes = it->second;
-    if (std::find(sizes.begin(), sizes.end(), std::pair(width, height)) != sizes.end()) return false;
+    if (std::find(sizes.begin(), sizes.end(), std::pair(width, height)) != sizes.end())
+        return false;
     return std::any_of(sizes.begin(), sizes.end(), [&](const std::pair<int, int>& s) {
         return std::abs(s.first - width) * 4 <= width && std::abs(s.second - height) * 4 <= height;
     });

@@ -69,10 +69,10 @@ class PictureCache {
   private:
     struct Source {
         bool svg = false;
-        std::string bytes;   // the file: SVG text or PNG bytes
-        float width = 0;     // the SVG's own size in its units; 0 when it does not say
+        std::string bytes;  // the file: SVG text or PNG bytes
+        float width = 0;    // the SVG's own size in its units; 0 when it does not say
         float height = 0;
-        uint64_t hash = 0;   // of the SVG text, naming its entries in the art cache
+        uint64_t hash = 0;  // of the SVG text, naming its entries in the art cache
     };
     // What to rasterise for a box: a size to fit inside, one of them 0 to follow the other.
     struct Raster {

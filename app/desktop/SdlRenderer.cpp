@@ -140,8 +140,8 @@ std::string SdlRenderer::textureReport() const {
     auto mib = [](std::size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MiB"; };
     return "textures: " + std::to_string(pictures_->textureCount()) + " pictures, " +
            mib(pictures_->textureBytes()) + " (at most " + mib(pictures_->peakTextureBytes()) +
-           "); " + std::to_string(texts_->textureCount()) + " texts, " + mib(texts_->textureBytes()) +
-           " (at most " + mib(texts_->peakTextureBytes()) + ")";
+           "); " + std::to_string(texts_->textureCount()) + " texts, " +
+           mib(texts_->textureBytes()) + " (at most " + mib(texts_->peakTextureBytes()) + ")";
 }
 
 void SdlRenderer::begin(const eng::DrawList& list, SDL_Renderer* renderer, SDL_Rect viewport) {
@@ -150,7 +150,8 @@ void SdlRenderer::begin(const eng::DrawList& list, SDL_Renderer* renderer, SDL_R
     // so going back and forth costs no rasterising; more is memory kept for little.
     constexpr std::size_t kMinArtBytes = std::size_t(16) << 20;
     constexpr std::size_t kMaxArtBytes = std::size_t(48) << 20;
-    const std::size_t screenBytes = std::size_t(std::max(viewport.w, 0)) * std::max(viewport.h, 0) * 4;
+    const std::size_t screenBytes =
+        std::size_t(std::max(viewport.w, 0)) * std::max(viewport.h, 0) * 4;
     pictures_->setMaxBytes(std::clamp(2 * screenBytes, kMinArtBytes, kMaxArtBytes));
     pictures_->newFrame();
     texts_->newFrame();
@@ -200,8 +201,8 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-const std::vector<SDL_Rect>& SdlRenderer::redraw(const eng::DrawList& list,
-                                                 SDL_Renderer* renderer, SDL_Rect viewport) {
+const std::vector<SDL_Rect>& SdlRenderer::redraw(const eng::DrawList& list, SDL_Renderer* renderer,
+                                                 SDL_Rect viewport) {
     const eng::DrawList& shown = shown_;
     changed_.clear();
     if (!renderer) return changed_;
@@ -262,7 +263,8 @@ SdlRenderer::Footprint SdlRenderer::footprint(const eng::DrawItem& item, const V
         if (std::fmod(item.rotation, 360.0f) != 0) {
             // Turned about its pivot: whatever it reaches in a full turn.
             const SDL_FPoint c{t.box.x + t.pivot.x, t.box.y + t.pivot.y};
-            const float rx = std::max(c.x - left, right - c.x), ry = std::max(c.y - top, bottom - c.y);
+            const float rx = std::max(c.x - left, right - c.x),
+                        ry = std::max(c.y - top, bottom - c.y);
             const float reach = std::hypot(rx, ry);
             left = c.x - reach, right = c.x + reach, top = c.y - reach, bottom = c.y + reach;
         }
@@ -278,7 +280,8 @@ SdlRenderer::Footprint SdlRenderer::footprint(const eng::DrawItem& item, const V
         // The box, a pixel's rounding and its smoothing beyond, turned any way it may be.
         float hw = p.width / 2 + 2, hh = p.height / 2 + 2;
         if (std::fmod(item.rotation, 360.0f) != 0) hw = hh = std::hypot(hw, hh);
-        left = p.centre.x - hw, right = p.centre.x + hw, top = p.centre.y - hh, bottom = p.centre.y + hh;
+        left = p.centre.x - hw, right = p.centre.x + hw, top = p.centre.y - hh,
+        bottom = p.centre.y + hh;
     }
     const SDL_Rect box{int(std::floor(left)) - 1, int(std::floor(top)) - 1,
                        int(std::ceil(right - left)) + 3, int(std::ceil(bottom - top)) + 3};
@@ -300,11 +303,11 @@ void SdlRenderer::drawAll(const eng::DrawList& list, SDL_Rect viewport) {
         // Only the letterbox bars: the first picture hides all the rest.
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        const SDL_Rect bars[] = {{0, 0, w, viewport.y},
-                                 {0, viewport.y + viewport.h, w, h - viewport.y - viewport.h},
-                                 {0, viewport.y, viewport.x, viewport.h},
-                                 {viewport.x + viewport.w, viewport.y,
-                                  w - viewport.x - viewport.w, viewport.h}};
+        const SDL_Rect bars[] = {
+            {0, 0, w, viewport.y},
+            {0, viewport.y + viewport.h, w, h - viewport.y - viewport.h},
+            {0, viewport.y, viewport.x, viewport.h},
+            {viewport.x + viewport.w, viewport.y, w - viewport.x - viewport.w, viewport.h}};
         for (const SDL_Rect& bar : bars)
             if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
     } else {
@@ -346,8 +349,8 @@ bool SdlRenderer::coversView(const eng::DrawItem& item, const ViewMapping& view,
     if (!texture || !solid(item, texture)) return false;
     int tw = 0, th = 0;
     const SDL_FRect box = boxOf(p, texture, &tw, &th);
-    return box.x <= viewport.x && box.y <= viewport.y &&
-           box.x + box.w >= viewport.x + viewport.w && box.y + box.h >= viewport.y + viewport.h;
+    return box.x <= viewport.x && box.y <= viewport.y && box.x + box.w >= viewport.x + viewport.w &&
+           box.y + box.h >= viewport.y + viewport.h;
 }
 
 void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view) {
@@ -387,7 +390,8 @@ void SdlRenderer::drawPicture(const eng::DrawItem& item, const ViewMapping& view
     const int flip = (p.flipH ? SDL_FLIP_HORIZONTAL : 0) | (p.flipV ? SDL_FLIP_VERTICAL : 0);
 
     modulate(texture, color);
-    SDL_SetTextureBlendMode(texture, solid(item, texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture,
+                            solid(item, texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy(renderer_, texture, &src, dst, -p.rotation, pivot, SDL_RendererFlip(flip), record_);
 }
 

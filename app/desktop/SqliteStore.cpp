@@ -147,7 +147,9 @@ void SqliteStore::deleteAll() {
     clearAll_ = true;
 }
 
-void SqliteStore::commit() { write(false); }
+void SqliteStore::commit() {
+    write(false);
+}
 
 void SqliteStore::flush() {
     sqlite3_busy_timeout(db_.get(), kFlushWaitMillis);

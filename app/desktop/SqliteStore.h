@@ -8,8 +8,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/MemoryStore.h"
 #include "app/desktop/SqliteHandle.h"
+#include "engine/MemoryStore.h"
 #include "engine/Store.h"
 
 namespace eng {
@@ -17,7 +17,6 @@ namespace eng {
 // fresh store started; *notice then says so in a sentence for the player. A good file that can
 // only be read (a read-only folder) is loaded as it is, and *notice says it cannot be saved.
 std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, std::string* notice);
-
 
 class SqliteStore final : public KeyValueStore {
   public:

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -198,7 +198,7 @@ enum class Access { ReadWrite, ReadOnly, Immutable };
 
 SqliteDb openConnection(const std::string& path, Access access = Access::ReadWrite) {
     sqlite3* raw = nullptr;
-    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+    const int flags = access == Access::ReadWrite  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                       : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
                                                    : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     const std::string name = access == Access::Immutable ? fileUri(path) + "?immutable=1" : path;
@@ -206,7 +206,8 @@ SqliteDb openConnection(const std::string& path, Access access = Access::ReadWri
     SqliteDb db(raw);
     if (rc != SQLITE_OK) {
         if (access == Access::ReadWrite)
-            logProblem(path, std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : "no memory"));
+            logProblem(path,
+                       std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : "no memory"));
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), kBusyMillis);
@@ -256,8 +257,9 @@ bool walHoldsCommits(const std::string& path) {
 SqliteDb openReadOnly(const std::string& path, bool* refused) {
     for (Access access : {Access::ReadOnly, Access::Immutable}) {
         if (access == Access::Immutable && walHoldsCommits(path)) {
-            logProblem(path, "its newest progress (in its WAL) cannot be read where the game may "
-                             "not write: not loaded");
+            logProblem(path,
+                       "its newest progress (in its WAL) cannot be read where the game may "
+                       "not write: not loaded");
             *refused = true;
             return nullptr;
         }
@@ -337,7 +339,8 @@ int readStoreValues(sqlite3* db, MemoryStore* into) {
             sqlite3_column_type(row, 1) != SQLITE_INTEGER)
             return SQLITE_MISMATCH;
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
-        const std::string key(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+        const std::string key(bytes ? bytes : "",
+                              static_cast<size_t>(sqlite3_column_bytes(row, 0)));
         const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
         if (kind == kKindInt && type == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
@@ -356,8 +359,9 @@ int readStoreValues(sqlite3* db, MemoryStore* into) {
         } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
             const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 2));
             if (into)
-                into->setString(key, std::string(text ? text : "",
-                                                 static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+                into->setString(key,
+                                std::string(text ? text : "",
+                                            static_cast<size_t>(sqlite3_column_bytes(row, 2))));
         } else {
             return SQLITE_MISMATCH;
         }

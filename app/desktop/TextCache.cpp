@@ -135,7 +135,8 @@ bool TextCache::ready() {
     if (auto bytes = eng::readRegularFile(fontPath_, eng::kMaxDataFileBytes, &problem)) {
         fontBytes_ = std::move(*bytes);
     } else {
-        std::fprintf(stderr, "counter-rush: no text: font %s: %s\n", fontPath_.c_str(), problem.c_str());
+        std::fprintf(stderr, "counter-rush: no text: font %s: %s\n", fontPath_.c_str(),
+                     problem.c_str());
         failed_ = true;
         return false;
     }
@@ -225,8 +226,8 @@ const TextImage* TextCache::get(const std::string& text, int capHeight, eng::Tex
     reachOf(f->fill.get(), lastStart == std::string::npos ? lines : lines.substr(lastStart + 1),
             &unused, &below);
     image.inkTop = std::max(0, ascent - above - 1);
-    image.inkBottom = std::min(canvas->h, 2 * f->outlineWidth + (image.lines - 1) * skip + ascent -
-                                              below + 1);
+    image.inkBottom =
+        std::min(canvas->h, 2 * f->outlineWidth + (image.lines - 1) * skip + ascent - below + 1);
     const std::size_t bytes = std::size_t(canvas->w) * canvas->h * 4;
     return &images_.insert(key, std::move(image), bytes);
 }

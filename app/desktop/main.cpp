@@ -12,14 +12,14 @@
 #include "app/desktop/CommandReplay.h"
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopGame.h"
-#include "app/desktop/GameSetup.h"
-#include "app/headless/HeadlessRun.h"
-#include "app/desktop/InputLog.h"
-#include "app/shared/Options.h"
-#include "app/desktop/Paths.h"
-#include "app/shared/StoreNotice.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/GameSetup.h"
+#include "app/desktop/InputLog.h"
+#include "app/desktop/Paths.h"
 #include "app/desktop/SdlAudio.h"
+#include "app/headless/HeadlessRun.h"
+#include "app/shared/Options.h"
+#include "app/shared/StoreNotice.h"
 
 namespace {
 
@@ -94,8 +94,9 @@ int watchBotReplay(app::Options options, const std::string& dataDir) {
     if (!options.fromMark.empty()) {
         hurryTo = replay.findMark(options.fromMark);
         if (!hurryTo) {
-            std::fprintf(stderr, "counter-rush: %s has no mark %s; %s\n", options.replayFile.c_str(),
-                         options.fromMark.c_str(), replay.marksHint().c_str());
+            std::fprintf(stderr, "counter-rush: %s has no mark %s; %s\n",
+                         options.replayFile.c_str(), options.fromMark.c_str(),
+                         replay.marksHint().c_str());
             return 2;
         }
         std::fprintf(stderr, "counter-rush: hurrying to mark %s (frame %lld)\n",

@@ -1,14 +1,13 @@
 #include "app/headless/HeadlessRun.h"
 
-#include "engine/Engine.h"
-
 #include <unistd.h>
 
 #include <csignal>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include "engine/Engine.h"
 
 namespace app {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/shared/AdCommands.h"
 
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/Engine.h"
 
 namespace app {
 namespace {
@@ -10,10 +10,14 @@ using nlohmann::json;
 
 const char* formatName(eng::AdFormat f) {
     switch (f) {
-        case eng::AdFormat::Banner: return "banner";
-        case eng::AdFormat::Interstitial: return "interstitial";
-        case eng::AdFormat::Rewarded: return "rewarded";
-        case eng::AdFormat::RewardedInterstitial: return "rewarded_interstitial";
+        case eng::AdFormat::Banner:
+            return "banner";
+        case eng::AdFormat::Interstitial:
+            return "interstitial";
+        case eng::AdFormat::Rewarded:
+            return "rewarded";
+        case eng::AdFormat::RewardedInterstitial:
+            return "rewarded_interstitial";
     }
     return "?";
 }
@@ -38,12 +42,13 @@ json state(eng::Engine& engine, const eng::SimulatedAds& ads) {
     for (auto f : kFormats)
         for (eng::AdId id : ads.adverts(f)) {
             const auto* ad = ads.advert(id);
-            requests.push_back({{"format", formatName(f)}, {"unit", ad->unitId}, {"extras", ad->request.extras}});
+            requests.push_back(
+                {{"format", formatName(f)}, {"unit", ad->unitId}, {"extras", ad->request.extras}});
         }
     const auto* shown = ads.advert(ads.showing());
     return {{"requests", requests},
-            {"showing", ads.showing() ? json(shown ? formatName(shown->format) : "advert")
-                                      : json(nullptr)},
+            {"showing",
+             ads.showing() ? json(shown ? formatName(shown->format) : "advert") : json(nullptr)},
             {"secondsLeft", ads.secondsLeft()},
             {"banners", ads.visibleBanners()},
             {"loaded", loaded},

@@ -9,8 +9,8 @@
 #include "app/shared/SceneQuery.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "engine/LocalClock.h"
 #include "engine/JsonLimits.h"
+#include "engine/LocalClock.h"
 #include "engine/Statics.h"
 #include "progress/SaveTransfer.h"
 #include "scenes/Game.h"
@@ -171,8 +171,7 @@ json Driver::step(const CommandArgs& args) {
     // One answer must come within minutes, not days: longer runs take several steps.
     if (frames > kMaxStepFrames)
         throw CommandError("one step runs at most " + std::to_string(kMaxStepFrames) +
-                           " frames; this one needs " + std::to_string(frames) +
-                           ": step in parts");
+                           " frames; this one needs " + std::to_string(frames) + ": step in parts");
     for (long long i = 0; i < frames && !gameAskedToQuit(); ++i) engine_.frame(dt);
     if (rest > 0 && !gameAskedToQuit()) engine_.frame(rest);
     return {{"time", engine_.clock().time}};
@@ -240,7 +239,8 @@ json Driver::release(const CommandArgs& args) {
 json Driver::wheel(const CommandArgs& args) {
     eng::Vec2 p = point(args);
     const double notches = args.number("notches");
-    if (std::fabs(notches) > kMaxWheelNotches) throw CommandError("field notches must be -1000 to 1000");
+    if (std::fabs(notches) > kMaxWheelNotches)
+        throw CommandError("field notches must be -1000 to 1000");
     json hit = hitAt(p);
     engine_.input().wheel(p.x, p.y, static_cast<float>(notches));
     settle();
@@ -255,8 +255,11 @@ json Driver::targets(const CommandArgs&) {
         if (box->overlapArea || !box->enabled() || !o->activeInHierarchy()) continue;
         const auto span = eng::Input::span(engine_.world(), engine_.camera(), *o, box->worldBox());
         if (span)
-            out.push_back({{"path", o->path()}, {"across", span->across}, {"down", span->down},
-                           {"crowdedAcross", span->crowdedAcross}, {"crowdedDown", span->crowdedDown}});
+            out.push_back({{"path", o->path()},
+                           {"across", span->across},
+                           {"down", span->down},
+                           {"crowdedAcross", span->crowdedAcross},
+                           {"crowdedDown", span->crowdedDown}});
     }
     return {{"targets", out}};
 }
@@ -335,7 +338,9 @@ json Driver::set(const CommandArgs& args) {
 
 // --- store and statics ---
 
-json Driver::ads(const CommandArgs& args) { return adsCommand(engine_, args); }
+json Driver::ads(const CommandArgs& args) {
+    return adsCommand(engine_, args);
+}
 
 json Driver::prefGet(const CommandArgs& args) {
     return app::prefGet(engine_.store(), args);
@@ -353,8 +358,11 @@ namespace {
 
 json summaryOf(const save::Save& s) {
     const save::Summary sum = save::summarize(s);
-    return {{"levels", {sum.levels[0], sum.levels[1]}}, {"stars", {sum.stars[0], sum.stars[1]}},
-            {"coins", sum.coins}, {"gems", sum.gems}, {"xpLevel", sum.xpLevel}};
+    return {{"levels", {sum.levels[0], sum.levels[1]}},
+            {"stars", {sum.stars[0], sum.stars[1]}},
+            {"coins", sum.coins},
+            {"gems", sum.gems},
+            {"xpLevel", sum.xpLevel}};
 }
 
 }  // namespace
@@ -378,7 +386,8 @@ json Driver::importSave(const CommandArgs& args) {
 }
 
 json Driver::undoImport(const CommandArgs&) {
-    if (std::string trouble = TransferPanel::undoLastImport(); !trouble.empty()) throw CommandError(trouble);
+    if (std::string trouble = TransferPanel::undoLastImport(); !trouble.empty())
+        throw CommandError(trouble);
     settle();
     return {{"scene", engine_.world().activeSceneName()}};
 }
@@ -406,7 +415,8 @@ json Driver::clock(const CommandArgs& args) {
     std::strftime(local, sizeof local, "%Y-%m-%d %H:%M:%S", &device->now);
     // As a decimal string, the way the game stores readings: a JSON number reader may not hold
     // 64 bits exactly.
-    return {{"millis", std::to_string(eng::millisSinceYearOne(device->now))}, {"local", local},
+    return {{"millis", std::to_string(eng::millisSinceYearOne(device->now))},
+            {"local", local},
             {"utcOffset", device->utcOffset}};
 }
 

@@ -27,8 +27,8 @@ constexpr double kMaxWheelNotches = 1000;
 constexpr int kMaxLevelNumber = 10000;
 
 struct DriverConfig {
-    float dt = 1.0f / 60.0f;  // length of the frames "step" runs
-    std::string dataDir;      // art and font for screenshots
+    float dt = 1.0f / 60.0f;                // length of the frames "step" runs
+    std::string dataDir;                    // art and font for screenshots
     ScreenshotWriter screenshot = nullptr;  // the backend's; without one "screenshot" fails
 };
 

@@ -1,4 +1,5 @@
 #include "app/shared/GameStart.h"
+
 #include "scenes/Game.h"
 
 namespace app {

@@ -16,9 +16,12 @@ const char* knownAddress(eng::KnownAddress where) {
 
 const char* knownAddressName(eng::KnownAddress where) {
     switch (where) {
-        case eng::KnownAddress::StorePage: return "rate";
-        case eng::KnownAddress::MakerPage: return "more_games";
-        case eng::KnownAddress::PrivacyPolicy: return "privacy";
+        case eng::KnownAddress::StorePage:
+            return "rate";
+        case eng::KnownAddress::MakerPage:
+            return "more_games";
+        case eng::KnownAddress::PrivacyPolicy:
+            return "privacy";
     }
     return "?";
 }

@@ -84,7 +84,8 @@ nlohmann::json prefSet(eng::KeyValueStore& store, const CommandArgs& args) {
             break;
         case PrefType::Float:
             if (!value.is_number()) throw CommandError("field value must be a number");
-            if (!eng::numberFits<float>(value)) throw CommandError("field value does not fit a float");
+            if (!eng::numberFits<float>(value))
+                throw CommandError("field value does not fit a float");
             store.setFloat(key, value.get<float>());
             break;
         case PrefType::String:

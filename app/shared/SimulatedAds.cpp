@@ -30,7 +30,9 @@ constexpr Color kInkDark{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kTrack{1, 1, 1, 0.2f};
 constexpr Color kProgress{1.0f, 0.78f, 0.2f, 1};
 
-bool isVideo(AdFormat f) { return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial; }
+bool isVideo(AdFormat f) {
+    return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial;
+}
 
 Image* picture(GameObject* o, const std::string& name, Vec2 size, Color standIn, int order) {
     auto* i = o->add<Image>();
@@ -64,7 +66,7 @@ std::string wholeSeconds(float s) {
 // Moves the showing advert on by real time: game time is held while it covers the game.
 class SimulatedAdvertCard : public Component {
     ENG_COMPONENT(SimulatedAdvertCard, Component)
-public:
+  public:
     SimulatedAds* sdk = nullptr;
     void Update(float) override {
         if (sdk) sdk->tick(engine().clock().unscaledDeltaTime);
@@ -104,7 +106,8 @@ void SimulatedAds::answerLoad(AdId id) {
     if (it == adverts_.end() || !it->second.loading) return;
     Advert& ad = it->second;
     ad.loading = false;
-    if (!engine().device().reachable()) return notify(id, AdEvent::FailedToLoad, "no network connection");
+    if (!engine().device().reachable())
+        return notify(id, AdEvent::FailedToLoad, "no network connection");
     if (failLoads || ad.unitId.empty())
         return notify(id, AdEvent::FailedToLoad, "no fill for unit \"" + ad.unitId + "\"");
     ad.loaded = true;
@@ -169,12 +172,23 @@ void SimulatedAds::showBannerStrip(AdId id) {
     const float side = (kViewWidth - kBannerSize.x) / 2;
     Vec3 at{0, y, 0};
     switch (ad.position) {
-        case AdPosition::Top: break;
-        case AdPosition::Bottom: at = {0, -y, 0}; break;
-        case AdPosition::TopLeft: at = {-side, y, 0}; break;
-        case AdPosition::TopRight: at = {side, y, 0}; break;
-        case AdPosition::BottomLeft: at = {-side, -y, 0}; break;
-        case AdPosition::BottomRight: at = {side, -y, 0}; break;
+        case AdPosition::Top:
+            break;
+        case AdPosition::Bottom:
+            at = {0, -y, 0};
+            break;
+        case AdPosition::TopLeft:
+            at = {-side, y, 0};
+            break;
+        case AdPosition::TopRight:
+            at = {side, y, 0};
+            break;
+        case AdPosition::BottomLeft:
+            at = {-side, -y, 0};
+            break;
+        case AdPosition::BottomRight:
+            at = {side, -y, 0};
+            break;
     }
     World& w = engine().world();
     GameObject* strip = w.create("SimulatedBanner");
@@ -242,8 +256,8 @@ void SimulatedAds::openCard(AdId id) {
         picture(body, "ad_rewarded", kVideoCardSize, kVideoTint, 1);
         // The card's art puts an AD badge top left and a bottle bottom right: text keeps clear.
         label(body, "Title", {0.6f, 2.35f, 0}, "Sample video advert", 0.46f, kLight, {7, 0.9f});
-        label(body, "Note", {0, 1.25f, 0}, "A stand-in for a rewarded video from the advert network",
-              0.3f, kSoft, {8, 0.9f});
+        label(body, "Note", {0, 1.25f, 0},
+              "A stand-in for a rewarded video from the advert network", 0.3f, kSoft, {8, 0.9f});
         countdown_ = label(body, "Countdown", {-0.8f, -0.1f, 0}, "", 0.5f, kLight, {6, 0.8f});
         // The video's progress, filling as it plays.
         GameObject* track = w.create("Track", body);
@@ -259,8 +273,8 @@ void SimulatedAds::openCard(AdId id) {
         progress_->fillMethod = FillMethod::Horizontal;
         progress_->fillAmount = 0;
         progress_->sortingOrder = 11;
-        hint_ = label(body, "Hint", {-0.9f, -2.3f, 0}, "Closing the video before the end earns nothing",
-                      0.28f, kSoft, {6.4f, 0.6f});
+        hint_ = label(body, "Hint", {-0.9f, -2.3f, 0},
+                      "Closing the video before the end earns nothing", 0.28f, kSoft, {6.4f, 0.6f});
         closeAt = {kVideoCardSize.x / 2 - 0.6f, kVideoCardSize.y / 2 - 0.6f, 0};
     } else {
         picture(card, "ad_interstitial", {kViewWidth, kViewHeight}, kInterstitialTint, 0);

@@ -19,7 +19,7 @@ class Image;
 class Text;
 
 class SimulatedAds : public AdsSdk {
-public:
+  public:
     void initialize(std::function<void()> done) override;
     AdId load(AdFormat format, const std::string& unitId, const AdRequest& request,
               AdListener listener) override;
@@ -69,7 +69,7 @@ public:
     // Counts the showing advert on by real seconds (its card does this each frame).
     void tick(float realSeconds);
 
-private:
+  private:
     void answerLoad(AdId ad);
     void notify(AdId ad, AdEvent e, const std::string& detail = "");
     void showBannerStrip(AdId ad);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -47,7 +46,8 @@ std::optional<eng::StoreValue> fromJson(const json& entry) {
             return std::nullopt;
         return eng::StoreValue(int(n));
     }
-    if (kind == "float" && v.is_null()) return eng::StoreValue(std::numeric_limits<float>::quiet_NaN());
+    if (kind == "float" && v.is_null())
+        return eng::StoreValue(std::numeric_limits<float>::quiet_NaN());
     if (kind == "float" && v.is_number()) {
         const double d = v.get<double>();
         if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return std::nullopt;
@@ -91,8 +91,8 @@ void BrowserStore::load(std::string* notice) {
         }
     }
     if (ours && !partly) return;
-    std::cerr << "store: the saved progress " << (ours ? "held unreadable values" : "was unreadable")
-              << "; it is kept aside\n";
+    std::cerr << "store: the saved progress "
+              << (ours ? "held unreadable values" : "was unreadable") << "; it is kept aside\n";
     *notice = ours ? kPartlyNotice : kUnreadableNotice;
     // The unreadable record is kept before the next commit writes over it.
     unkept_ = *raw;
@@ -113,8 +113,12 @@ T BrowserStore::get(const std::string& key, const T& def) const {
     return v ? *v : def;
 }
 
-int BrowserStore::getInt(const std::string& key, int def) const { return get(key, def); }
-float BrowserStore::getFloat(const std::string& key, float def) const { return get(key, def); }
+int BrowserStore::getInt(const std::string& key, int def) const {
+    return get(key, def);
+}
+float BrowserStore::getFloat(const std::string& key, float def) const {
+    return get(key, def);
+}
 std::string BrowserStore::getString(const std::string& key, const std::string& def) const {
     return get(key, def);
 }
@@ -124,13 +128,19 @@ void BrowserStore::put(const std::string& key, eng::StoreValue value) {
     dirty_ = true;
 }
 
-void BrowserStore::setInt(const std::string& key, int value) { put(key, value); }
-void BrowserStore::setFloat(const std::string& key, float value) { put(key, value); }
+void BrowserStore::setInt(const std::string& key, int value) {
+    put(key, value);
+}
+void BrowserStore::setFloat(const std::string& key, float value) {
+    put(key, value);
+}
 void BrowserStore::setString(const std::string& key, const std::string& value) {
     put(key, value);
 }
 
-bool BrowserStore::hasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool BrowserStore::hasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 void BrowserStore::deleteKey(const std::string& key) {
     if (values_.erase(key) > 0) dirty_ = true;
@@ -161,6 +171,8 @@ void BrowserStore::commit() {
     failing_ = true;
 }
 
-std::string_view BrowserStore::saveTrouble() const { return failing_ ? kUnsavedNotice : ""; }
+std::string_view BrowserStore::saveTrouble() const {
+    return failing_ ? kUnsavedNotice : "";
+}
 
 }  // namespace app

@@ -57,7 +57,7 @@ class BrowserStore final : public eng::KeyValueStore {
 
     std::unique_ptr<StorageSlot> slot_;
     std::map<std::string, eng::StoreValue> values_;  // ordered: the record reads the same each time
-    std::optional<std::string> unkept_;  // an unreadable record not yet kept aside
+    std::optional<std::string> unkept_;              // an unreadable record not yet kept aside
     bool dirty_ = false;
     bool failing_ = false;  // the last commit could not write; until one can
 };

@@ -20,12 +20,12 @@ void DrawListPacker::pack(const eng::DrawList& list) {
     for (const eng::DrawItem& item : list.items) {
         const int flags = (item.flipX ? 1 : 0) | (item.wrap ? 2 : 0) | (item.ui ? 4 : 0);
         const std::string& name = item.kind == eng::DrawKind::Text ? item.text : item.picture;
-        floats_.insert(floats_.end(),
-                       {float(int(item.kind)), item.x, item.y, item.width, item.height,
-                        item.rotation, item.color.r, item.color.g, item.color.b, item.color.a,
-                        float(flags), float(int(item.fillMethod)),
-                        item.kind == eng::DrawKind::Text ? item.grow : item.fill, item.fontSize,
-                        float(int(item.align)), float(intern(name))});
+        floats_.insert(
+            floats_.end(),
+            {float(int(item.kind)), item.x, item.y, item.width, item.height, item.rotation,
+             item.color.r, item.color.g, item.color.b, item.color.a, float(flags),
+             float(int(item.fillMethod)), item.kind == eng::DrawKind::Text ? item.grow : item.fill,
+             item.fontSize, float(int(item.align)), float(intern(name))});
     }
 }
 

@@ -31,8 +31,12 @@ app::DrawListPacker packer;
 
 }  // namespace
 
-eng::Engine* webGame() { return running.get(); }
-bool webGameInMemory() { return memoryStore; }
+eng::Engine* webGame() {
+    return running.get();
+}
+bool webGameInMemory() {
+    return memoryStore;
+}
 
 extern "C" {
 
@@ -58,8 +62,8 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
     if (memoryStore)
         config.store = eng::makeMemoryStore();
     else
-        config.store = std::make_unique<app::BrowserStore>(app::makeLocalStorageSlot(),
-                                                          &config.storeNotice);
+        config.store =
+            std::make_unique<app::BrowserStore>(app::makeLocalStorageSlot(), &config.storeNotice);
     config.onSaveTrouble = app::showStoreNotice;
     config.audio = std::make_unique<app::WebAudio>();
     config.device = std::make_unique<app::WebDevice>();
@@ -69,7 +73,9 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
     config.seed = options.seed ? *options.seed : std::random_device{}();
     running = std::make_unique<eng::Engine>(std::move(config));
     comfort::followSystemMotion(EM_ASM_INT({
-        return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+        return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches
+                   ? 1
+                   : 0;
     }));
 
     std::string error;
@@ -98,25 +104,37 @@ EMSCRIPTEN_KEEPALIVE int cr_in_level() {
     return game::isKitchen(running->world().activeSceneName()) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int cr_string_count() { return packer.stringCount(); }
-EMSCRIPTEN_KEEPALIVE const char* cr_string(int id) { return packer.string(id).c_str(); }
+EMSCRIPTEN_KEEPALIVE int cr_string_count() {
+    return packer.stringCount();
+}
+EMSCRIPTEN_KEEPALIVE const char* cr_string(int id) {
+    return packer.string(id).c_str();
+}
 
 // pointer: the page's pointer id, one per finger.
-EMSCRIPTEN_KEEPALIVE void cr_press(float x, float y, int pointer) { running->input().press(x, y, pointer); }
-EMSCRIPTEN_KEEPALIVE void cr_move(float x, float y, int pointer) { running->input().move(x, y, pointer); }
+EMSCRIPTEN_KEEPALIVE void cr_press(float x, float y, int pointer) {
+    running->input().press(x, y, pointer);
+}
+EMSCRIPTEN_KEEPALIVE void cr_move(float x, float y, int pointer) {
+    running->input().move(x, y, pointer);
+}
 EMSCRIPTEN_KEEPALIVE void cr_release(float x, float y, int pointer) {
     running->input().release(x, y, pointer);
 }
 EMSCRIPTEN_KEEPALIVE void cr_wheel(float x, float y, float notches) {
     running->input().wheel(x, y, notches);
 }
-EMSCRIPTEN_KEEPALIVE void cr_back() { running->input().back(); }
+EMSCRIPTEN_KEEPALIVE void cr_back() {
+    running->input().back();
+}
 
 // The automation driver's commands, for the page's tests: they read the game with it and
 // play it by touch. The answer lasts until the next call.
 EMSCRIPTEN_KEEPALIVE const char* cr_driver(const char* line) {
     static std::string answer;
-    if (!driver) driver = std::make_unique<app::Driver>(*running, app::DriverConfig{1.0f / 60, "/data", &app::writeScreenshot});
+    if (!driver)
+        driver = std::make_unique<app::Driver>(
+            *running, app::DriverConfig{1.0f / 60, "/data", &app::writeScreenshot});
     answer = driver->handle(line ? line : "");
     return answer.c_str();
 }

@@ -21,7 +21,8 @@ namespace {
     clock_gettime(CLOCK_REALTIME, &t);
     const double now = double(t.tv_sec) * 1e9 + double(t.tv_nsec);
     const char* launch = std::getenv("COUNTER_RUSH_LAUNCH_NS");
-    std::printf("launch to first frame ms: %.0f\n", launch ? (now - std::atof(launch)) / 1e6 : -1.0);
+    std::printf("launch to first frame ms: %.0f\n",
+                launch ? (now - std::atof(launch)) / 1e6 : -1.0);
     std::fflush(stdout);
     _exit(0);
 }
@@ -30,7 +31,8 @@ namespace {
 bool showsSomething(const void* pixels, int width, int height, int pitch) {
     const Uint32 first = *static_cast<const Uint32*>(pixels) & 0x00ffffffu;
     for (int y = 0; y < height; y += 8) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
         for (int x = 0; x < width; x += 8)
             if ((row[x] & 0x00ffffffu) != first) return true;
     }
@@ -48,7 +50,8 @@ bool showsSomething(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return true;
     std::vector<Uint32> pixels(size_t(w) * h);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
+        0)
         return true;
     return showsSomething(pixels.data(), w, h, w * 4);
 }

@@ -22,7 +22,7 @@ app::TexturePtr makeTexture(SDL_Renderer* renderer, int w, int h, bool opaque) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
-            const float d = std::sqrt(dx * dx + dy * dy) * 2;  // 1 on the edge of the blob
+            const float d = std::sqrt(dx * dx + dy * dy) * 2;        // 1 on the edge of the blob
             const float edge = (1 - d) * float(std::min(w, h)) / 4;  // about 2 pixels wide
             const Uint8 a = opaque ? 255 : Uint8(std::lround(std::clamp(edge, 0.0f, 1.0f) * 255));
             row[x] = SDL_MapRGBA(s->format, Uint8(x * 255 / w), Uint8(y * 255 / h), 128, a);
@@ -38,8 +38,8 @@ app::TexturePtr makeTexture(SDL_Renderer* renderer, int w, int h, bool opaque) {
 OwnFloor::OwnFloor(SDL_Renderer* renderer, const std::vector<app::SdlRenderer::Drawn>& frame)
     : renderer_(renderer) {
     for (const auto& d : frame) {
-        SDL_Rect at{int(std::lround(d.dst.x)), int(std::lround(d.dst.y)),
-                    int(std::lround(d.dst.w)), int(std::lround(d.dst.h))};
+        SDL_Rect at{int(std::lround(d.dst.x)), int(std::lround(d.dst.y)), int(std::lround(d.dst.w)),
+                    int(std::lround(d.dst.h))};
         if (!d.vertices.empty()) {
             // A fill drawn as triangles: a box of its extent.
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;

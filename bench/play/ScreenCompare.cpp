@@ -59,8 +59,8 @@ bool compareScreens(const std::string& a, const std::string& b, int near, Differ
     for (int y = 0; y < sa->h; ++y) {
         for (int x = 0; x < sa->w; ++x) {
             sum += worstChannel(at(sa.get(), x, y), at(sb.get(), x, y));
-            const int d = std::max(distance(sa.get(), sb.get(), x, y),
-                                   distance(sb.get(), sa.get(), x, y));
+            const int d =
+                std::max(distance(sa.get(), sb.get(), x, y), distance(sb.get(), sa.get(), x, y));
             out->maxLevels = std::max(out->maxLevels, d);
             if (d > near) ++far;
         }

@@ -6,7 +6,7 @@ namespace bench {
 
 struct Difference {
     bool sameSize = false;
-    double meanLevels = 0;   // mean of each pixel's largest channel difference, 0..255
+    double meanLevels = 0;  // mean of each pixel's largest channel difference, 0..255
     // Share of pixels with a channel off by more than `near` from every pixel around the same
     // place in the other picture (a pixel's shift is forgiven), and the largest such distance.
     double farFraction = 0;

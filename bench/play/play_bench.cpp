@@ -89,9 +89,9 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
     SDL_GetRendererOutputSize(r, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                                         s->pitch) == 0 &&
-                    IMG_SavePNG(s, file.c_str()) == 0;
+    const bool ok =
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
 }
@@ -153,11 +153,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--width") width = std::atoi(next());
-        else if (a == "--height") height = std::atoi(next());
-        else if (a == "--fullscreen") fullscreen = true;
-        else if (a == "--seconds") seconds = std::atof(next());
-        else if (a == "--screenshot") screenshot = next();
+        if (a == "--width")
+            width = std::atoi(next());
+        else if (a == "--height")
+            height = std::atoi(next());
+        else if (a == "--fullscreen")
+            fullscreen = true;
+        else if (a == "--seconds")
+            seconds = std::atof(next());
+        else if (a == "--screenshot")
+            screenshot = next();
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -298,7 +303,8 @@ int main(int argc, char** argv) {
     std::printf("rasterisations after the first second: %zu (%.1f a second)\n", rasterised,
                 double(rasterised) / seconds);
     std::printf("peak memory MiB: %.0f\n", peak);
-    std::printf("game loop CPU, one core = 100%%: playing %.0f%%, paused %.0f%%, background %.0f%%\n",
-                playingPercent, pausedPercent, backgroundPercent);
+    std::printf(
+        "game loop CPU, one core = 100%%: playing %.0f%%, paused %.0f%%, background %.0f%%\n",
+        playingPercent, pausedPercent, backgroundPercent);
     return 0;
 }

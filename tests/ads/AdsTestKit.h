@@ -9,8 +9,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/Engine.h"
 #include "scenes/Game.h"
 #include "tests/engine/EngineTestKit.h"
 
@@ -69,9 +69,7 @@ class AdsRun {
         const AdsManager* m = AdsManager::instance.alive();
         return m && sdk.isLoaded(m->interstitial);
     }
-    void tapAt(eng::Vec3 at) {
-        enginetest::tapWorld(e, at);
-    }
+    void tapAt(eng::Vec3 at) { enginetest::tapWorld(e, at); }
     void tap(const eng::GameObject* o) {
         ASSERT_NE(o, nullptr);
         tapAt(o->position());

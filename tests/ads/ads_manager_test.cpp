@@ -2,10 +2,10 @@
 // asked for, what a show does, retries, the one controller of a run, and banners.
 #include <gtest/gtest.h>
 
+#include "catalogue/SceneNames.h"
 #include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "screens/LoadingScene.h"
-#include "catalogue/SceneNames.h"
 #include "tests/ads/AdsTestKit.h"
 
 namespace adstest {

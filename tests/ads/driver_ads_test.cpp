@@ -16,8 +16,8 @@ constexpr const char* kOffer = "Offer/OfferPanel/VideoOffer/";
 
 class DriverAds : public ::testing::Test {
   protected:
-    DriverSession game{{"--headless", "--memory-store", "--data", COUNTER_RUSH_DATA_DIR,
-                        "--scene", "AdvertsSample"}};
+    DriverSession game{{"--headless", "--memory-store", "--data", COUNTER_RUSH_DATA_DIR, "--scene",
+                        "AdvertsSample"}};
 
     json ask(const json& command) {
         json answer = game.ask(command);
@@ -33,8 +33,8 @@ class DriverAds : public ::testing::Test {
         return ask({{"cmd", "pref_get"}, {"key", "totalCoins"}, {"type", "int"}})["value"];
     }
     json field(const std::string& path, const std::string& component, const std::string& name) {
-        return ask({{"cmd", "get"}, {"path", path}, {"component", component}, {"field", name}})
-            ["value"];
+        return ask(
+            {{"cmd", "get"}, {"path", path}, {"component", component}, {"field", name}})["value"];
     }
     bool panelOpen() {
         const json paths = ask({{"cmd", "find"}, {"name", "OfferPanel"}})["paths"];
@@ -107,7 +107,8 @@ TEST_F(DriverAds, EveryNotificationCanBeReachedFromTheDriver) {
     // Wrong asks get clear errors.
     EXPECT_FALSE(game.ask({{"cmd", "ads"}, {"action", "finish"}}).value("ok", true));
     EXPECT_FALSE(game.ask({{"cmd", "ads"}, {"action", "dance"}}).value("ok", true));
-    EXPECT_FALSE(game.ask({{"cmd", "ads"}, {"action", "fail_loads"}, {"on", "yes"}}).value("ok", true));
+    EXPECT_FALSE(
+        game.ask({{"cmd", "ads"}, {"action", "fail_loads"}, {"on", "yes"}}).value("ok", true));
     EXPECT_EQ(game.finish(), 0);
 }
 
@@ -136,7 +137,8 @@ TEST(DriverAdsOnTheUpgradeScreen, ARefusedPurchaseOffersAVideoThatPaysTwentyCoin
     step(5.1);
     tap("SimulatedAdvert/Close");
     EXPECT_EQ(ask({{"cmd", "pref_get"}, {"key", "totalCoins"}, {"type", "int"}})["value"], 20);
-    EXPECT_EQ(ask({{"cmd", "pref_get"}, {"key", "burgerStoveupdate"}, {"type", "int"}})["value"], 0);
+    EXPECT_EQ(ask({{"cmd", "pref_get"}, {"key", "burgerStoveupdate"}, {"type", "int"}})["value"],
+              0);
     EXPECT_EQ(game.finish(), 0);
 }
 

@@ -4,11 +4,11 @@
 // holds by default, and each is the one that holds the advert back when the others would let it.
 #include <gtest/gtest.h>
 
-#include "upgrades/RewardedAdsVeltorNew.h"
+#include "catalogue/SceneNames.h"
 #include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
-#include "catalogue/SceneNames.h"
 #include "tests/ads/AdsTestKit.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 
 namespace adstest {
 namespace {

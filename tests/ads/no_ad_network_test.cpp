@@ -5,17 +5,17 @@
 
 #include "ads/AdsManager.h"
 #include "ads/BriskoAds.h"
-#include "upgrades/RewardedAdsVeltorNew.h"
+#include "catalogue/SceneNames.h"
+#include "catalogue/SceneTravel.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/NoAdNetwork.h"
 #include "engine/Widgets.h"
-#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
-#include "screens/LoadingScene.h"
 #include "scenes/Game.h"
 #include "scenes/VideoOffer.h"
-#include "catalogue/SceneNames.h"
+#include "screens/LoadingScene.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace {
@@ -75,7 +75,8 @@ TEST_F(NoNetwork, TheWatchAVideoButtonsStayUnavailable) {
     ASSERT_TRUE(e.world().loadSceneNow("Offer"));
     seconds(10);
     for (int n : {1, 2}) {
-        eng::GameObject* button = e.world().findPath("Canvas/ShopPanel/VideoOffer/WatchVideo" + std::to_string(n));
+        eng::GameObject* button =
+            e.world().findPath("Canvas/ShopPanel/VideoOffer/WatchVideo" + std::to_string(n));
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->get<eng::Button>()->interactable) << n;
         EXPECT_FLOAT_EQ(button->get<eng::Image>()->color.a, RewardedAdsVeltorNew::kDimmed) << n;

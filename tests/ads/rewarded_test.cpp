@@ -3,12 +3,12 @@
 // coins read back from the store.
 #include <gtest/gtest.h>
 
-#include "upgrades/RewardedAdsVeltorNew.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
 #include "progress/Preferences.h"
 #include "scenes/VideoOffer.h"
 #include "tests/ads/AdsTestKit.h"
+#include "upgrades/RewardedAdsVeltorNew.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace adstest {

@@ -5,7 +5,7 @@
 #include <string>
 
 class AudioDriver {
-public:
+  public:
     explicit AudioDriver(const char* name) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
         setenv("SDL_AUDIODRIVER", name, 1);
@@ -20,6 +20,6 @@ public:
     AudioDriver(const AudioDriver&) = delete;
     AudioDriver& operator=(const AudioDriver&) = delete;
 
-private:
+  private:
     std::optional<std::string> old_;
 };

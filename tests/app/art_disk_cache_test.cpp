@@ -1,12 +1,12 @@
 // Rasterised art kept on disk: read back as it was written, and never trusted when damaged.
 #include <SDL.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -72,7 +72,8 @@ TEST(ArtDiskCache, ADamagedEntryIsIgnoredAndWrittenAfresh) {
              io.put('\x7f');
          }},
         {"cut short", [](const std::string& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
-        {"longer than it says", [](const std::string& f) { std::ofstream(f, std::ios::app) << "x"; }},
+        {"longer than it says",
+         [](const std::string& f) { std::ofstream(f, std::ios::app) << "x"; }},
         {"header only", [](const std::string& f) { fs::resize_file(f, 20); }},
         {"empty", [](const std::string& f) { fs::resize_file(f, 0); }},
         {"not ours", [](const std::string& f) { std::ofstream(f, std::ios::trunc) << "hello"; }},

@@ -93,7 +93,8 @@ TEST(BrowserStore, AFullStorageKeepsTheValuesSaysSoAndTriesAgain) {
     store->setInt("coins", 40);
     store->commit();
     EXPECT_EQ(store->getInt("coins"), 40);
-    EXPECT_NE(store->saveTrouble().find("cannot be saved"), std::string::npos) << store->saveTrouble();
+    EXPECT_NE(store->saveTrouble().find("cannot be saved"), std::string::npos)
+        << store->saveTrouble();
     store->commit();
     EXPECT_NE(store->saveTrouble(), "") << "still unsaved";
     s.full = false;

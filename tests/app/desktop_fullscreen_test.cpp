@@ -23,8 +23,12 @@ struct Listener : app::WindowListener {
     void backKey() override {}
 };
 
-SDL_Window* sdlWindow(app::DesktopWindow& w) { return SDL_RenderGetWindow(w.renderer()); }
-Uint32 flagsOf(app::DesktopWindow& w) { return SDL_GetWindowFlags(sdlWindow(w)); }
+SDL_Window* sdlWindow(app::DesktopWindow& w) {
+    return SDL_RenderGetWindow(w.renderer());
+}
+Uint32 flagsOf(app::DesktopWindow& w) {
+    return SDL_GetWindowFlags(sdlWindow(w));
+}
 
 void pressF11(app::DesktopWindow& window, Listener& listener) {
     SDL_Event key{};
@@ -57,7 +61,8 @@ TEST(DesktopFullscreen, ALaunchCoversTheScreenAtOnceAndF11GivesBackTheOrdinaryWi
     box.kind = eng::DrawKind::Rect;
     shown.items.push_back(box);
     window->present(shown);
-    EXPECT_EQ(flagsOf(*window) & SDL_WINDOW_FULLSCREEN_DESKTOP, Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    EXPECT_EQ(flagsOf(*window) & SDL_WINDOW_FULLSCREEN_DESKTOP,
+              Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
     EXPECT_TRUE(window->fullscreen());
 
     Listener listener;

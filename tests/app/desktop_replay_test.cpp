@@ -18,9 +18,9 @@
 
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopGame.h"
-#include "app/shared/Driver.h"
 #include "app/desktop/GameSetup.h"
 #include "app/desktop/InputLog.h"
+#include "app/shared/Driver.h"
 #include "engine/Collider.h"
 
 namespace {
@@ -51,7 +51,8 @@ class WindowPlayer {
 
     json ask(const json& command) {
         json answer = look_.handleCommand(command);
-        if (!answer.value("ok", false)) throw std::runtime_error(command.dump() + " -> " + answer.dump());
+        if (!answer.value("ok", false))
+            throw std::runtime_error(command.dump() + " -> " + answer.dump());
         return answer;
     }
     json fields(const std::string& path, const std::string& component) {
@@ -59,7 +60,8 @@ class WindowPlayer {
     }
     std::vector<std::string> find(const json& query) { return ask(query)["paths"]; }
     bool shown(const std::string& path) {
-        for (const std::string& p : find({{"cmd", "find"}, {"name", path.substr(path.rfind('/') + 1)}}))
+        for (const std::string& p :
+             find({{"cmd", "find"}, {"name", path.substr(path.rfind('/') + 1)}}))
             if (p == path) return true;
         return false;
     }
@@ -135,14 +137,18 @@ class WindowPlayer {
         });
         if (!plate) throw std::runtime_error("the bread went to no plate");
         touch("Kitchen/BurgerPatty");
-        const auto patty = first("BurgerPatty", [](const json& p) { return p["isCooking"].get<bool>(); });
+        const auto patty =
+            first("BurgerPatty", [](const json& p) { return p["isCooking"].get<bool>(); });
         if (!patty) throw std::runtime_error("the patty went to no stove");
-        until([&] { return fields(*patty, "BurgerPatty")["isCooked"].get<bool>(); }, *patty + " cooked");
+        until([&] { return fields(*patty, "BurgerPatty")["isCooked"].get<bool>(); },
+              *patty + " cooked");
         touch(*patty);
         touch(*plate);
     }
     void serveCoffee() {
-        auto full = [&] { return first("Coffee", [](const json& c) { return c["IsClickAble"].get<bool>(); }); };
+        auto full = [&] {
+            return first("Coffee", [](const json& c) { return c["IsClickAble"].get<bool>(); });
+        };
         until([&] { return full().has_value(); }, "a full cup");
         touch(*full());
     }
@@ -256,11 +262,13 @@ TEST_F(DesktopReplay, ALevelWonByClicksReplaysToTheSameCoinsStarsAndStore) {
     ASSERT_TRUE(window) << error;
     app::Options o = levelOne();
     o.seed = replay.seed();
-    auto engine = app::makeEngine(o, app::Mode::Desktop, data, nullptr, std::make_unique<app::DesktopDevice>());
+    auto engine = app::makeEngine(o, app::Mode::Desktop, data, nullptr,
+                                  std::make_unique<app::DesktopDevice>());
     ASSERT_TRUE(app::startGame(*engine, o, &error)) << error;
     app::DesktopGame game(*engine, *window, nullptr, std::nullopt);
     game.replay(&replay);
-    for (uint64_t turns = 0; game.replaying() && turns <= replay.frames(); ++turns) ASSERT_TRUE(game.turn());
+    for (uint64_t turns = 0; game.replaying() && turns <= replay.frames(); ++turns)
+        ASSERT_TRUE(game.turn());
     EXPECT_FALSE(game.replaying());
     EXPECT_EQ(app::storeContents(*engine), store);
     EXPECT_NE(replay.verdict(*engine).find("reached the recorded store"), std::string::npos)

@@ -26,8 +26,10 @@ class DesktopSaveFile : public ::testing::Test {
         setenv("XDG_DOCUMENTS_DIR", dir_.c_str(), 1);
     }
     void TearDown() override {
-        if (old_) setenv("XDG_DOCUMENTS_DIR", old_->c_str(), 1);
-        else unsetenv("XDG_DOCUMENTS_DIR");
+        if (old_)
+            setenv("XDG_DOCUMENTS_DIR", old_->c_str(), 1);
+        else
+            unsetenv("XDG_DOCUMENTS_DIR");
         fs::remove_all(dir_);
     }
     std::optional<std::string> pick(std::string* problem) {
@@ -48,9 +50,11 @@ class DesktopSaveFile : public ::testing::Test {
 TEST_F(DesktopSaveFile, IsKeptUnderItsNameSaidOnScreenAndReadBack) {
     std::string problem;
     EXPECT_FALSE(pick(&problem)) << "nothing exported yet";
-    EXPECT_NE(problem.find(file().string()), std::string::npos) << "the message names the file: " << problem;
+    EXPECT_NE(problem.find(file().string()), std::string::npos)
+        << "the message names the file: " << problem;
     EXPECT_EQ(device_.keepSaveFile("first", &problem), file().string());
-    EXPECT_EQ(device_.keepSaveFile("second", &problem), file().string()) << "a later export replaces it";
+    EXPECT_EQ(device_.keepSaveFile("second", &problem), file().string())
+        << "a later export replaces it";
     EXPECT_EQ(pick(&problem), "second");
     EXPECT_FALSE(fs::exists(file().string() + ".new")) << "no half-written file is left";
 }

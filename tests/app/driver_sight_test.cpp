@@ -33,19 +33,25 @@ std::string identifierAt(const std::string& text, size_t at = 0) {
     at = text.find_first_not_of(' ', at);
     if (at == std::string::npos) return "";
     size_t end = at;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    while (end < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+        ++end;
     return text.substr(at, end - at);
 }
 
-bool startsWith(const std::string& text, const std::string& word) { return text.rfind(word, 0) == 0; }
+bool startsWith(const std::string& text, const std::string& word) {
+    return text.rfind(word, 0) == 0;
+}
 
 // "Class.field" of every static data member declared in the game's headers: a line
 // `static [inline] TYPE NAME [= ...];` that is no function and no constant, in the class
 // declared last above it.
 std::set<std::string> declaredStatics() {
     std::set<std::string> out;
-    for (const char* folder : {"ads", "catalogue", "kitchen", "level", "progress", "rewards", "scenes", "screens", "upgrades"})
-        for (const auto& e : fs::recursive_directory_iterator(fs::path(COUNTER_RUSH_SOURCE_DIR) / folder)) {
+    for (const char* folder : {"ads", "catalogue", "kitchen", "level", "progress", "rewards",
+                               "scenes", "screens", "upgrades"})
+        for (const auto& e :
+             fs::recursive_directory_iterator(fs::path(COUNTER_RUSH_SOURCE_DIR) / folder)) {
             if (e.path().extension() != ".h") continue;
             std::ifstream in(e.path());
             std::string cls;
@@ -55,8 +61,11 @@ std::set<std::string> declaredStatics() {
                 if (first == std::string::npos) continue;
                 line = line.substr(first, line.find_last_not_of(' ') - first + 1);
                 for (const char* word : {"class ", "struct "})
-                    if (startsWith(line, word) && line.back() != ';') cls = identifierAt(line, std::string(word).size());
-                if (!startsWith(line, "static ") || line.back() != ';' || line.find('(') != std::string::npos) continue;
+                    if (startsWith(line, word) && line.back() != ';')
+                        cls = identifierAt(line, std::string(word).size());
+                if (!startsWith(line, "static ") || line.back() != ';' ||
+                    line.find('(') != std::string::npos)
+                    continue;
                 std::string rest = line.substr(7);
                 if (startsWith(rest, "inline ")) rest = rest.substr(7);
                 if (startsWith(rest, "const") || startsWith(rest, "constexpr")) continue;
@@ -75,13 +84,19 @@ TEST(DriverSight, EveryStaticFieldOfTheGamesClassesIsBound) {
     EXPECT_TRUE(declared.count("LoadingScene.SceneNumber")) << "the scan finds the statics";
     const std::vector<std::string> names = eng::Statics::names();
     const std::set<std::string> bound(names.begin(), names.end());
-    for (const std::string& name : declared) EXPECT_TRUE(bound.count(name)) << name << " is not bound";
+    for (const std::string& name : declared)
+        EXPECT_TRUE(bound.count(name)) << name << " is not bound";
     // The README's own example, read and set.
-    EXPECT_EQ(must(game, {{"cmd", "static"}, {"name", "LoadingScene.SceneNumber"}, {"value", 3}})["value"], 3);
+    EXPECT_EQ(
+        must(game,
+             {{"cmd", "static"}, {"name", "LoadingScene.SceneNumber"}, {"value", 3}})["value"],
+        3);
     EXPECT_EQ(must(game, {{"cmd", "static"}, {"name", "LoadingScene.SceneNumber"}})["value"], 3);
-    EXPECT_TRUE(must(game, {{"cmd", "static"}, {"name", "BriskoAds.banner_id"}})["value"].is_string());
+    EXPECT_TRUE(
+        must(game, {{"cmd", "static"}, {"name", "BriskoAds.banner_id"}})["value"].is_string());
     must(game, {{"cmd", "load"}, {"scene", "MainScene"}});
-    EXPECT_TRUE(must(game, {{"cmd", "static"}, {"name", "AdsManager.instance"}})["value"].is_string());
+    EXPECT_TRUE(
+        must(game, {{"cmd", "static"}, {"name", "AdsManager.instance"}})["value"].is_string());
 }
 
 // Music keeps playing with the sounds switched off; the effects are switched off.
@@ -96,7 +111,8 @@ TEST(DriverSight, ASoundSourceShowsWhetherItPlaysAndWhetherItIsSwitchedOff) {
         Sources out;
         const json paths = must(game, {{"cmd", "find"}, {"component", "AudioSource"}})["paths"];
         for (const json& path : paths) {
-            json answer = must(game, {{"cmd", "get"}, {"path", path}, {"component", "AudioSource"}});
+            json answer =
+                must(game, {{"cmd", "get"}, {"path", path}, {"component", "AudioSource"}});
             answer["path"] = path;
             (answer["fields"]["music"].get<bool>() ? out.music : out.effects).push_back(answer);
         }
@@ -116,8 +132,11 @@ TEST(DriverSight, ASoundSourceShowsWhetherItPlaysAndWhetherItIsSwitchedOff) {
     EXPECT_FALSE(music["fields"]["clip"].get<std::string>().empty());
     EXPECT_TRUE(music["fields"]["volume"].is_number());
     EXPECT_EQ(switchedOff(before.effects), 0);
-    const json refused = game.ask({{"cmd", "set"}, {"path", music["path"]}, {"component", "AudioSource"},
-                                   {"field", "playing"}, {"value", false}});
+    const json refused = game.ask({{"cmd", "set"},
+                                   {"path", music["path"]},
+                                   {"component", "AudioSource"},
+                                   {"field", "playing"},
+                                   {"value", false}});
     EXPECT_EQ(refused.value("error", ""), "field playing is read-only");
 
     must(game, {{"cmd", "tap"}, {"path", pathNamed(game, "SettingsButton")}});

@@ -265,12 +265,10 @@ TEST_F(DriverTest, TappingTheButtonCountsThroughNormalInput) {
 
 // The sample scene has no list, so a wheel turn there scrolls nothing and is no tap either.
 TEST_F(DriverTest, AWheelTurnIsAnsweredWithWhatWasUnderThePoint) {
-    Outcome r = drive({{{"cmd", "wheel"}, {"path", "Canvas/Button"}, {"notches", 2}},
-                       {{"cmd", "wheel"}, {"x", 600}, {"y", 400}, {"notches", -0.5}},
-                       {{"cmd", "get"},
-                        {"path", "Canvas/Counter"},
-                        {"component", "Text"},
-                        {"field", "text"}}});
+    Outcome r = drive(
+        {{{"cmd", "wheel"}, {"path", "Canvas/Button"}, {"notches", 2}},
+         {{"cmd", "wheel"}, {"x", 600}, {"y", 400}, {"notches", -0.5}},
+         {{"cmd", "get"}, {"path", "Canvas/Counter"}, {"component", "Text"}, {"field", "text"}}});
     expectAllOk(r, 3);
     EXPECT_EQ(r.answers[0]["hit"], "Canvas/Button");
     EXPECT_EQ(r.answers[1]["x"], 600);
@@ -454,8 +452,8 @@ TEST_F(DriverTest, AKitchenSceneWithoutALevelPlaysTheHighestUnlockedOne) {
                               {"path", "Table_Manager"},
                               {"component", "Table_Manager"},
                               {"field", "Current_Level"}};
-        Outcome r = start(args, {{{"cmd", "scene"}}, {{"cmd", "step"}, {"seconds", 0.5}}, level,
-                                 playing});
+        Outcome r =
+            start(args, {{{"cmd", "scene"}}, {{"cmd", "step"}, {"seconds", 0.5}}, level, playing});
         expectAllOk(r, 4);
         EXPECT_EQ(r.answers[0]["scene"], c.scene);
         EXPECT_EQ(r.answers[2]["value"], c.plays);
@@ -470,11 +468,17 @@ TEST_F(DriverTest, ALockedLevelOrALevelWithoutAKitchenIsRefused) {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
-        {"Level_Locking", 6, {"--scene", "FoodTruck", "--level", "7"},
+        {"Level_Locking",
+         6,
+         {"--scene", "FoodTruck", "--level", "7"},
          "level 7 of FoodTruck is still locked: the highest unlocked level is 6"},
-        {"t2Level_Locking", 2, {"--scene", "Table2New", "--level", "3"},
+        {"t2Level_Locking",
+         2,
+         {"--scene", "Table2New", "--level", "3"},
          "level 3 of Table2New is still locked: the highest unlocked level is 2"},
-        {"Level_Locking", 40, {"--scene", "FoodTruck", "--level", "41"},
+        {"Level_Locking",
+         40,
+         {"--scene", "FoodTruck", "--level", "41"},
          "level 41 of FoodTruck is still locked: the highest unlocked level is 40"},
         {"Level_Locking", 6, {"--scene", "WorldScene", "--level", "2"}, "--level needs a kitchen"},
         {"Level_Locking", 6, {"--level", "2"}, "--level needs a kitchen"},

@@ -21,7 +21,8 @@ struct Outcome {
 
 // The game binary with these arguments and this input, stopped after 20 s if it runs on.
 Outcome run(const std::string& arguments, const std::string& input = "") {
-    const std::string command = "printf '%s\\n' '" + input + "' | SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 " +
+    const std::string command = "printf '%s\\n' '" + input +
+                                "' | SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 " +
                                 COUNTER_RUSH_BINARY + " " + arguments + " 2>&1";
     Outcome r;
     FILE* pipe = popen(command.c_str(), "r");
@@ -34,7 +35,8 @@ Outcome run(const std::string& arguments, const std::string& input = "") {
 }
 
 TEST(FailuresTold, AStoreWhereNoProgressCanBeKeptIsRefusedBeforeAnythingIsAnswered) {
-    const fs::path dir = fs::temp_directory_path() / ("failures_told_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("failures_told_" + std::to_string(::getpid()));
     fs::create_directories(dir / "folder");
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     const std::pair<std::string, const char*> cases[] = {
@@ -47,7 +49,8 @@ TEST(FailuresTold, AStoreWhereNoProgressCanBeKeptIsRefusedBeforeAnythingIsAnswer
         const Outcome r = run("--headless --store " + store,
                               R"({"cmd":"pref_set","key":"totalCoins","value":5})");
         EXPECT_EQ(r.code, 2) << r.output;
-        EXPECT_NE(r.output.find("counter-rush: --store " + store + " " + why + ": progress cannot be kept there"),
+        EXPECT_NE(r.output.find("counter-rush: --store " + store + " " + why +
+                                ": progress cannot be kept there"),
                   std::string::npos)
             << r.output;
         EXPECT_EQ(r.output.find("\"ok\":true"), std::string::npos) << r.output;
@@ -63,7 +66,8 @@ TEST(FailuresTold, AStoreWhereNoProgressCanBeKeptIsRefusedBeforeAnythingIsAnswer
 TEST(FailuresTold, ARecordingOntoAFullDiskSaysSoBeforeTheRunStarts) {
     const Outcome r = run("--memory-store --record /dev/full");
     EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_NE(r.output.find("cannot write the recording /dev/full: No space left on device"), std::string::npos)
+    EXPECT_NE(r.output.find("cannot write the recording /dev/full: No space left on device"),
+              std::string::npos)
         << r.output;
 }
 

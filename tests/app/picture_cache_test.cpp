@@ -134,11 +134,14 @@ std::vector<Uint32> pixelsOf(SDL_Renderer* renderer, SDL_Surface* target, SDL_Te
 }
 
 TEST_F(PictureCacheTest, AWindowsFirstLargePictureIsPreviewedThenDrawnWholeAsEver) {
-    write("big", "<defs><linearGradient id='g'><stop offset='0' stop-color='#f80'/>"
-                 "<stop offset='1' stop-color='#08f' stop-opacity='0.5'/></linearGradient></defs>"
-                 "<rect width='64' height='32' fill='url(#g)'/><path d='M3 30 L40 2 L61 28 Z' fill='#2a4'/>");
+    write("big",
+          "<defs><linearGradient id='g'><stop offset='0' stop-color='#f80'/>"
+          "<stop offset='1' stop-color='#08f' stop-opacity='0.5'/></linearGradient></defs>"
+          "<rect width='64' height='32' fill='url(#g)'/><path d='M3 30 L40 2 L61 28 Z' "
+          "fill='#2a4'/>");
     write("later", "<rect width='64' height='32' fill='#123456'/>");
-    app::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1600, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+    app::SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, 1600, 800, 32, SDL_PIXELFORMAT_ARGB8888));
     app::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     ASSERT_TRUE(renderer);
     app::PictureCache cache(renderer.get(), dir_.string());
@@ -154,7 +157,8 @@ TEST_F(PictureCacheTest, AWindowsFirstLargePictureIsPreviewedThenDrawnWholeAsEve
     cache.prepare({{&big, 1600, 800}, {&dot, 64, 32}});
     SDL_Texture* preview = cache.get("big", 1600, 800);
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(sizeOf(preview), std::pair(800, 400)) << "the first frame draws it from half its size";
+    EXPECT_EQ(sizeOf(preview), std::pair(800, 400))
+        << "the first frame draws it from half its size";
     EXPECT_EQ(sizeOf(cache.get("dot", 64, 32)), std::pair(64, 32)) << "small art comes whole";
     EXPECT_TRUE(cache.finishing());
 

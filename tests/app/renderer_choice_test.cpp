@@ -17,5 +17,6 @@ TEST(RendererChoice, SoftwareRasterisersAreToldFromGpus) {
         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(app::isSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
+    for (const auto& c : cases)
+        EXPECT_EQ(app::isSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
 }

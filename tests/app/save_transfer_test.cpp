@@ -18,14 +18,17 @@ const std::string kImport = kPanels + "ImportPanelLayer/ImportPanel/";
 
 class Device {
   public:
-    Device() : game_({"--headless", "--memory-store", "--data", COUNTER_RUSH_DATA_DIR, "--seed", "3"}) {}
+    Device()
+        : game_({"--headless", "--memory-store", "--data", COUNTER_RUSH_DATA_DIR, "--seed", "3"}) {}
 
     json ask(const json& command) {
         json answer = game_.ask(command);
         EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
         return answer;
     }
-    void set(const std::string& key, const json& value) { ask({{"cmd", "pref_set"}, {"key", key}, {"value", value}}); }
+    void set(const std::string& key, const json& value) {
+        ask({{"cmd", "pref_set"}, {"key", key}, {"value", value}});
+    }
     json pref(const std::string& key, const char* type = "int") {
         return ask({{"cmd", "pref_get"}, {"key", key}, {"type", type}})["value"];
     }
@@ -34,7 +37,8 @@ class Device {
         EXPECT_EQ(ask({{"cmd", "tap"}, {"path", path}})["hit"], path) << "something covers it";
     }
     std::string text(const std::string& path) {
-        return ask({{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}})["value"];
+        return ask(
+            {{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}})["value"];
     }
     bool shown(const std::string& path) {
         const std::string name = path.substr(path.rfind('/') + 1);
@@ -99,7 +103,8 @@ TEST(SaveTransfer, APastedCodeIsShownAskedAboutReplacesEverythingAndCanBeUndoneO
     computer.tap(kImport + "Question/ReplaceButton");
     computer.step(0.1);
     EXPECT_EQ(computer.ask({{"cmd", "scene"}})["scene"], "MainScene") << "the game starts over";
-    EXPECT_EQ(computer.contents(), carried) << "every key as the phone had it, nothing of the computer's";
+    EXPECT_EQ(computer.contents(), carried)
+        << "every key as the phone had it, nothing of the computer's";
     EXPECT_EQ(computer.pref("cakeupdate"), 0);
     EXPECT_EQ(computer.pref("a key of a later version", "float"), 2.5);
 
@@ -130,14 +135,16 @@ TEST(SaveTransfer, ARefusedCodeIsSaidInThePanelAndTouchesNothing) {
         {typo, "mistyped"},
         {code.substr(0, code.size() - 6), "mistyped"},
         {"Dear diary, today I cooked 40 burgers.", "has no"},
-        {"{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"totalGems\":{\"int\":-1}}}", "\"totalGems\" is -1"},
+        {"{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"totalGems\":{\"int\":-1}}}",
+         "\"totalGems\" is -1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted);
         computer.paste(c.pasted);
         EXPECT_NE(computer.text(kImport + "Message").find(c.said), std::string::npos)
             << computer.text(kImport + "Message");
-        EXPECT_FALSE(computer.shown(kImport + "Question/ReplaceButton")) << "nothing to replace with";
+        EXPECT_FALSE(computer.shown(kImport + "Question/ReplaceButton"))
+            << "nothing to replace with";
     }
     EXPECT_EQ(computer.contents(), own);
 }
@@ -168,17 +175,21 @@ TEST(SaveTransfer, TheWheelsWaitArrivesAsAnInstantWhateverTheOtherClockSays) {
         const std::string code = phone.ask({{"cmd", "export"}})["code"];
 
         // Both clocks started from this machine's; the computer's reads its own zone.
-        computer.ask({{"cmd", "clock"}, {"advance", c.offset - 9 * 3600 + c.wrong}, {"utcOffset", c.offset}});
+        computer.ask({{"cmd", "clock"},
+                      {"advance", c.offset - 9 * 3600 + c.wrong},
+                      {"utcOffset", c.offset}});
         // The computer's own wheel counts down its own wait on screen while the import lands.
         computer.set("isTimerRunningForSpinWheel", 1);
         computer.set("SpinWheelTimeToStore", 500);
-        computer.set("SpinWheelTimeInMiliSecondsToStore", computer.ask({{"cmd", "clock"}})["millis"]);
+        computer.set("SpinWheelTimeInMiliSecondsToStore",
+                     computer.ask({{"cmd", "clock"}})["millis"]);
         computer.load("WorldScene");
         computer.ask({{"cmd", "import"}, {"code", code}});
         EXPECT_EQ(computer.pref("isTimerRunningForSpinWheel"), c.left > 0 ? 1 : 0);
         EXPECT_NEAR(computer.pref("SpinWheelTimeToStore").get<int>(), c.left, 2);
         computer.load("WorldScene");
-        const json button = computer.ask({{"cmd", "get"}, {"path", "SpinWheel"}, {"component", "TimeHandler"}});
+        const json button =
+            computer.ask({{"cmd", "get"}, {"path", "SpinWheel"}, {"component", "TimeHandler"}});
         EXPECT_NEAR(button["fields"]["hourForCountDown"].get<int>(), c.left / 3600, 1);
     }
 }

@@ -13,11 +13,11 @@
 #include "app/desktop/SdlRenderer.h"
 #include "app/desktop/ViewMapping.h"
 #include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "catalogue/SceneNames.h"
 
 namespace {
 

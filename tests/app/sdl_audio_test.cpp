@@ -1,6 +1,6 @@
 // Sound over SDL2_mixer, on SDL's dummy audio driver so it runs without a sound card.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/desktop/PictureCache.h"
-#include "app/shared/Screenshot.h"
 #include "app/desktop/SdlHandles.h"
 #include "app/desktop/SdlRenderer.h"
 #include "app/desktop/ViewMapping.h"
+#include "app/shared/Screenshot.h"
 #include "engine/DrawList.h"
 
 namespace fs = std::filesystem;
@@ -405,8 +405,8 @@ TEST_F(SdlRenderTest, AWrappedTextDrawsEachOfItsLinesOnceWhereTextInkSays) {
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
                 if (!near(pixel(surface.get(), x, y), kClearRgb))
-                    top = std::min(top, y), bottom = std::max(bottom, y),
-                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+                    right = std::max(right, x);
         ASSERT_GE(bottom, 0) << "the text shows";
         const float cap = c.fontSize * float(c.h) / eng::kViewHeight;
         const float lineSkip = 1.78f * cap;  // the font's line height, about
@@ -449,8 +449,10 @@ struct Canvas {
 int differing(const Canvas& a, const Canvas& b) {
     int n = 0;
     for (int y = 0; y < a.surface->h; ++y) {
-        const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.surface->pixels) + y * a.surface->pitch);
-        const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.surface->pixels) + y * b.surface->pitch);
+        const auto* ra = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(a.surface->pixels) + y * a.surface->pitch);
+        const auto* rb = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(b.surface->pixels) + y * b.surface->pitch);
         for (int x = 0; x < a.surface->w; ++x) n += ra[x] != rb[x];
     }
     return n;
@@ -469,7 +471,7 @@ TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll)
     moved.items[0].x = 1, moved.items[0].y = 0.5f;  // over where it was and beside it
     moved.items[2].text = "Ho";
     moved.items[2].color = {0, 1, 1, 1};
-    moved.items.pop_back();  // one gone
+    moved.items.pop_back();                                              // one gone
     moved.items.push_back(picture("white", -5, 3, 1, {0, 1, 0, 0.5f}));  // one new
     eng::DrawList overhaul = moved;
     for (eng::DrawItem& item : overhaul.items) item.x = -item.x, item.y = -item.y;
@@ -511,7 +513,8 @@ TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll)
         long long area = 0;
         for (const SDL_Rect& r : changed) {
             SDL_Rect inside;
-            EXPECT_TRUE(SDL_IntersectRect(&r, &view, &inside) && inside.w == r.w && inside.h == r.h);
+            EXPECT_TRUE(SDL_IntersectRect(&r, &view, &inside) && inside.w == r.w &&
+                        inside.h == r.h);
             area += (long long)r.w * r.h;
         }
         EXPECT_LT(area * 4, (long long)view.w * view.h);  // a small part of the view

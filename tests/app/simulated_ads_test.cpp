@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "app/shared/SimulatedAds.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
-#include "app/shared/SimulatedAds.h"
 #include "engine/Widgets.h"
 #include "tests/engine/EngineTestKit.h"
 
@@ -16,13 +16,20 @@ namespace {
 
 const char* eventName(eng::AdEvent e) {
     switch (e) {
-        case eng::AdEvent::Loaded: return "Loaded";
-        case eng::AdEvent::FailedToLoad: return "FailedToLoad";
-        case eng::AdEvent::Opened: return "Opened";
-        case eng::AdEvent::Closed: return "Closed";
-        case eng::AdEvent::FailedToShow: return "FailedToShow";
-        case eng::AdEvent::Rewarded: return "Rewarded";
-        case eng::AdEvent::LeftApplication: return "LeftApplication";
+        case eng::AdEvent::Loaded:
+            return "Loaded";
+        case eng::AdEvent::FailedToLoad:
+            return "FailedToLoad";
+        case eng::AdEvent::Opened:
+            return "Opened";
+        case eng::AdEvent::Closed:
+            return "Closed";
+        case eng::AdEvent::FailedToShow:
+            return "FailedToShow";
+        case eng::AdEvent::Rewarded:
+            return "Rewarded";
+        case eng::AdEvent::LeftApplication:
+            return "LeftApplication";
     }
     return "?";
 }
@@ -130,9 +137,9 @@ struct CardCase {
 };
 
 TEST(Ads, AFullScreenCardCoversTheGameUntilItsCloseIsTapped) {
-    for (const CardCase c : {CardCase{eng::AdFormat::Interstitial, false},
-                             CardCase{eng::AdFormat::Rewarded, true},
-                             CardCase{eng::AdFormat::RewardedInterstitial, true}}) {
+    for (const CardCase c :
+         {CardCase{eng::AdFormat::Interstitial, false}, CardCase{eng::AdFormat::Rewarded, true},
+          CardCase{eng::AdFormat::RewardedInterstitial, true}}) {
         SCOPED_TRACE(c.video ? "video" : "interstitial");
         AdsFixture f;
         eng::GameObject* under = eng::world().create("Under");
@@ -161,7 +168,8 @@ TEST(Ads, AFullScreenCardCoversTheGameUntilItsCloseIsTapped) {
         EXPECT_EQ(close->activeInHierarchy(), c.video);
         tapWorld(f.e, {0, 0, 0});
         EXPECT_TRUE(f.ads.fullScreenShowing());
-        step(f.e, static_cast<int>((c.video ? f.ads.videoSeconds : f.ads.interstitialSeconds) * 60) + 2);
+        step(f.e,
+             static_cast<int>((c.video ? f.ads.videoSeconds : f.ads.interstitialSeconds) * 60) + 2);
         ASSERT_TRUE(close->activeInHierarchy());
         tapWorld(f.e, close->position());
         EXPECT_FALSE(f.ads.fullScreenShowing());
@@ -197,7 +205,8 @@ TEST(Ads, AVideoPaysOnlyAtTheEndOfItsCountdownOnRealTime) {
     step(f.e, 120);
     f.ads.closeAdvert();
     f.e.frame(kFrame);
-    EXPECT_EQ(f.events, (std::vector<std::string>{"first Opened", "first Rewarded", "first Closed"}));
+    EXPECT_EQ(f.events,
+              (std::vector<std::string>{"first Opened", "first Rewarded", "first Closed"}));
 
     // Closed early, the other video pays nothing.
     f.events.clear();
@@ -278,8 +287,8 @@ TEST(Ads, ABannerShowsItsStripOnceLoadedWhereAsked) {
     }
     // Hidden while still loading, it stays hidden once it has loaded.
     AdsFixture f;
-    eng::AdId id = f.ads.loadBanner("banner", eng::BannerSize::Standard, eng::AdPosition::Top, {},
-                                    nullptr);
+    eng::AdId id =
+        f.ads.loadBanner("banner", eng::BannerSize::Standard, eng::AdPosition::Top, {}, nullptr);
     f.ads.hideBanner(id);
     step(f.e, 31);
     EXPECT_EQ(f.ads.visibleBanners(), 0);

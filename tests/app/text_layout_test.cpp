@@ -1,9 +1,9 @@
 // Every text a player meets fits: walked through every screen, panel, prompt, lesson and advert
 // at a phone's 480x320 and 844x390, the reference 1200x800 and a large 2400x1600, each frame
 // drawn by the desktop renderer, whose own placement of the lettering is what is measured. The
-// phones' frames are the game's own layout for a small view, built with the camera at their size. A text must lie
-// inside the view and inside the panel or button it belongs to (the nearest picture above it in
-// the scene), and no two texts may cover each other, least of all one text drawn twice.
+// phones' frames are the game's own layout for a small view, built with the camera at their size. A
+// text must lie inside the view and inside the panel or button it belongs to (the nearest picture
+// above it in the scene), and no two texts may cover each other, least of all one text drawn twice.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -20,10 +20,11 @@
 #include "app/desktop/SdlHandles.h"
 #include "app/desktop/SdlRenderer.h"
 #include "app/desktop/ViewMapping.h"
+#include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/ScrollView.h"
-#include "app/shared/SimulatedAds.h"
 #include "engine/SmallView.h"
 #include "kitchen/Coffee.h"
 #include "kitchen/CookingItem.h"
@@ -36,13 +37,12 @@
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 #include "screens/LoadingScene.h"
-#include "catalogue/SceneNames.h"
 #include "screens/Setting.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialSteps.h"
 #include "screens/UpdateUIManager.h"
-#include "upgrades/UpgradeManager.h"
 #include "tests/kitchen/KitchenSteps.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ SDL_FRect itemBox(const eng::DrawItem& item, const SDL_Rect& view) {
 }
 
 class TextLayoutWalk : public kitchentest::KitchenPlay {
-protected:
+  protected:
     void SetUp() override {
         KitchenPlay::SetUp();
         Preferences::set_textSize(largeText() ? 1 : 0);
@@ -186,12 +186,14 @@ protected:
             if (s.small != small) continue;
             s.drawer->draw(list, s.renderer.get(), s.view);
             const std::string at = where + " at " + std::to_string(s.w) + "x" + std::to_string(s.h);
-            const SDL_FRect view{float(s.view.x), float(s.view.y), float(s.view.w), float(s.view.h)};
+            const SDL_FRect view{float(s.view.x), float(s.view.y), float(s.view.w),
+                                 float(s.view.h)};
             std::vector<Ink> shown;
             int layer = 0;
             for (size_t i = 0; i < list.items.size(); ++i) {
                 const eng::DrawItem& item = list.items[i];
-                if (item.kind != eng::DrawKind::Text && inside(view, itemBox(item, s.view))) ++layer;
+                if (item.kind != eng::DrawKind::Text && inside(view, itemBox(item, s.view)))
+                    ++layer;
                 if (item.kind != eng::DrawKind::Text || item.color.a < 0.05f) continue;
                 const std::optional<SDL_FRect> ink = s.drawer->textInk(item, s.view);
                 if (!ink) continue;
@@ -253,7 +255,8 @@ protected:
         return false;
     }
 
-    static const eng::Text* sourceOf(const std::vector<eng::Text*>& texts, const eng::DrawItem& item) {
+    static const eng::Text* sourceOf(const std::vector<eng::Text*>& texts,
+                                     const eng::DrawItem& item) {
         for (const eng::Text* t : texts) {
             if (t->text != item.text) continue;
             const eng::Vec3 p = t->gameObject()->position();
@@ -268,7 +271,7 @@ protected:
 };
 
 class TextLayout : public TextLayoutWalk, public ::testing::WithParamInterface<bool> {
-protected:
+  protected:
     bool largeText() const override { return GetParam(); }
 };
 
@@ -353,7 +356,7 @@ TEST_P(TextLayout, TheMenusAndTheirPanelsAndPrompts) {
 // Each kitchen's HUD and panels, and every step of its lessons.
 class KitchenTextLayout : public TextLayoutWalk,
                           public ::testing::WithParamInterface<std::tuple<const char*, bool>> {
-protected:
+  protected:
     bool largeText() const override { return std::get<1>(GetParam()); }
 };
 
@@ -472,7 +475,9 @@ TEST_P(TextLayout, TheAdverts) {
     check("a banner");
 }
 
-std::string textSize(bool large) { return large ? "LargeText" : "NormalText"; }
+std::string textSize(bool large) {
+    return large ? "LargeText" : "NormalText";
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextLayout, ::testing::Bool(),
                          [](const auto& info) { return textSize(info.param); });

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/Screenshot.h"
 #include "app/desktop/SdlHandles.h"
+#include "app/shared/Screenshot.h"
 #include "engine/DrawList.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Maker.h"
@@ -42,10 +42,14 @@ constexpr std::array kSights{Sight::Grey, Sight::Protanopia, Sight::Deuteranopia
 
 const char* nameOf(Sight s) {
     switch (s) {
-        case Sight::Grey: return "grey";
-        case Sight::Protanopia: return "protanopia";
-        case Sight::Deuteranopia: return "deuteranopia";
-        case Sight::Tritanopia: return "tritanopia";
+        case Sight::Grey:
+            return "grey";
+        case Sight::Protanopia:
+            return "protanopia";
+        case Sight::Deuteranopia:
+            return "deuteranopia";
+        case Sight::Tritanopia:
+            return "tritanopia";
     }
     return "";
 }
@@ -117,7 +121,7 @@ struct Box {
 constexpr std::array<int, 2> kWidths{1200, 300};
 
 class WithoutColour : public kitchentest::KitchenPlay {
-protected:
+  protected:
     void SetUp() override {
         KitchenPlay::SetUp();
         dir_ = fs::temp_directory_path() /
@@ -130,12 +134,11 @@ protected:
         KitchenPlay::TearDown();
     }
 
-    static Crop cropOf(const eng::DrawList& list, const Box& box, int width,
-                       const fs::path& png) {
+    static Crop cropOf(const eng::DrawList& list, const Box& box, int width, const fs::path& png) {
         const int height = width * 2 / 3;
         std::string error;
-        EXPECT_TRUE(app::writeScreenshot(list, width, height, COUNTER_RUSH_DATA_DIR, png.string(),
-                                         &error))
+        EXPECT_TRUE(
+            app::writeScreenshot(list, width, height, COUNTER_RUSH_DATA_DIR, png.string(), &error))
             << error;
         app::SurfacePtr loaded(IMG_Load(png.string().c_str()));
         Crop crop;
@@ -309,8 +312,8 @@ TEST_F(WithoutColour, TheCookingAndBurningRingsAloneAreNotApart) {
     double inColour = 0;
     for (size_t i = 0; i < cook.pixels.size(); ++i) {
         const Rgb p = cook.pixels[i], q = burn.pixels[i];
-        inColour += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) >
-                    kClearly;
+        inColour +=
+            std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kClearly;
     }
     EXPECT_GE(inColour / double(cook.pixels.size()), kEnoughOfTheBox);
 }

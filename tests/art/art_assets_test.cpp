@@ -22,16 +22,16 @@
 #include <vector>
 
 #include "app/desktop/SdlAudio.h"
-#include "app/shared/SimulatedAds.h"
-#include "tests/app/AudioDriver.h"
 #include "app/desktop/SdlHandles.h"
+#include "app/shared/SimulatedAds.h"
+#include "catalogue/Product_Handler.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
-#include "catalogue/Product_Handler.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
+#include "tests/app/AudioDriver.h"
 #include "tools/soundgen/clips.h"
 
 namespace fs = std::filesystem;
@@ -266,8 +266,8 @@ void literalsAfter(const std::string& body, const std::string& marker,
 // Clip names written in the game's code: sources given a clip and one-shots.
 std::map<std::string, std::string> clipsInTheCode() {
     std::map<std::string, std::string> found;
-    for (const char* dir : {"app", "catalogue", "level", "kitchen", "progress", "screens", "upgrades", "rewards",
-                            "ads", "scenes", "engine"}) {
+    for (const char* dir : {"app", "catalogue", "level", "kitchen", "progress", "screens",
+                            "upgrades", "rewards", "ads", "scenes", "engine"}) {
         if (!fs::exists(kSourceRoot / dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / dir)) {
             const auto ext = entry.path().extension();

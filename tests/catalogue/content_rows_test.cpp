@@ -81,12 +81,14 @@ TEST(ContentRows, EveryPictureAndTuneARowNamesShips) {
         EXPECT_TRUE(shipped.pictureExists(picture)) << row << ": " << picture;
     };
     for (const Item& item : catalogue::items()) {
-        for (const std::string& look : upgradeLooks(item.picture, item.looks)) ships(look, item.className);
+        for (const std::string& look : upgradeLooks(item.picture, item.looks))
+            ships(look, item.className);
         for (const std::string& look : upgradeLooks(item.orderPicture)) ships(look, item.className);
         for (const std::string& look : upgradeLooks(item.backPicture)) ships(look, item.className);
     }
     for (const Restaurant& r : catalogue::restaurants()) {
-        for (const char* picture : {r.background, r.counter, r.levelSelectBackground}) ships(picture, r.title);
+        for (const char* picture : {r.background, r.counter, r.levelSelectBackground})
+            ships(picture, r.title);
         EXPECT_NE(soundgen::findClip(r.music), nullptr) << r.title << ": " << r.music;
     }
 }

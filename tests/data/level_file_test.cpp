@@ -33,7 +33,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 class LevelFileTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         levels_ = readJson("JasonTesting.json");
         rules_ = readJson("level-rules.json");

@@ -58,7 +58,8 @@ TEST(CallbackQueue, PostsFromSeveralThreadsWhileFramesRunAllArriveInEachThreadsO
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kEach; ++i) e.callbacks().post([&seen, t, i] { seen[t].push_back(i); });
+            for (int i = 0; i < kEach; ++i)
+                e.callbacks().post([&seen, t, i] { seen[t].push_back(i); });
         });
     // Frames run while the threads are still posting.
     for (int f = 0; f < 20; ++f) e.frame(kFrame);

@@ -81,13 +81,12 @@ TEST(FrameOrder, InputUpdateCallsTweensOverlapsDestroysLoadThenCommit) {
 
     e.frame(0.1f);
     gLog = nullptr;
-    EXPECT_EQ(
-        only(log, {"Down", "update", "delayed", "posted", "tween", "Enter", "OnDestroy", "scene",
-                   "commit"}),
-        (std::vector<std::string>{"Pressed:Down", "update", "delayed call", "posted callback",
-                                  "tween done",
-                                  "Visitor:Enter Area", "Victim:OnDestroy", "Pressed:OnDestroy",
-                                  "Visitor:OnDestroy", "scene built", "commit"}));
+    EXPECT_EQ(only(log, {"Down", "update", "delayed", "posted", "tween", "Enter", "OnDestroy",
+                         "scene", "commit"}),
+              (std::vector<std::string>{"Pressed:Down", "update", "delayed call", "posted callback",
+                                        "tween done", "Visitor:Enter Area", "Victim:OnDestroy",
+                                        "Pressed:OnDestroy", "Visitor:OnDestroy", "scene built",
+                                        "commit"}));
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST(Hierarchy, ActiveStateFollowsMovesCopiesAndChangesMadeWithinAFrame) {
     eng::GameObject* off = eng::world().create("Off");
     off->setActive(false);
     eng::GameObject* mover = eng::world().create("Mover");
-    eng::GameObject* grandchild = eng::world().create("Grandchild", eng::world().create("Child", mover));
+    eng::GameObject* grandchild =
+        eng::world().create("Grandchild", eng::world().create("Child", mover));
     Probe* g = addProbe(grandchild, log);
     step(e, 1);
     EXPECT_EQ(g->updates, 1);

@@ -219,8 +219,9 @@ TEST(Input, TwoFingersHoldAndTapTwoObjectsAtOnce) {
     e.frame(kFrame);
     e.input().press(patty.x, patty.y, 2);
     e.frame(kFrame);
-    EXPECT_EQ(e.input().pressedObjects(),
-              (std::vector<eng::GameObject*>{eng::world().find("Bread"), eng::world().find("Patty")}));
+    EXPECT_EQ(
+        e.input().pressedObjects(),
+        (std::vector<eng::GameObject*>{eng::world().find("Bread"), eng::world().find("Patty")}));
     e.input().release(patty.x, patty.y, 2);
     e.input().move(bread.x + 30, bread.y, 1);
     e.frame(kFrame);
@@ -229,7 +230,8 @@ TEST(Input, TwoFingersHoldAndTapTwoObjectsAtOnce) {
     e.frame(kFrame);
     EXPECT_FALSE(e.input().pointerHeld());
     EXPECT_EQ(only(log, {"Down", "Drag", "Up"}),
-              (std::vector<std::string>{"Bread:Down", "Patty:Down", "Patty:Up", "Bread:Drag", "Bread:Up"}));
+              (std::vector<std::string>{"Bread:Down", "Patty:Down", "Patty:Up", "Bread:Drag",
+                                        "Bread:Up"}));
 
     // A second finger on an object the first one holds gets nothing, and takes nothing away.
     log.clear();
@@ -238,10 +240,12 @@ TEST(Input, TwoFingersHoldAndTapTwoObjectsAtOnce) {
     e.input().move(bread.x, bread.y + 20, 2);
     e.input().release(bread.x, bread.y + 20, 2);
     e.frame(kFrame);
-    EXPECT_EQ(e.input().pressedObjects(), std::vector<eng::GameObject*>{eng::world().find("Bread")});
+    EXPECT_EQ(e.input().pressedObjects(),
+              std::vector<eng::GameObject*>{eng::world().find("Bread")});
     e.input().release(bread.x, bread.y, 1);
     e.frame(kFrame);
-    EXPECT_EQ(only(log, {"Down", "Drag", "Up"}), (std::vector<std::string>{"Bread:Down", "Bread:Up"}));
+    EXPECT_EQ(only(log, {"Down", "Drag", "Up"}),
+              (std::vector<std::string>{"Bread:Down", "Bread:Up"}));
 }
 
 // On a phone's view (585 x 390 CSS pixels: 39 a world unit) an area smaller than a fingertip

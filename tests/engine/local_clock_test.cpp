@@ -55,9 +55,11 @@ TEST(LocalClock, MovesAcrossDaysMonthsAndLeapDays) {
 // nearest end of the span: never a wrapped count, so waits computed from readings hold.
 TEST(LocalClock, ReadingsOutsideTheSpanReadAsItsNearestEnd) {
     std::tm fieldsAtTheLimit = date(2026, 1, 1);
-    fieldsAtTheLimit.tm_mday = fieldsAtTheLimit.tm_hour = fieldsAtTheLimit.tm_min = fieldsAtTheLimit.tm_sec = INT_MAX;
+    fieldsAtTheLimit.tm_mday = fieldsAtTheLimit.tm_hour = fieldsAtTheLimit.tm_min =
+        fieldsAtTheLimit.tm_sec = INT_MAX;
     std::tm fieldsAtTheBottom = date(2026, 1, 1);
-    fieldsAtTheBottom.tm_mday = fieldsAtTheBottom.tm_hour = fieldsAtTheBottom.tm_min = fieldsAtTheBottom.tm_sec = INT_MIN;
+    fieldsAtTheBottom.tm_mday = fieldsAtTheBottom.tm_hour = fieldsAtTheBottom.tm_min =
+        fieldsAtTheBottom.tm_sec = INT_MIN;
     struct Case {
         const char* what;
         std::tm when;

@@ -325,7 +325,9 @@ struct BarScene {
         bar->length = 8;
         bar->viewLength = 8;
     }
-    float along() const { return scene.list->horizontal ? thumb->localPosition.x : thumb->localPosition.y; }
+    float along() const {
+        return scene.list->horizontal ? thumb->localPosition.x : thumb->localPosition.y;
+    }
 };
 
 }  // namespace
@@ -338,8 +340,8 @@ TEST(ScrollBar, ItsThumbShowsTheShareInViewAndFollowsTheList) {
         // First item in view: the thumb at the track's start (left, or top).
         b.scene.list->scrollTo(0);
         step(e, 1);
-        const float length = horizontal ? b.thumb->get<eng::Image>()->size.x
-                                        : b.thumb->get<eng::Image>()->size.y;
+        const float length =
+            horizontal ? b.thumb->get<eng::Image>()->size.x : b.thumb->get<eng::Image>()->size.y;
         EXPECT_NEAR(length, 8.0f * 8 / 28, 1e-3);
         const float start = horizontal ? -(8 - length) / 2 : (8 - length) / 2;
         EXPECT_NEAR(b.along(), start, 1e-3);

@@ -1,5 +1,4 @@
 #include "engine/Store.h"
-#include "app/desktop/SqliteStore.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/SqliteStore.h"
 #include "engine/MemoryStore.h"
 
 namespace fs = std::filesystem;
@@ -473,15 +473,20 @@ TEST(SqliteStoreTest, AStoreWithValuesItCannotReadIsSetAsideWholeBeforeAnyWrite)
         const char* sql;
     };
     for (const Case& c : {
-             Case{"a 64-bit coin count", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, 9223372036854775807)"},
-             Case{"a count just past the int range", "INSERT OR REPLACE INTO prefs VALUES('totalGems', 0, 2147483648)"},
-             Case{"text under an int", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, 'lots')"},
-             Case{"NULL under an int", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, NULL)"},
+             Case{"a 64-bit coin count",
+                  "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, 9223372036854775807)"},
+             Case{"a count just past the int range",
+                  "INSERT OR REPLACE INTO prefs VALUES('totalGems', 0, 2147483648)"},
+             Case{"text under an int",
+                  "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, 'lots')"},
+             Case{"NULL under an int",
+                  "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 0, NULL)"},
              Case{"a number under a string", "INSERT OR REPLACE INTO prefs VALUES('name', 2, 12)"},
              Case{"a kind of no type", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 7, 3)"},
              Case{"a kind in words", "INSERT OR REPLACE INTO prefs VALUES('totalCoins', 'int', 3)"},
              Case{"a table without its kind column",
-                  "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                  "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) "
+                  "WITHOUT ROWID;"
                   "INSERT INTO prefs VALUES('totalCoins', 120)"},
          }) {
         SCOPED_TRACE(c.name);

@@ -44,13 +44,19 @@ TEST(TransformCache, EveryChangeUpTheChainIsSeenAtTheNextRead) {
     const Change changes[] = {
         {"root moves", [](auto* r, auto*, auto*, auto*) { r->localPosition.x += 3; }},
         {"root turns", [](auto* r, auto*, auto*, auto*) { r->localRotation = 90; }},
-        {"root grows", [](auto* r, auto*, auto*, auto*) { r->localScale = {2, 3, 1}; }},
+        {"root grows",
+         [](auto* r, auto*, auto*, auto*) {
+             r->localScale = {2, 3, 1};
+         }},
         {"mid mirrors", [](auto*, auto* m, auto*, auto*) { m->localScale.x = -1; }},
         {"mid turns", [](auto*, auto* m, auto*, auto*) { m->localRotation = -30; }},
         {"leaf moves", [](auto*, auto*, auto* l, auto*) { l->localPosition.y = 4; }},
         {"mid moves under another root",
          [](auto*, auto* m, auto*, auto* o) { m->setParent(o, false); }},
-        {"that root moves", [](auto*, auto*, auto*, auto* o) { o->localPosition = {-2, 1, 0}; }},
+        {"that root moves",
+         [](auto*, auto*, auto*, auto* o) {
+             o->localPosition = {-2, 1, 0};
+         }},
         {"mid back to the scene root",
          [](auto*, auto* m, auto*, auto*) { m->setParent(nullptr, false); }},
     };

@@ -10,8 +10,8 @@ DriverKit::DriverKit(const std::vector<std::string>& args, bool desktop) {
     for (const auto& a : args) argv.push_back(a.c_str());
     app::ParsedOptions parsed = app::parseOptions(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(parsed.error, "");
-    engine_ = app::makeEngine(parsed.options, desktop ? app::Mode::Desktop : app::Mode::Headless, COUNTER_RUSH_DATA_DIR, nullptr,
-                              nullptr);
+    engine_ = app::makeEngine(parsed.options, desktop ? app::Mode::Desktop : app::Mode::Headless,
+                              COUNTER_RUSH_DATA_DIR, nullptr, nullptr);
     std::string error;
     EXPECT_TRUE(app::startGame(*engine_, parsed.options, &error)) << error;
     app::DriverConfig config;

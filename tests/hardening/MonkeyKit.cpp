@@ -9,13 +9,13 @@
 #include <set>
 #include <sstream>
 
+#include "catalogue/SceneNames.h"
 #include "engine/Collider.h"
 #include "kitchen/Plate.h"
 #include "level/Customer.h"
 #include "level/CustomerPosition.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "catalogue/SceneNames.h"
 
 namespace monkey {
 namespace {
@@ -23,13 +23,15 @@ namespace {
 // What must hold whatever the player does; empty when it all does.
 std::string brokenRule(eng::Engine& e, double& lastTime) {
     std::ostringstream why;
-    for (const char* key : {"totalCoins", "totalGems", "totalXP", "subXP", "subXP2", "Ads_Play", "Ads_Play1"})
+    for (const char* key :
+         {"totalCoins", "totalGems", "totalXP", "subXP", "subXP2", "Ads_Play", "Ads_Play1"})
         if (Preferences::getInt(key) < 0) why << key << " is " << Preferences::getInt(key) << "; ";
     for (const char* key : {"Level_Locking", "t2Level_Locking"}) {
         const int v = Preferences::getInt(key);
         if (v < 1 || v > 40) why << key << " is " << v << "; ";
     }
-    if (e.clock().time < lastTime) why << "game time went back from " << lastTime << " to " << e.clock().time << "; ";
+    if (e.clock().time < lastTime)
+        why << "game time went back from " << lastTime << " to " << e.clock().time << "; ";
     lastTime = e.clock().time;
     std::set<const CustomerPosition*> seats;
     e.world().forEachObject(
@@ -46,7 +48,8 @@ std::string brokenRule(eng::Engine& e, double& lastTime) {
             if (auto* c = o->get<Customer>(); c && c->isWaiting) {
                 if (c->numberofOrders > 3 || c->customerIds.size() > 3)
                     why << o->path() << " has " << c->customerIds.size() << " orders; ";
-                if (const CustomerPosition* seat = c->customerPosition.get(); seat && !seats.insert(seat).second)
+                if (const CustomerPosition* seat = c->customerPosition.get();
+                    seat && !seats.insert(seat).second)
                     why << "two customers on " << seat->gameObject()->path() << "; ";
             }
         },
@@ -93,7 +96,8 @@ void play(eng::Engine& e, long long events, uint64_t seed, const Hooks& hooks) {
             // Now and then straight to any scene, as the driver's load does.
             const std::string scene = game::kSceneList[random() % std::size(game::kSceneList)];
             if (game::isKitchen(scene))
-                game::chooseLevel(scene, 1 + static_cast<int>(random() % game::highestUnlockedLevel(scene)));
+                game::chooseLevel(
+                    scene, 1 + static_cast<int>(random() % game::highestUnlockedLevel(scene)));
             e.world().loadSceneNow(scene);
             visited.insert(scene);
             pressed = false;
@@ -118,12 +122,16 @@ void play(eng::Engine& e, long long events, uint64_t seed, const Hooks& hooks) {
             const auto began = std::chrono::steady_clock::now();
             e.frame(kFrame);
             if (hooks.frameTook)
-                hooks.frameTook(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+                hooks.frameTook(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - began)
+                                    .count());
         }
-        if (auto* device = dynamic_cast<eng::FakeDevice*>(&e.device())) device->quitRequested = false;
+        if (auto* device = dynamic_cast<eng::FakeDevice*>(&e.device()))
+            device->quitRequested = false;
         visited.insert(e.world().activeSceneName());
         const std::string broken = brokenRule(e, lastTime);
-        ASSERT_EQ(broken, "") << "event " << n << " of seed " << seed << " in " << e.world().activeSceneName();
+        ASSERT_EQ(broken, "") << "event " << n << " of seed " << seed << " in "
+                              << e.world().activeSceneName();
     }
     if (events >= 10000) {
         EXPECT_EQ(visited.size(), std::size(game::kSceneList)) << "every scene had its turn";

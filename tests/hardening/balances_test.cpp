@@ -129,7 +129,8 @@ TEST(Balances, GoalCountsAndSumsStopAtTheLimit) {
     e.store().setInt(std::string(GameConstants::Good_Day), INT_MIN);
     goals.set_GOOD_DAY(-1);
     EXPECT_EQ(goals.GOOD_DAY(), INT_MIN);
-    for (const char* key : {"hPlateupdate", "hotStoveupdate", "t2SteakPlateupdate", "t2SteakStoveupdate"})
+    for (const char* key :
+         {"hPlateupdate", "hotStoveupdate", "t2SteakPlateupdate", "t2SteakStoveupdate"})
         e.store().setInt(key, INT_MAX);
     goals.XpRelatedAcheivements();
     EXPECT_EQ(goals.Give_Best_T1(), INT_MAX);

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/Engine.h"
 #include "engine/RegularFile.h"
 #include "rewards/EntryCatalogue.h"
 #include "tests/app/DriverSession.h"
@@ -30,7 +30,8 @@ struct DataCopy {
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (const auto& e : fs::directory_iterator(COUNTER_RUSH_DATA_DIR))
-            if (e.path().filename() != name) fs::create_symlink(e.path(), dir / e.path().filename());
+            if (e.path().filename() != name)
+                fs::create_symlink(e.path(), dir / e.path().filename());
         const fs::path at = dir / name;
         if (kind == Kind::Folder) fs::create_directories(at / "inside");
         if (kind == Kind::Fifo) {
@@ -41,7 +42,9 @@ struct DataCopy {
     ~DataCopy() { fs::remove_all(dir); }
 };
 
-const char* kindName(Kind k) { return k == Kind::Folder ? "folder" : k == Kind::Fifo ? "FIFO" : "device"; }
+const char* kindName(Kind k) {
+    return k == Kind::Folder ? "folder" : k == Kind::Fifo ? "FIFO" : "device";
+}
 
 const char* const kFiles[] = {"tips.json", "achievements.json", "JasonTesting.json"};
 
@@ -81,15 +84,18 @@ TEST(DataFiles, TheProblemIsNamedAsABrokenFilesIs) {
         EXPECT_EQ(problem, c.problem);
         const rewards::EntryCatalogue catalogue = rewards::loadEntryCatalogue();
         ASSERT_EQ(catalogue.problems.size(), 1u);
-        EXPECT_EQ(catalogue.problems[0], (data.dir / "achievements.json").string() + ": " + c.problem +
-                                             "; the achievements panel has no entries");
+        EXPECT_EQ(catalogue.problems[0], (data.dir / "achievements.json").string() + ": " +
+                                             c.problem + "; the achievements panel has no entries");
     }
     // Past the bound, a file is refused before it is read.
-    const fs::path big = fs::temp_directory_path() / ("data_files_big_" + std::to_string(::getpid()));
+    const fs::path big =
+        fs::temp_directory_path() / ("data_files_big_" + std::to_string(::getpid()));
     fs::create_directories(big);
-    fs::resize_file((std::ofstream(big / "tips.json"), big / "tips.json"), eng::kMaxDataFileBytes + 1);
+    fs::resize_file((std::ofstream(big / "tips.json"), big / "tips.json"),
+                    eng::kMaxDataFileBytes + 1);
     std::string problem;
-    EXPECT_FALSE(eng::readRegularFile((big / "tips.json").string(), eng::kMaxDataFileBytes, &problem));
+    EXPECT_FALSE(
+        eng::readRegularFile((big / "tips.json").string(), eng::kMaxDataFileBytes, &problem));
     EXPECT_EQ(problem, "larger than " + std::to_string(eng::kMaxDataFileBytes) + " bytes");
     fs::remove_all(big);
 }

@@ -5,10 +5,9 @@
 #include <climits>
 #include <string>
 
+#include "DriverKit.h"
 #include "engine/Device.h"
 #include "engine/LocalClock.h"
-
-#include "DriverKit.h"
 
 namespace {
 
@@ -60,22 +59,25 @@ TEST(HostileDriver, NumbersOutsideAFieldsRangeAreRefusedAndLeaveIt) {
         const char* field;
         json value;
     } cases[] = {
-        {"T1LevelTime", 1e300},           {"T1LevelTime", -1e308},
-        {"T1LevelTime", 2147483648.0},    {"T1LevelTime", 4294967296LL},
-        {"T1LevelTime", -2147483649LL},   {"XpCoinReward", json::array({1, 1e300})},
+        {"T1LevelTime", 1e300},         {"T1LevelTime", -1e308},
+        {"T1LevelTime", 2147483648.0},  {"T1LevelTime", 4294967296LL},
+        {"T1LevelTime", -2147483649LL}, {"XpCoinReward", json::array({1, 1e300})},
     };
-    for (const auto& c : cases) expectRefused(set(c.field, c.value), "out of range", c.value.dump());
+    for (const auto& c : cases)
+        expectRefused(set(c.field, c.value), "out of range", c.value.dump());
     EXPECT_EQ(get("T1LevelTime"), time);
     EXPECT_EQ(get("XpCoinReward"), rewards);
     EXPECT_TRUE(set("T1LevelTime", 12.7).value("ok", false)) << "a fraction inside the range";
     EXPECT_EQ(get("T1LevelTime"), 12);
 
     for (json v : {json(1e300), json(-1e308), json(3e9)})
-        expectRefused(game.ask({{"cmd", "static"}, {"name", "UpdateUIManager.CurrentLevelNumber"},
-                                {"value", v}}),
-                      "out of range", "static " + v.dump());
-    expectRefused(game.ask({{"cmd", "pref_set"}, {"key", "f"}, {"type", "float"}, {"value", 1e300}}),
-                  "does not fit", "a float pref");
+        expectRefused(
+            game.ask(
+                {{"cmd", "static"}, {"name", "UpdateUIManager.CurrentLevelNumber"}, {"value", v}}),
+            "out of range", "static " + v.dump());
+    expectRefused(
+        game.ask({{"cmd", "pref_set"}, {"key", "f"}, {"type", "float"}, {"value", 1e300}}),
+        "does not fit", "a float pref");
 }
 
 TEST(HostileDriver, StepsAreBoundedByFrameTimeAndFrameCount) {
@@ -84,8 +86,10 @@ TEST(HostileDriver, StepsAreBoundedByFrameTimeAndFrameCount) {
         EXPECT_NE(app::parseOptions(4, argv).error, "") << "--dt " << dt;
     }
     DriverKit game({"--dt", "0.001"});
-    expectRefused(game.ask({{"cmd", "step"}, {"seconds", 86400}}), "at most", "a day of 1 ms frames");
-    expectRefused(game.ask({{"cmd", "step"}, {"frames", 5'000'000}}), "between", "five million frames");
+    expectRefused(game.ask({{"cmd", "step"}, {"seconds", 86400}}), "at most",
+                  "a day of 1 ms frames");
+    expectRefused(game.ask({{"cmd", "step"}, {"frames", 5'000'000}}), "between",
+                  "five million frames");
     const json moved = game.ask({{"cmd", "step"}, {"seconds", 2}});
     EXPECT_TRUE(moved.value("ok", false)) << moved.dump();
     EXPECT_NEAR(moved.value("time", 0.0), 2.0, 1e-3);
@@ -102,7 +106,8 @@ TEST(HostileDriver, AMissingIntPrefReadsAsTheGamesDefault) {
 TEST(HostileDriver, LoadingAnySceneAfterALostLevelRestoresGameTime) {
     DriverKit game;
     for (const char* scene : {"FoodTruck", "MainScene", "WorldScene"}) {
-        ASSERT_TRUE(game.ask({{"cmd", "load"}, {"scene", "FoodTruck"}, {"level", 2}}).value("ok", false));
+        ASSERT_TRUE(
+            game.ask({{"cmd", "load"}, {"scene", "FoodTruck"}, {"level", 2}}).value("ok", false));
         // No customer served: the countdown runs out and the level is lost.
         game.ask({{"cmd", "step"}, {"seconds", 200}});
         ASSERT_EQ(game.engine().clock().timeScale, 0) << "the lost panel stops time";
@@ -123,11 +128,13 @@ TEST(HostileDriver, TheClockStopsAtTheEndsOfItsSpan) {
     json read = game.ask({{"cmd", "clock"}});
     EXPECT_EQ(read.value("millis", ""), last) << read.dump();
     device.now = eng::localTimeAt(0);
-    for (int i = 0; i < 120; ++i) read = game.ask({{"cmd", "clock"}, {"advance", app::kMaxClockMove}});
+    for (int i = 0; i < 120; ++i)
+        read = game.ask({{"cmd", "clock"}, {"advance", app::kMaxClockMove}});
     // The device's clock counts whole seconds.
     EXPECT_EQ(read.value("millis", ""), std::to_string(eng::kLatestMillis - 999)) << read.dump();
     EXPECT_EQ(read.value("local", ""), "9999-12-31 23:59:59");
-    for (int i = 0; i < 120; ++i) read = game.ask({{"cmd", "clock"}, {"advance", -app::kMaxClockMove}});
+    for (int i = 0; i < 120; ++i)
+        read = game.ask({{"cmd", "clock"}, {"advance", -app::kMaxClockMove}});
     EXPECT_EQ(read.value("millis", ""), "0") << read.dump();
     EXPECT_EQ(read.value("local", ""), "1-01-01 00:00:00");
 }

@@ -40,7 +40,8 @@ fs::path quickWinData(const fs::path& dir) {
         if (entry.path().filename() != "JasonTesting.json")
             fs::create_symlink(entry.path(), data / entry.path().filename());
     const std::string level = R"({"Time": 3, "Customer Time": 30, "Coins": 0, "Customers": []})";
-    std::ofstream(data / "JasonTesting.json") << "[[], [" << level << ", " << level << "], [" << level << "]]";
+    std::ofstream(data / "JasonTesting.json")
+        << "[[], [" << level << ", " << level << "], [" << level << "]]";
     return data;
 }
 
@@ -59,8 +60,8 @@ struct Game {
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         for (int fd : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
             posix_spawn_file_actions_addclose(&actions, fd);
-        std::vector<std::string> args = {COUNTER_RUSH_BINARY, "--headless", "--data", data.string(),
-                                         "--store", store.string()};
+        std::vector<std::string> args = {COUNTER_RUSH_BINARY, "--headless", "--data",
+                                         data.string(),       "--store",    store.string()};
         args.insert(args.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -79,7 +80,8 @@ struct Game {
     }
     // The answer, or null once the game is gone.
     json ask(const json& command) {
-        if (std::fprintf(in, "%s\n", command.dump().c_str()) < 0 || std::fflush(in) != 0) return nullptr;
+        if (std::fprintf(in, "%s\n", command.dump().c_str()) < 0 || std::fflush(in) != 0)
+            return nullptr;
         std::string line;
         for (int c; (c = std::fgetc(out)) != EOF && c != '\n';) line += static_cast<char>(c);
         if (line.empty()) return nullptr;
@@ -89,10 +91,9 @@ struct Game {
 
 TEST(KillTrial, AKilledSessionKeepsTheLastAcknowledgedWriteAndNoHalfWin) {
     std::signal(SIGPIPE, SIG_IGN);  // writing to a game just killed must not end the test
-    const int trials = static_cast<int>(std::strtol(std::getenv("COUNTER_RUSH_KILL_TRIALS")
-                                                        ? std::getenv("COUNTER_RUSH_KILL_TRIALS")
-                                                        : "30",
-                                                    nullptr, 10));
+    const int trials = static_cast<int>(std::strtol(
+        std::getenv("COUNTER_RUSH_KILL_TRIALS") ? std::getenv("COUNTER_RUSH_KILL_TRIALS") : "30",
+        nullptr, 10));
     const fs::path dir = fs::temp_directory_path() / ("kill_trial_" + std::to_string(getpid()));
     fs::remove_all(dir);
     const fs::path data = quickWinData(dir);
@@ -167,11 +168,14 @@ TEST(KillTrial, AKillAtAnyMomentOfASpinNeverLeavesAWaitWithoutItsPrize) {
     const std::string prizePanel = "SpinWheel/WheelLayer/PrizePanel/ClaimButton";
     auto session = [&](Game& game) {
         bool ok = game.ask({{"cmd", "tap"}, {"path", "Canvas/SpinWheelButton"}}).is_object() &&
-                  game.ask({{"cmd", "tap"}, {"path", "SpinWheel/WheelLayer/Wheel/SpinButton"}}).is_object();
+                  game.ask({{"cmd", "tap"}, {"path", "SpinWheel/WheelLayer/Wheel/SpinButton"}})
+                      .is_object();
         // Longest turn, rest and popup: 15 + 2 + 2 seconds, watched a quarter second at a time.
-        for (int i = 0; ok && i < 80; ++i) ok = game.ask({{"cmd", "step"}, {"seconds", 0.25}}).is_object();
+        for (int i = 0; ok && i < 80; ++i)
+            ok = game.ask({{"cmd", "step"}, {"seconds", 0.25}}).is_object();
         if (ok) ok = game.ask({{"cmd", "tap"}, {"path", prizePanel}}).is_object();
-        for (int i = 0; ok && i < 40; ++i) ok = game.ask({{"cmd", "step"}, {"seconds", 0.25}}).is_object();
+        for (int i = 0; ok && i < 40; ++i)
+            ok = game.ask({{"cmd", "step"}, {"seconds", 0.25}}).is_object();
     };
     // The first session runs whole: how long one takes here sets the kill window.
     const auto begun = std::chrono::steady_clock::now();
@@ -222,9 +226,11 @@ TEST(KillTrial, AKillAtAnyMomentOfASpinNeverLeavesAWaitWithoutItsPrize) {
                 EXPECT_FALSE(isKept || isPaid) << "trial " << trial << ": a prize without a spin";
                 continue;
             }
-            EXPECT_NE(isKept, isPaid) << "trial " << trial << ": a wait with its prize kept " << keptCoins
-                                      << "+" << keptGems << ", paid " << coins << "+" << gems;
-            EXPECT_TRUE(isKept ? isPrize(keptCoins, keptGems) : isPrize(coins, gems)) << "trial " << trial;
+            EXPECT_NE(isKept, isPaid)
+                << "trial " << trial << ": a wait with its prize kept " << keptCoins << "+"
+                << keptGems << ", paid " << coins << "+" << gems;
+            EXPECT_TRUE(isKept ? isPrize(keptCoins, keptGems) : isPrize(coins, gems))
+                << "trial " << trial;
             kept += isKept;
             paid += isPaid;
             if (!isKept) continue;
@@ -236,8 +242,10 @@ TEST(KillTrial, AKillAtAnyMomentOfASpinNeverLeavesAWaitWithoutItsPrize) {
         next.ask({{"cmd", "step"}, {"seconds", SpinWheel::kPopSeconds}});
         const json claim = next.ask({{"cmd", "tap"}, {"path", prizePanel}});
         EXPECT_EQ(claim.value("hit", ""), prizePanel) << "trial " << trial << ": " << claim.dump();
-        EXPECT_EQ(next.ask({{"cmd", "pref_get"}, {"key", "totalCoins"}}).value("value", -1), keptCoins);
-        EXPECT_EQ(next.ask({{"cmd", "pref_get"}, {"key", "totalGems"}}).value("value", -1), keptGems);
+        EXPECT_EQ(next.ask({{"cmd", "pref_get"}, {"key", "totalCoins"}}).value("value", -1),
+                  keptCoins);
+        EXPECT_EQ(next.ask({{"cmd", "pref_get"}, {"key", "totalGems"}}).value("value", -1),
+                  keptGems);
     }
     fs::remove_all(dir);
     RecordProperty("kept", kept);
@@ -248,7 +256,7 @@ TEST(KillTrial, AKillAtAnyMomentOfASpinNeverLeavesAWaitWithoutItsPrize) {
 // Progress as one of three saves leaves it: what each holds of the keys any of them holds.
 save::Save progress(int coins, int gems, int locking, int stars, const char* ownKey) {
     save::Save s;
-    s.values = {{"totalCoins", coins}, {"totalGems", gems}, {"Level_Locking", locking},
+    s.values = {{"totalCoins", coins},    {"totalGems", gems},         {"Level_Locking", locking},
                 {"Level_Rating1", stars}, {"privacy_policy_scene", 1}, {ownKey, 1}};
     return s;
 }
@@ -261,7 +269,8 @@ TEST(KillTrial, AKillDuringAnImportLeavesTheOldProgressOrTheNewNeverAMix) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const save::Save old = progress(7, 1, 2, 1, "onlyOld");
-    const save::Save saves[2] = {progress(4321, 12, 9, 3, "onlyFirst"), progress(88, 40, 14, 2, "onlySecond")};
+    const save::Save saves[2] = {progress(4321, 12, 9, 3, "onlyFirst"),
+                                 progress(88, 40, 14, 2, "onlySecond")};
     const std::string files[2] = {save::toFile(saves[0]), save::toFile(saves[1])};
     std::vector<std::string> keys;
     for (const save::Save* s : {&old, &saves[0], &saves[1]})
@@ -297,7 +306,8 @@ TEST(KillTrial, AKillDuringAnImportLeavesTheOldProgressOrTheNewNeverAMix) {
                 std::this_thread::sleep_for(killAfter);
                 kill(game.pid, SIGKILL);
             });
-            for (int i = 0; game.ask({{"cmd", "import"}, {"file", files[i % 2]}}).is_object(); ++i) {
+            for (int i = 0; game.ask({{"cmd", "import"}, {"file", files[i % 2]}}).is_object();
+                 ++i) {
             }
             killer.join();
         }
@@ -309,14 +319,15 @@ TEST(KillTrial, AKillDuringAnImportLeavesTheOldProgressOrTheNewNeverAMix) {
         stillOld += isOld;
         imported += isNew;
         mixed += !isOld && !isNew;
-        EXPECT_TRUE(isOld || isNew) << "trial " << trial << ": a store of neither the old progress nor a save";
+        EXPECT_TRUE(isOld || isNew)
+            << "trial " << trial << ": a store of neither the old progress nor a save";
     }
     fs::remove_all(dir);
     RecordProperty("still_old", stillOld);
     RecordProperty("imported", imported);
     RecordProperty("mixed", mixed);
-    std::printf("[ imports  ] %d killed sessions: %d still old, %d imported, %d mixed\n", trials, stillOld,
-                imported, mixed);
+    std::printf("[ imports  ] %d killed sessions: %d still old, %d imported, %d mixed\n", trials,
+                stillOld, imported, mixed);
     EXPECT_EQ(mixed, 0);
     EXPECT_GT(imported, 0) << "some kills came after an import";
 }

@@ -17,7 +17,9 @@ void to_json(nlohmann::json& j, const Catalogue& c) {
     ++copiesMade;
     j = c.levels;
 }
-void from_json(const nlohmann::json& j, Catalogue& c) { c.levels = j.get<int>(); }
+void from_json(const nlohmann::json& j, Catalogue& c) {
+    c.levels = j.get<int>();
+}
 
 class Holder : public eng::Component {
     ENG_COMPONENT(Holder, eng::Component)
@@ -25,7 +27,9 @@ class Holder : public eng::Component {
     Catalogue catalogue;
     int time = 90;
     std::vector<eng::Ref<eng::GameObject>> seats;
-    void fields(eng::FieldIO& io) override { io("catalogue", catalogue)("time", time)("seats", seats); }
+    void fields(eng::FieldIO& io) override {
+        io("catalogue", catalogue)("time", time)("seats", seats);
+    }
 };
 
 TEST(LargeFields, ReadingOneFieldCopiesNoOther) {

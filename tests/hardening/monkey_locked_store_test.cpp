@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/SqliteStore.h"
 #include "MonkeyKit.h"
+#include "app/desktop/SqliteStore.h"
 #include "app/shared/SimulatedAds.h"
 #include "engine/Store.h"
 #include "progress/Preferences.h"
@@ -34,8 +34,9 @@ class LockingProcess {
             close(done[1]);  // else the read below never sees the parent let go
             sqlite3* db = nullptr;
             char c = 0;
-            const bool locked = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-                                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            const bool locked =
+                sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
             if (write(held[1], locked ? "1" : "0", 1) != 1 || read(done[0], &c, 1) < 0) _exit(1);
             _exit(0);  // the lock goes with the process
         }
@@ -59,7 +60,8 @@ class LockingProcess {
     pid_t pid_ = -1;
     int release_ = -1;
     bool locked_ = false;
-};TEST(MonkeyLockedStore, RandomTouchesOnAStoreLockedMidRunKeepTheRulesAndTheProgress) {
+};
+TEST(MonkeyLockedStore, RandomTouchesOnAStoreLockedMidRunKeepTheRulesAndTheProgress) {
     const long long events = monkey::fromEnvironment("COUNTER_RUSH_MONKEY_EVENTS", 20000);
     const auto seed = static_cast<uint64_t>(monkey::fromEnvironment("COUNTER_RUSH_MONKEY_SEED", 1));
     // Milliseconds a frame may take while the file is locked; 0: no limit.
@@ -101,7 +103,8 @@ class LockingProcess {
     Preferences::set_totalCoins(Preferences::totalCoins());
     e.frame(1.0f / 60);
     EXPECT_EQ(e.store().saveTrouble(), "");
-    EXPECT_EQ(eng::openSqliteStore(file, nullptr)->getInt("totalCoins", -1), Preferences::totalCoins());
+    EXPECT_EQ(eng::openSqliteStore(file, nullptr)->getInt("totalCoins", -1),
+              Preferences::totalCoins());
     std::filesystem::remove_all(folder);
 }
 

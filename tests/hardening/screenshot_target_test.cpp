@@ -21,7 +21,9 @@ std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
-bool isPng(const fs::path& p) { return slurp(p).rfind("\x89PNG", 0) == 0; }
+bool isPng(const fs::path& p) {
+    return slurp(p).rfind("\x89PNG", 0) == 0;
+}
 
 TEST(ScreenshotTarget, OnlyPlainFilesAreWrittenAndNothingBesideThemIsFollowed) {
     const fs::path dir = fs::temp_directory_path() / ("shot_target_" + std::to_string(getpid()));
@@ -31,7 +33,8 @@ TEST(ScreenshotTarget, OnlyPlainFilesAreWrittenAndNothingBesideThemIsFollowed) {
     std::ofstream(victim) << "keep me";
     DriverKit game;
     auto shoot = [&](const fs::path& file) {
-        return game.ask({{"cmd", "screenshot"}, {"file", file.string()}, {"width", 64}, {"height", 48}});
+        return game.ask(
+            {{"cmd", "screenshot"}, {"file", file.string()}, {"width", 64}, {"height", 48}});
     };
 
     fs::create_symlink(victim, dir / "link.png");
@@ -40,7 +43,8 @@ TEST(ScreenshotTarget, OnlyPlainFilesAreWrittenAndNothingBesideThemIsFollowed) {
     for (const char* name : {"link.png", "fifo.png", "folder.png"}) {
         const auto answer = shoot(dir / name);
         EXPECT_FALSE(answer.value("ok", true)) << name << ": " << answer.dump();
-        EXPECT_NE(answer.value("error", "").find("not a regular file"), std::string::npos) << answer.dump();
+        EXPECT_NE(answer.value("error", "").find("not a regular file"), std::string::npos)
+            << answer.dump();
     }
     EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
     EXPECT_TRUE(fs::is_fifo(dir / "fifo.png"));

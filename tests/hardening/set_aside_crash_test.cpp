@@ -54,8 +54,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Folder {
-    fs::path path = fs::temp_directory_path() /
-                    ("set_aside_" + std::to_string(getpid()) + "_" + std::to_string(std::random_device{}()));
+    fs::path path = fs::temp_directory_path() / ("set_aside_" + std::to_string(getpid()) + "_" +
+                                                 std::to_string(std::random_device{}()));
     Folder() { fs::create_directories(path); }
     ~Folder() { fs::remove_all(path); }
 };
@@ -85,7 +85,8 @@ void foreignDatabaseWithUnmergedWal(const fs::path& file) {
 bool rowFoundAnywhere(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().string();
-        if (name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal")) continue;
+        if (name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal"))
+            continue;
         sqlite3* db = nullptr;
         bool found = false;
         if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {

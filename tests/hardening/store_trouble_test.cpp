@@ -11,8 +11,8 @@
 #include <random>
 #include <thread>
 
-#include "app/desktop/SqliteStore.h"
 #include "DriverKit.h"
+#include "app/desktop/SqliteStore.h"
 #include "engine/Graphics.h"
 #include "engine/Store.h"
 
@@ -22,9 +22,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 struct Folder {
-    fs::path path = fs::temp_directory_path() /
-                    ("store_trouble_" + std::to_string(getpid()) + "_" +
-                     std::to_string(std::random_device{}()));
+    fs::path path = fs::temp_directory_path() / ("store_trouble_" + std::to_string(getpid()) + "_" +
+                                                 std::to_string(std::random_device{}()));
     Folder() { fs::create_directories(path); }
     ~Folder() { fs::remove_all(path); }
 };
@@ -61,7 +60,8 @@ TEST(StoreTrouble, ALockedFileIsToldOnScreenAndToTheDriverAndSavedOnceFree) {
     Folder folder;
     const fs::path file = folder.path / "progress.db";
     DriverKit game({"--store", file.string()}, true);
-    ASSERT_TRUE(game.ask({{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 5}}).value("ok", false));
+    ASSERT_TRUE(
+        game.ask({{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 5}}).value("ok", false));
     EXPECT_EQ(noticeOnScreen(game.engine()), "");
 
     Locker other(file);
@@ -77,14 +77,16 @@ TEST(StoreTrouble, ALockedFileIsToldOnScreenAndToTheDriverAndSavedOnceFree) {
     game.engine().frame(1.0f / 60);
     EXPECT_EQ(game.engine().store().saveTrouble(), "");
     EXPECT_EQ(storedCoins(file), 9) << "the refused write was kept and saved by a later commit";
-    EXPECT_TRUE(game.ask({{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 10}}).value("ok", false));
+    EXPECT_TRUE(
+        game.ask({{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 10}}).value("ok", false));
 }
 
 TEST(StoreTrouble, ABriefLockByAnotherProgramDoesNotFailASave) {
     Folder folder;
     const fs::path file = folder.path / "progress.db";
     DriverKit game({"--store", file.string()}, true);
-    ASSERT_TRUE(game.ask({{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 5}}).value("ok", false));
+    ASSERT_TRUE(
+        game.ask({{"cmd", "pref_set"}, {"key", "totalCoins"}, {"value", 5}}).value("ok", false));
     auto other = std::make_unique<Locker>(file);
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the other program's work
@@ -120,18 +122,22 @@ TEST(StoreTrouble, AReadOnlyFolderWithAGoodFileLoadsItAndSaysItCannotBeSaved) {
         store->setInt("Level_Locking", 7);
     }
     ASSERT_FALSE(fs::exists(file.string() + "-wal")) << "a clean close leaves the file alone";
-    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
     const int answer = getuid() == 0 ? asNobody([&] {
         std::string notice;
         auto store = eng::openSqliteStore(file.string(), &notice);
-        if (store->getInt("totalCoins", -1) != 120 || store->getInt("Level_Locking", -1) != 7) return 1;
-        if (notice.find("loaded") == std::string::npos || notice.find("save") == std::string::npos) return 2;
+        if (store->getInt("totalCoins", -1) != 120 || store->getInt("Level_Locking", -1) != 7)
+            return 1;
+        if (notice.find("loaded") == std::string::npos || notice.find("save") == std::string::npos)
+            return 2;
         store->setInt("totalCoins", 121);
         store->commit();
         if (store->getInt("totalCoins", -1) != 121 || store->saveTrouble().empty()) return 3;
         return 0;
-    }) : 0;
+    })
+                                     : 0;
     EXPECT_EQ(answer, 0) << "1: progress not loaded, 2: no notice, 3: no trouble after a write";
     EXPECT_EQ(storedCoins(file), 120) << "the file itself is untouched";
 }
@@ -168,7 +174,8 @@ TEST(StoreTrouble, AReadOnlyFolderWithAnUnmergedWalNeverShowsOlderProgress) {
         if (coins == 111) return 1;
         if (coins == 222) return notice.find("save") != std::string::npos ? 0 : 2;
         return coins == -1 && notice.find("cannot be read") != std::string::npos ? 0 : 3;
-    }) : 0;
+    })
+                                     : 0;
     EXPECT_EQ(answer, 0) << "1: older progress shown as current, 2 or 3: the player not told";
     EXPECT_EQ(storedCoins(restored / "progress.db"), 222) << "the files are untouched";
 }

@@ -8,7 +8,7 @@
 namespace kitchentest {
 
 class FirstKitchen : public KitchenPlay {
-protected:
+  protected:
     // Plus these store keys, set after the unlock pass.
     void openWith(std::initializer_list<std::pair<const char*, int>> keys) {
         open("FoodTruck", 2, [keys] {

@@ -6,9 +6,13 @@
 
 namespace kitchentest {
 
-Stove* KitchenPlay::stove(const std::string& name) const { return comp<Stove>("Kitchen/" + name); }
+Stove* KitchenPlay::stove(const std::string& name) const {
+    return comp<Stove>("Kitchen/" + name);
+}
 
-Plate* KitchenPlay::plate(const std::string& name) const { return comp<Plate>("Kitchen/" + name); }
+Plate* KitchenPlay::plate(const std::string& name) const {
+    return comp<Plate>("Kitchen/" + name);
+}
 
 CookingItem* KitchenPlay::onStove(const std::string& name) const {
     Stove* s = stove(name);

@@ -11,7 +11,7 @@ class CookingItem;
 namespace kitchentest {
 
 class KitchenPlay : public KitchenScene {
-protected:
+  protected:
     Stove* stove(const std::string& name) const;
     Plate* plate(const std::string& name) const;
     // The item lying on that stove, or null.

@@ -15,11 +15,12 @@ namespace kitchentest {
 
 void finishTutorials() {
     for (const char* key :
-         {"bBreadtut", "bPattytutTap", "bPattytutDrag", "orderServeTut", "coffeeTut", "cakeTut",
-          "hBreadtut", "hPattytutTap", "hPattytutDrag", "friesTut", "chickenTut", "sauseTut",
-          "mustardTut", "saladTut", "cheeseTut", "binTut", "t2Fishtut", "t2BBQtutTap",
-          "t2BBQtutDrag", "t2SteaktutTap", "t2SteaktutDrag", "t2BBQSaladtut", "t2BBQSausetut",
-          "t2SteakSaladtut", "t2SteakSausetut", "T2Juicetut", "t2Icecreamtut", "t2orderServeTut"})
+         {"bBreadtut",      "bPattytutTap",  "bPattytutDrag",  "orderServeTut",   "coffeeTut",
+          "cakeTut",        "hBreadtut",     "hPattytutTap",   "hPattytutDrag",   "friesTut",
+          "chickenTut",     "sauseTut",      "mustardTut",     "saladTut",        "cheeseTut",
+          "binTut",         "t2Fishtut",     "t2BBQtutTap",    "t2BBQtutDrag",    "t2SteaktutTap",
+          "t2SteaktutDrag", "t2BBQSaladtut", "t2BBQSausetut",  "t2SteakSaladtut", "t2SteakSausetut",
+          "T2Juicetut",     "t2Icecreamtut", "t2orderServeTut"})
         Preferences::setInt(key, 2);
 }
 
@@ -41,7 +42,9 @@ void KitchenScene::SetUp() {
     game::registerScenes(engine_->world());
 }
 
-void KitchenScene::TearDown() { engine_.reset(); }
+void KitchenScene::TearDown() {
+    engine_.reset();
+}
 
 void KitchenScene::open(const std::string& scene, int level, const std::function<void()>& prepare,
                         bool quietCounter) {
@@ -53,7 +56,9 @@ void KitchenScene::open(const std::string& scene, int level, const std::function
     engine_->frame(kFrame);
 }
 
-void KitchenScene::pastTargetPanel() { step(3.1f); }
+void KitchenScene::pastTargetPanel() {
+    step(3.1f);
+}
 
 void KitchenScene::step(float seconds) {
     int frames = static_cast<int>(seconds / kFrame + 0.5f);

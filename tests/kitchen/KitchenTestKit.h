@@ -28,7 +28,7 @@ void unlockUpTo(int tableNumber, int highestLevel);
 void setKeys(std::initializer_list<std::pair<const char*, int>> keys);
 
 class KitchenScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -23,7 +23,7 @@ struct KitchenOptions {
 };
 
 class ReadyKitchen {
-public:
+  public:
     explicit ReadyKitchen(KitchenOptions options);
 
     eng::Engine& engine() { return *engine_; }
@@ -47,7 +47,7 @@ public:
         return world().findAll<T>(true);
     }
 
-private:
+  private:
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -13,7 +13,7 @@ namespace kitchentest {
 namespace {
 
 class Burger : public FirstKitchen {
-protected:
+  protected:
     void SetUp() override {
         FirstKitchen::SetUp();
         openWith({});
@@ -91,24 +91,72 @@ TEST_P(Dishes, ThePlateReportsItsOrderAtEachStep) {
 INSTANTIATE_TEST_SUITE_P(
     FirstKitchen, Dishes,
     ::testing::Values(
-        Dish{"Burger", "BurgerPlate1", "BurgerBread", "BurgerPatty", "BurgerStove1", {},
-             {"", "T1_A1"}, 3},
-        Dish{"BurgerSalad", "BurgerPlate1", "BurgerBread", "BurgerPatty", "BurgerStove1",
-             {"Salad"}, {"", "T1_A1", "T1_A2"}, 4},
-        Dish{"BurgerCheese", "BurgerPlate1", "BurgerBread", "BurgerPatty", "BurgerStove1",
-             {"Cheese"}, {"", "T1_A1", "T1_A3"}, 4},
-        Dish{"BurgerBoth", "BurgerPlate1", "BurgerBread", "BurgerPatty", "BurgerStove1",
-             {"Salad", "Cheese"}, {"", "T1_A1", "T1_A2", "T1_A4"}, 5},
-        Dish{"BurgerBothCheeseFirst", "BurgerPlate1", "BurgerBread", "BurgerPatty",
-             "BurgerStove1", {"Cheese", "Salad"}, {"", "T1_A1", "T1_A3", "T1_A4"}, 5},
+        Dish{"Burger",
+             "BurgerPlate1",
+             "BurgerBread",
+             "BurgerPatty",
+             "BurgerStove1",
+             {},
+             {"", "T1_A1"},
+             3},
+        Dish{"BurgerSalad",
+             "BurgerPlate1",
+             "BurgerBread",
+             "BurgerPatty",
+             "BurgerStove1",
+             {"Salad"},
+             {"", "T1_A1", "T1_A2"},
+             4},
+        Dish{"BurgerCheese",
+             "BurgerPlate1",
+             "BurgerBread",
+             "BurgerPatty",
+             "BurgerStove1",
+             {"Cheese"},
+             {"", "T1_A1", "T1_A3"},
+             4},
+        Dish{"BurgerBoth",
+             "BurgerPlate1",
+             "BurgerBread",
+             "BurgerPatty",
+             "BurgerStove1",
+             {"Salad", "Cheese"},
+             {"", "T1_A1", "T1_A2", "T1_A4"},
+             5},
+        Dish{"BurgerBothCheeseFirst",
+             "BurgerPlate1",
+             "BurgerBread",
+             "BurgerPatty",
+             "BurgerStove1",
+             {"Cheese", "Salad"},
+             {"", "T1_A1", "T1_A3", "T1_A4"},
+             5},
         Dish{"HotDog", "HotPlate1", "HotBread", "HotPatty", "HotDogStove1", {}, {"", "T1_B1"}, 3},
-        Dish{"HotDogSauce", "HotPlate1", "HotBread", "HotPatty", "HotDogStove1", {"Sause"},
-             {"", "T1_B1", "T1_B2"}, 4},
-        Dish{"HotDogMustard", "HotPlate1", "HotBread", "HotPatty", "HotDogStove1", {"Mustard"},
-             {"", "T1_B1", "T1_B3"}, 4},
+        Dish{"HotDogSauce",
+             "HotPlate1",
+             "HotBread",
+             "HotPatty",
+             "HotDogStove1",
+             {"Sause"},
+             {"", "T1_B1", "T1_B2"},
+             4},
+        Dish{"HotDogMustard",
+             "HotPlate1",
+             "HotBread",
+             "HotPatty",
+             "HotDogStove1",
+             {"Mustard"},
+             {"", "T1_B1", "T1_B3"},
+             4},
         // one of sauce or mustard: the mustard after a sauce finds no hot dog to go on
-        Dish{"HotDogSauceThenMustard", "HotPlate1", "HotBread", "HotPatty", "HotDogStove1",
-             {"Sause", "Mustard"}, {"", "T1_B1", "T1_B2", "T1_B2"}, 4}),
+        Dish{"HotDogSauceThenMustard",
+             "HotPlate1",
+             "HotBread",
+             "HotPatty",
+             "HotDogStove1",
+             {"Sause", "Mustard"},
+             {"", "T1_B1", "T1_B2", "T1_B2"},
+             4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Burger, APlateThatNeedsAPattyIsFoundPastOneWithout) {
@@ -126,7 +174,6 @@ TEST_F(Burger, APlateThatNeedsAPattyIsFoundPastOneWithout) {
     EXPECT_TRUE(plate("BurgerPlate2")->MainItem1);
     EXPECT_EQ(plate("BurgerPlate2")->ItemId, "T1_A1");
 }
-
 
 TEST_F(Burger, AServedPlateBillsWhatLayOnItAndNextTimeOnlyWhatWasAddedSince) {
     Customer* customer = seat({"T1_A3", "T1_A1"});

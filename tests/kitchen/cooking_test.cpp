@@ -17,7 +17,7 @@ namespace kitchentest {
 namespace {
 
 class Cooking : public FirstKitchen {
-protected:
+  protected:
     // Serves one burger, so that a penalty shows in the earnings.
     void earnABurger() {
         seat({"T1_A1"});
@@ -54,7 +54,8 @@ TEST_F(Cooking, APattyBurnsAtSixteenSecondsAndCostsItsPriceInTheDustbin) {
     eng::Text* penalty = table()->tableUIManager->target->dustBinText.get();
     ASSERT_TRUE(penalty->gameObject()->activeInHierarchy());
     EXPECT_EQ(penalty->text, "-5");
-    const eng::Vec3 bin = at("Kitchen/DustBin")->position(), pop = penalty->gameObject()->position();
+    const eng::Vec3 bin = at("Kitchen/DustBin")->position(),
+                    pop = penalty->gameObject()->position();
     EXPECT_NEAR(pop.x, bin.x, 0.01f);
     EXPECT_GT(pop.y, bin.y);
     EXPECT_LT(pop.y, bin.y + 1.5f);
@@ -109,7 +110,9 @@ TEST_P(FireCounts, BurningCountsTowardsFoodOnFireUpToNinety) {
 
 INSTANTIATE_TEST_SUITE_P(History, FireCounts,
                          ::testing::Values(FireCount{0, 1}, FireCount{89, 90}, FireCount{90, 90}),
-                         [](const auto& info) { return "From" + std::to_string(info.param.before); });
+                         [](const auto& info) {
+                             return "From" + std::to_string(info.param.before);
+                         });
 
 struct Timing {
     int upgrade;
@@ -137,7 +140,9 @@ TEST_P(StoveTimings, CookAndBurnByUpgradeLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoveTimings,
                          ::testing::Values(Timing{0, 7, 16}, Timing{1, 5, 15}, Timing{2, 3, 14}),
-                         [](const auto& info) { return "Upgrade" + std::to_string(info.param.upgrade); });
+                         [](const auto& info) {
+                             return "Upgrade" + std::to_string(info.param.upgrade);
+                         });
 
 TEST_F(Cooking, AHotDogParkedOnTheSteamerNeverBurns) {
     openWith({});

@@ -21,7 +21,7 @@ namespace kitchentest {
 namespace {
 
 class Doneness : public KitchenPlay {
-protected:
+  protected:
     void openKitchen(const std::string& scene) {
         const int table = scene == "FoodTruck" ? 1 : 2;
         open(scene, 2, [table] {

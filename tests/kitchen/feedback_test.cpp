@@ -1,7 +1,7 @@
 // The kitchen answers what the player does with feedback that only shows, played through the
 // real scene: the coin counter counting up, "Perfect!" over a guest who tips, a seen and heard
-// cue when an item is done and when it burns, a celebration of a new experience level. None of it moves a rule's
-// timing: the coins are in the level's count at once.
+// cue when an item is done and when it burns, a celebration of a new experience level. None of it
+// moves a rule's timing: the coins are in the level's count at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,19 +10,19 @@
 #include "engine/AudioSource.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Stove.h"
-#include "screens/FeedbackPop.h"
 #include "level/HudGuide.h"
 #include "level/TableUIManager.h"
 #include "level/Table_Manager.h"
 #include "level/Target.h"
 #include "progress/Preferences.h"
+#include "screens/FeedbackPop.h"
 #include "tests/kitchen/FirstKitchen.h"
 
 namespace kitchentest {
 namespace {
 
 class Feedback : public FirstKitchen {
-protected:
+  protected:
     eng::RecordingAudio& recorder() { return dynamic_cast<eng::RecordingAudio&>(engine_->audio()); }
     int heard(const std::string& clip) {
         const auto& played = recorder().played();

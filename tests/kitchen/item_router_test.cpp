@@ -19,7 +19,7 @@ std::vector<std::string> taken;
 
 class CountingRouter : public ItemRouter {
     ENG_COMPONENT(CountingRouter, ItemRouter)
-public:
+  public:
     int removed = 0;
     void RemoveReward(int price) override { removed += price; }
     bool outOfCoins() const override { return false; }
@@ -30,7 +30,7 @@ public:
 // A station type of its own, unknown to the game's level.
 class Grill : public eng::Component {
     ENG_COMPONENT(Grill, eng::Component)
-public:
+  public:
     void Take(eng::GameObject* item) { taken.push_back(gameObject()->name + " " + item->name); }
 };
 
@@ -41,7 +41,7 @@ struct Case {
 };
 
 class Router : public ::testing::Test {
-protected:
+  protected:
     eng::Engine engine;
     eng::World& w = engine.world();
     CountingRouter* router = w.create("Router")->add<CountingRouter>();

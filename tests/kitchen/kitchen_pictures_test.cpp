@@ -21,8 +21,9 @@ TEST(KitchenPictures, SizesFollowTheArtManifest) {
         EXPECT_NEAR(drawn->y, size["h"].get<float>() * kitchenPicture::kDrawScale, 1e-5) << name;
     }
     // Every look of every station and ingredient the kitchen swaps at run time is in the art.
-    for (const char* name : {"BPatty_raw_L2", "HPatty_burnt_L1", "t2BBQ_cooked", "tray_Cheese_locked",
-                             "plate_steak_locked", "stove_bbq_locked", "steamer_locked"})
+    for (const char* name :
+         {"BPatty_raw_L2", "HPatty_burnt_L1", "t2BBQ_cooked", "tray_Cheese_locked",
+          "plate_steak_locked", "stove_bbq_locked", "steamer_locked"})
         EXPECT_TRUE(manifest.contains(name) && kitchenPicture::sizeOf(name)) << name;
     EXPECT_GT(known, 0);
 }

@@ -16,7 +16,7 @@ struct Case {
 };
 
 class LevelUnlocksTest : public ::testing::TestWithParam<Case> {
-protected:
+  protected:
     eng::Engine engine_;
 };
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "engine/Collider.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/Collider.h"
 #include "engine/Graphics.h"
 #include "kitchen/LockedAnswer.h"
 #include "tests/kitchen/KitchenSteps.h"
@@ -37,20 +37,20 @@ bool shows(const LockedAnswer& answer, Look look) {
         if (look(station->child(i))) return true;
     return false;
 }
-bool wearsPadlock(const LockedAnswer& answer) { return shows(answer, lockedLook); }
+bool wearsPadlock(const LockedAnswer& answer) {
+    return shows(answer, lockedLook);
+}
 bool looksFaint(const LockedAnswer& answer) {
     return !wearsPadlock(answer) && shows(answer, faintLook);
 }
 
 class LockedStations : public KitchenPlay, public ::testing::WithParamInterface<const char*> {
-protected:
+  protected:
     void openFresh() {
         open(GetParam(), 2, [] { finishTutorials(); });
         pastTargetPanel();
     }
-    std::vector<LockedAnswer*> answers() {
-        return engine_->world().findAll<LockedAnswer>(false);
-    }
+    std::vector<LockedAnswer*> answers() { return engine_->world().findAll<LockedAnswer>(false); }
 };
 
 TEST_P(LockedStations, EachLooksLockedAndAnswersATapWithAShakeAndANote) {
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, LockedStations, ::testing::Values("FoodTruck"
 
 struct PadlockCase {
     const char* scene;
-    int reached;  // the restaurant's highest unlocked level
+    int reached;                      // the restaurant's highest unlocked level
     std::set<std::string> padlocked;  // every other locked station is a faint silhouette
 };
 
@@ -101,8 +101,10 @@ TEST_P(Padlocks, OnlyWhatOpensWithinThreeLevelsWearsOne) {
     std::set<std::string> padlocked;
     for (LockedAnswer* answer : engine_->world().findAll<LockedAnswer>(false)) {
         const std::string name = answer->station.get()->name;
-        if (wearsPadlock(*answer)) padlocked.insert(name);
-        else EXPECT_TRUE(looksFaint(*answer)) << name << " shows neither padlock nor silhouette";
+        if (wearsPadlock(*answer))
+            padlocked.insert(name);
+        else
+            EXPECT_TRUE(looksFaint(*answer)) << name << " shows neither padlock nor silhouette";
     }
     EXPECT_EQ(padlocked, c.padlocked);
 }
@@ -111,16 +113,18 @@ TEST_P(Padlocks, OnlyWhatOpensWithinThreeLevelsWearsOne) {
 // buys of each station; the rest of the kitchen waits faintly.
 INSTANTIATE_TEST_SUITE_P(
     Progress, Padlocks,
-    ::testing::Values(
-        PadlockCase{"FoodTruck", 1,
-                    {"BurgerPlate2", "BurgerStove2", "CoffeeMachine1", "HotBread", "HotPatty",
-                     "HotPlate1", "HotDogStove1", "Steamer1"}},
-        PadlockCase{"FoodTruck", 9,
-                    {"BurgerPlate2", "BurgerStove2", "CoffeeMachine1", "HotPlate2",
-                     "HotDogStove2", "Steamer2", "Cheese", "Salad"}},
-        PadlockCase{"Table2New", 1,
-                    {"SteakPlate2", "SteakStove2", "JuiceMachine1", "T2BBQ", "BBQPlate1",
-                     "BBQStove1"}}),
+    ::testing::Values(PadlockCase{"FoodTruck",
+                                  1,
+                                  {"BurgerPlate2", "BurgerStove2", "CoffeeMachine1", "HotBread",
+                                   "HotPatty", "HotPlate1", "HotDogStove1", "Steamer1"}},
+                      PadlockCase{"FoodTruck",
+                                  9,
+                                  {"BurgerPlate2", "BurgerStove2", "CoffeeMachine1", "HotPlate2",
+                                   "HotDogStove2", "Steamer2", "Cheese", "Salad"}},
+                      PadlockCase{"Table2New",
+                                  1,
+                                  {"SteakPlate2", "SteakStove2", "JuiceMachine1", "T2BBQ",
+                                   "BBQPlate1", "BBQStove1"}}),
     [](const auto& info) {
         return std::string(info.param.scene) + "_" + std::to_string(info.param.reached);
     });
@@ -154,9 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoteCase{"Table2New", "IceCreamMachine0", "Unlocks at level 17"},
                       NoteCase{"Table2New", "T2BBQ", "Unlocks at level 4"},
                       NoteCase{"Table2New", "FishTray", "Unlocks at level 19"}),
-    [](const auto& info) {
-        return std::string(info.param.scene) + "_" + info.param.station;
-    });
+    [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.station; });
 
 TEST(LockedAnswerText, OpenKeyMeansOnlyAnUpgradeIsMissing) {
     eng::EngineConfig config;

@@ -26,11 +26,14 @@ struct KitchenState {
 };
 
 class Locks : public FirstKitchen {
-protected:
+  protected:
     KitchenState state() const {
         auto& w = engine_->world();
-        KitchenState s{w.findAll<BurgerBread>(true).size(), w.findAll<BurgerPatty>(true).size(),
-                       w.findAll<Cheese>(true).size(), {}, {}};
+        KitchenState s{w.findAll<BurgerBread>(true).size(),
+                       w.findAll<BurgerPatty>(true).size(),
+                       w.findAll<Cheese>(true).size(),
+                       {},
+                       {}};
         for (const char* p : {"BurgerPlate1", "BurgerPlate2", "BurgerPlate3"})
             s.platesBusy.push_back(plate(p)->Plate_is_Busy);
         for (const char* st : {"BurgerStove1", "BurgerStove2", "BurgerStove3"})
@@ -134,7 +137,6 @@ TEST_F(Locks, ASecondCheeseFindsNoBurgerWithoutCheese) {
     EXPECT_EQ(plate("BurgerPlate1")->PlateItems.size(), 4u);
 }
 
-
 struct AddOnHint {
     int tutKey;
     bool shows;
@@ -160,7 +162,9 @@ TEST_P(AddOnHints, AnUnlockedCheeseAnnouncesItselfOnceAfterThreeAndAHalfSeconds)
 
 INSTANTIATE_TEST_SUITE_P(CheeseTut, AddOnHints,
                          ::testing::Values(AddOnHint{0, true}, AddOnHint{1, false}),
-                         [](const auto& info) { return "Key" + std::to_string(info.param.tutKey); });
+                         [](const auto& info) {
+                             return "Key" + std::to_string(info.param.tutKey);
+                         });
 
 }  // namespace
 }  // namespace kitchentest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReadyKitchenKit.h"
+#include "catalogue/Product_Handler.h"
 #include "engine/Graphics.h"
 #include "kitchen/Chicken.h"
 #include "kitchen/ChickenHolder.h"
@@ -14,7 +15,6 @@
 #include "kitchen/T2Fish.h"
 #include "kitchen/T2FishHolder.h"
 #include "kitchen/T2FishMaker.h"
-#include "catalogue/Product_Handler.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ namespace kitchentest {
 namespace {
 
 class SecondKitchen : public KitchenPlay {
-protected:
+  protected:
     void openWith(std::initializer_list<std::pair<const char*, int>> keys) {
         open("Table2New", 2, [keys] {
             finishTutorials();
@@ -53,20 +53,39 @@ TEST_P(SecondDishes, ThePlateReportsItsOrderAtEachStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table2, SecondDishes,
-    ::testing::Values(
-        Dish{"Steak", "T2Steak", "SteakStove1", "SteakPlate1", {}, {"T2_A1"}},
-        Dish{"SteakSauce", "T2Steak", "SteakStove1", "SteakPlate1", {"T2SteakSause"},
-             {"T2_A1", "T2_A2"}},
-        Dish{"SteakSaladSauce", "T2Steak", "SteakStove1", "SteakPlate1",
-             {"T2SteakSalad", "T2SteakSause"}, {"T2_A1", "T2_A3", "T2_A4"}},
-        Dish{"Bbq", "T2BBQ", "BBQStove1", "BBQPlate1", {}, {"T2_B1"}},
-        Dish{"BbqSaladSauce", "T2BBQ", "BBQStove1", "BBQPlate1", {"T2BBQSalad", "T2BBQSause"},
-             {"T2_B1", "T2_B3", "T2_B4"}},
-        Dish{"BbqSauceSalad", "T2BBQ", "BBQStove1", "BBQPlate1", {"T2BBQSause", "T2BBQSalad"},
-             {"T2_B1", "T2_B2", "T2_B4"}},
-        // the steak's sauce has no place on a BBQ dish
-        Dish{"BbqWithSteakSauce", "T2BBQ", "BBQStove1", "BBQPlate1", {"T2SteakSause"},
-             {"T2_B1", "T2_B1"}}),
+    ::testing::Values(Dish{"Steak", "T2Steak", "SteakStove1", "SteakPlate1", {}, {"T2_A1"}},
+                      Dish{"SteakSauce",
+                           "T2Steak",
+                           "SteakStove1",
+                           "SteakPlate1",
+                           {"T2SteakSause"},
+                           {"T2_A1", "T2_A2"}},
+                      Dish{"SteakSaladSauce",
+                           "T2Steak",
+                           "SteakStove1",
+                           "SteakPlate1",
+                           {"T2SteakSalad", "T2SteakSause"},
+                           {"T2_A1", "T2_A3", "T2_A4"}},
+                      Dish{"Bbq", "T2BBQ", "BBQStove1", "BBQPlate1", {}, {"T2_B1"}},
+                      Dish{"BbqSaladSauce",
+                           "T2BBQ",
+                           "BBQStove1",
+                           "BBQPlate1",
+                           {"T2BBQSalad", "T2BBQSause"},
+                           {"T2_B1", "T2_B3", "T2_B4"}},
+                      Dish{"BbqSauceSalad",
+                           "T2BBQ",
+                           "BBQStove1",
+                           "BBQPlate1",
+                           {"T2BBQSause", "T2BBQSalad"},
+                           {"T2_B1", "T2_B2", "T2_B4"}},
+                      // the steak's sauce has no place on a BBQ dish
+                      Dish{"BbqWithSteakSauce",
+                           "T2BBQ",
+                           "BBQStove1",
+                           "BBQPlate1",
+                           {"T2SteakSause"},
+                           {"T2_B1", "T2_B1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SecondKitchen, ASteakWithSaladAndSauceIsServedForItsPrices) {

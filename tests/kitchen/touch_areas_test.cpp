@@ -57,7 +57,7 @@ bool covers(const eng::Box& area, const eng::Box& picture) {
 }
 
 class TouchAreas : public KitchenPlay, public ::testing::WithParamInterface<const char*> {
-protected:
+  protected:
     void openUnlocked() {
         open(GetParam(), 2, [] {
             finishTutorials();
@@ -80,9 +80,8 @@ protected:
             if (!under(o, "Kitchen")) continue;
             ++checked;
             const eng::Box area = box->worldBox(), drawn = drawnBox(*o, *picture);
-            EXPECT_TRUE(covers(area, drawn))
-                << path(o) << " (" << picture->sprite << "): touch " << describe(area)
-                << ", drawn " << describe(drawn);
+            EXPECT_TRUE(covers(area, drawn)) << path(o) << " (" << picture->sprite << "): touch "
+                                             << describe(area) << ", drawn " << describe(drawn);
             // No further than the picture, or the station it lies on.
             eng::Box reach = drawn;
             if (auto* holder = o->parent() ? o->parent()->get<eng::SpriteRenderer>() : nullptr)
@@ -182,12 +181,16 @@ TEST_P(TouchAreas, EveryTargetTakesAFingertipOnAPhone) {
     for (eng::BoxCollider* box : engine_->world().findAll<eng::BoxCollider>(false)) {
         eng::GameObject* o = box->gameObject();
         if (box->overlapArea || !box->enabled() || !o->activeInHierarchy()) continue;
-        const auto span = eng::Input::span(engine_->world(), engine_->camera(), *o, box->worldBox());
+        const auto span =
+            eng::Input::span(engine_->world(), engine_->camera(), *o, box->worldBox());
         if (!span) continue;  // under another target, out of a finger's reach
         ++measured;
-        const std::string size = std::to_string(span->across) + " x " + std::to_string(span->down) + " px";
-        EXPECT_TRUE(span->across >= eng::Input::kLeastTouchPx || span->crowdedAcross) << path(o) << ": " << size;
-        EXPECT_TRUE(span->down >= eng::Input::kLeastTouchPx || span->crowdedDown) << path(o) << ": " << size;
+        const std::string size =
+            std::to_string(span->across) + " x " + std::to_string(span->down) + " px";
+        EXPECT_TRUE(span->across >= eng::Input::kLeastTouchPx || span->crowdedAcross)
+            << path(o) << ": " << size;
+        EXPECT_TRUE(span->down >= eng::Input::kLeastTouchPx || span->crowdedDown)
+            << path(o) << ": " << size;
     }
     EXPECT_GT(measured, 15);
 }

@@ -3,15 +3,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
-#include "kitchen/CookingItem.h"
-#include "kitchen/DustBin.h"
-#include "kitchen/Plate.h"
 #include "kitchen/Chicken.h"
 #include "kitchen/ChickenHolder.h"
+#include "kitchen/CookingItem.h"
 #include "kitchen/DessertMaker.h"
 #include "kitchen/Desserts.h"
+#include "kitchen/DustBin.h"
 #include "kitchen/Fries.h"
 #include "kitchen/FriesHolder.h"
+#include "kitchen/Plate.h"
 #include "kitchen/TapDrag.h"
 #include "level/Customer.h"
 #include "tests/kitchen/FirstKitchen.h"
@@ -147,7 +147,6 @@ TEST_F(Touch, AThrownPlateCostsOnlyWhatWasPlacedSinceItWasLastEmptied) {
     EXPECT_EQ(coins(), 11 - 3);
 }
 
-
 TEST_F(Touch, ReadyItemsNobodyOrderedStayPutHoweverOftenTheyAreTapped) {
     openWith({});
     tap("Kitchen/ChickenTray");
@@ -181,7 +180,6 @@ TEST_F(Touch, ReadyItemsNobodyOrderedStayPutHoweverOftenTheyAreTapped) {
     EXPECT_EQ(tray->DessertsCounter, 7);
     EXPECT_EQ(coins(), 0);
 }
-
 
 TEST_F(Touch, ADishOnItsWayToACustomerIsNotServedOrThrownAgain) {
     openWith({});

@@ -58,10 +58,13 @@ TEST_F(TutorialHooks, ANewPlayersFirstBurger) {
 
 TEST_F(TutorialHooks, APlayerWhoNeverMetTheBurgerLessonCanStillMakeBurgersLater) {
     // Only level 1 teaches the burger: anywhere else bread and patty work from the start.
-    open("FoodTruck", 2, [] {
-        for (const char* key : {"bBraedLock", "bPlateLock", "bPattyLock", "burgerStoveLock"})
-            Preferences::setInt(key, 1);
-    }, false);
+    open(
+        "FoodTruck", 2,
+        [] {
+            for (const char* key : {"bBraedLock", "bPlateLock", "bPattyLock", "burgerStoveLock"})
+                Preferences::setInt(key, 1);
+        },
+        false);
     ASSERT_EQ(Preferences::bBreadtut(), 0);
     EXPECT_TRUE(touchable(at("Kitchen/BurgerBread")));
     EXPECT_TRUE(touchable(at("Kitchen/BurgerPatty")));
@@ -73,11 +76,14 @@ TEST_F(TutorialHooks, APlayerWhoNeverMetTheBurgerLessonCanStillMakeBurgersLater)
 }
 
 TEST_F(TutorialHooks, TheHotDogLevelIsHeldUntilTheFirstSausageLandsOnItsPlate) {
-    open("FoodTruck", 4, [] {
-        unlockUpTo(1, 4);
-        for (const char* key : {"bBreadtut", "bPattytutTap", "bPattytutDrag", "orderServeTut"})
-            Preferences::setInt(key, 2);
-    }, false);
+    open(
+        "FoodTruck", 4,
+        [] {
+            unlockUpTo(1, 4);
+            for (const char* key : {"bBreadtut", "bPattytutTap", "bPattytutDrag", "orderServeTut"})
+                Preferences::setInt(key, 2);
+        },
+        false);
     step(3.6f);  // the hot-dog bread's own hint starts the sequence
     ASSERT_EQ(Preferences::hBreadtut(), 1);
     step(10);

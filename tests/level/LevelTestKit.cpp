@@ -18,7 +18,9 @@ nlohmann::json shippedLevel(int table, int level) {
 }
 }  // namespace
 
-int shippedTarget(int table, int level) { return shippedLevel(table, level).at("Coins").get<int>(); }
+int shippedTarget(int table, int level) {
+    return shippedLevel(table, level).at("Coins").get<int>();
+}
 
 int shippedPatience(int table, int level) {
     return shippedLevel(table, level).at("Customer Time").get<int>();
@@ -48,7 +50,8 @@ LevelRun::LevelRun(LevelOptions options) {
     game::registerScenes(engine_->world());
     game::chooseLevel(options.scene, options.level);
     engine_->world().loadSceneNow(options.scene);
-    eng::GameObject* probe = engine_->world().create("KitchenProbe", engine_->world().find("Kitchen"));
+    eng::GameObject* probe =
+        engine_->world().create("KitchenProbe", engine_->world().find("Kitchen"));
     probe->localPosition = {0, -3, 0};
     probe_ = probe->add<eng::BoxCollider>();
 }
@@ -81,15 +84,31 @@ T& only(eng::World& w) {
 }
 }  // namespace
 
-Table_Manager& LevelRun::table() { return only<Table_Manager>(engine_->world()); }
-Customer_Manager& LevelRun::counter() { return only<Customer_Manager>(engine_->world()); }
-Target& LevelRun::target() { return only<Target>(engine_->world()); }
-OtherUI& LevelRun::otherUI() { return only<OtherUI>(engine_->world()); }
-TableUIManager& LevelRun::hud() { return only<TableUIManager>(engine_->world()); }
-LevelComplete& LevelRun::result() { return only<LevelComplete>(engine_->world()); }
-LevelMessage& LevelRun::message() { return only<LevelMessage>(engine_->world()); }
+Table_Manager& LevelRun::table() {
+    return only<Table_Manager>(engine_->world());
+}
+Customer_Manager& LevelRun::counter() {
+    return only<Customer_Manager>(engine_->world());
+}
+Target& LevelRun::target() {
+    return only<Target>(engine_->world());
+}
+OtherUI& LevelRun::otherUI() {
+    return only<OtherUI>(engine_->world());
+}
+TableUIManager& LevelRun::hud() {
+    return only<TableUIManager>(engine_->world());
+}
+LevelComplete& LevelRun::result() {
+    return only<LevelComplete>(engine_->world());
+}
+LevelMessage& LevelRun::message() {
+    return only<LevelMessage>(engine_->world());
+}
 
-Customer& LevelRun::customer(int i) { return *counter().customers.at(static_cast<size_t>(i)).get(); }
+Customer& LevelRun::customer(int i) {
+    return *counter().customers.at(static_cast<size_t>(i)).get();
+}
 
 Customer* LevelRun::seated(size_t n) {
     auto& list = counter().customerOnTable;
@@ -114,6 +133,8 @@ void LevelRun::tap(const std::string& path) {
     enginetest::tapWorld(*engine_, obj->position());
 }
 
-eng::BoxCollider& LevelRun::kitchenProbe() { return *probe_.get(); }
+eng::BoxCollider& LevelRun::kitchenProbe() {
+    return *probe_.get();
+}
 
 }  // namespace leveltest

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/Economy_Handler.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "kitchen/OrderServing.h"
 #include "level/Customer.h"
 #include "level/Customer_Manager.h"
-#include "catalogue/Economy_Handler.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
 #include "level/OtherUI.h"
@@ -34,7 +34,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 // A servable dish for the scenarios, standing in for the kitchen's plates and cups.
 class TestDish : public OrderServing {
     ENG_COMPONENT(TestDish, OrderServing)
-public:
+  public:
     int served = 0;
     int returned = 0;
     void OnServingAction() override { ++served; }
@@ -53,7 +53,7 @@ struct LevelOptions {
 };
 
 class LevelRun {
-public:
+  public:
     explicit LevelRun(LevelOptions options);
     LevelRun(const std::string& scene, int level) : LevelRun(shipped(scene, level)) {}
     static LevelOptions shipped(const std::string& scene, int level) {
@@ -91,7 +91,7 @@ public:
     // A touch area in the kitchen, to watch the input lock.
     eng::BoxCollider& kitchenProbe();
 
-private:
+  private:
     std::unique_ptr<eng::Engine> engine_;
     eng::Ref<eng::BoxCollider> probe_;
 };

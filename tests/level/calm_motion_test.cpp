@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Widgets.h"
@@ -18,7 +19,6 @@
 #include "level/TableUIManager.h"
 #include "level/Table_Manager.h"
 #include "progress/Preferences.h"
-#include "catalogue/SceneNames.h"
 #include "tests/kitchen/KitchenSteps.h"
 
 namespace {
@@ -43,7 +43,7 @@ struct Turns {
 };
 
 class CalmMotion : public kitchentest::KitchenPlay, public ::testing::WithParamInterface<bool> {
-protected:
+  protected:
     bool calm() const { return GetParam(); }
 
     void SetUp() override {
@@ -70,7 +70,8 @@ protected:
     }
     static std::string pathOf(const eng::GameObject* o) {
         std::string path = o->name;
-        for (const eng::GameObject* p = o->parent(); p; p = p->parent()) path = p->name + "/" + path;
+        for (const eng::GameObject* p = o->parent(); p; p = p->parent())
+            path = p->name + "/" + path;
         return path + "#" + std::to_string(reinterpret_cast<uintptr_t>(o));
     }
     std::set<std::string> turning(const std::map<std::string, Turns>& all, int least) const {
@@ -104,8 +105,9 @@ TEST_P(CalmMotion, NothingShakesPulsesBouncesOrShowersWhileItIsOn) {
     ASSERT_NE(won, nullptr);
     EXPECT_TRUE(won->activeSelf());
     EXPECT_FLOAT_EQ(won->localScale.x, 1);
-    EXPECT_EQ(engine_->world().findPath("Panels/LevelComplete/Stars/Star1")->get<eng::Image>()->sprite,
-              "star_on");
+    EXPECT_EQ(
+        engine_->world().findPath("Panels/LevelComplete/Stars/Star1")->get<eng::Image>()->sprite,
+        "star_on");
 
     // A level's reward claimed on the level select: coins and gems fly out.
     Preferences::set_ClaimPref(1);

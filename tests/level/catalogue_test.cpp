@@ -18,15 +18,17 @@ TEST(OrderCatalogue, PlatesAreRecognisedWhateverTheOrderOfTheirPieces) {
         std::string (Product_Handler::*recognise)(const Items&) const;
         const char* id;
     } cases[] = {
-        {{"BPatty", "BBreadBack", "Salad", "BBreadFront"}, &Product_Handler::BurgerIdFound,
+        {{"BPatty", "BBreadBack", "Salad", "BBreadFront"},
+         &Product_Handler::BurgerIdFound,
          "T1_A2"},
         {{"BBreadFront", "BPatty"}, &Product_Handler::BurgerIdFound, ""},
-        {{"HBreadBack", "Mustard", "HPatty", "HBreadFront"}, &Product_Handler::HotIdFound,
-         "T1_B3"},
-        {{"HBreadFront", "HPatty", "HBreadBack", "Sause", "Mustard"}, &Product_Handler::HotIdFound,
+        {{"HBreadBack", "Mustard", "HPatty", "HBreadFront"}, &Product_Handler::HotIdFound, "T1_B3"},
+        {{"HBreadFront", "HPatty", "HBreadBack", "Sause", "Mustard"},
+         &Product_Handler::HotIdFound,
          ""},
         {{"t2steakPlate", "t2Steak", "t2SteakSalad", "t2SteakSause"},
-         &Product_Handler::T2SteakIdFound, "T2_A4"},
+         &Product_Handler::T2SteakIdFound,
+         "T2_A4"},
         {{"t2BBQ", "t2bbqPlate"}, &Product_Handler::T2BBQIdFound, "T2_B1"},
     };
     for (const auto& c : cases) EXPECT_EQ((menu.*c.recognise)(c.pieces), c.id);

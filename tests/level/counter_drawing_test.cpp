@@ -44,7 +44,8 @@ TEST(CounterDrawing, WalkingGuestsPassBehindSeatedOnes) {
 
 TEST(CounterDrawing, AServedTickPopsInsideItsBubble) {
     LevelOptions o;
-    o.levelFile = oneLevel(120, 600, 0, R"([["T1_C1"], ["T1_C1", "T1_A1"], ["T1_C1", "T1_A1", "T1_A1"]])");
+    o.levelFile =
+        oneLevel(120, 600, 0, R"([["T1_C1"], ["T1_C1", "T1_A1"], ["T1_C1", "T1_A1", "T1_A1"]])");
     LevelRun run(std::move(o));
     for (size_t guest = 0; guest < 3; ++guest) {
         // Each guest comes once the one before has been served and gone.

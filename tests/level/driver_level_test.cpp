@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "LevelTestKit.h"
-#include <vector>
 
 extern char** environ;
 
@@ -47,7 +47,8 @@ std::vector<json> drive(const std::vector<json>& script) {
     int status = 0;
     waitpid(pid, &status, 0);
     std::ifstream f(out);
-    for (std::string line; std::getline(f, line);) answers.push_back(json::parse(line, nullptr, false));
+    for (std::string line; std::getline(f, line);)
+        answers.push_back(json::parse(line, nullptr, false));
     fs::remove_all(dir);
     return answers;
 }
@@ -73,7 +74,8 @@ TEST(DriverLevel, LoadsFoodTruckLevelTwoStepsAndReadsTheLevelByFieldName) {
     EXPECT_EQ(table["Customer_Counter"], 1);  // the first customer came at 7 s, the next at 16 s
     EXPECT_EQ(table["tutorialLevels"], json({1, 4}));
     EXPECT_EQ(answers[3]["value"], leveltest::shippedTarget(1, 2));
-    EXPECT_EQ(answers[4]["fields"]["totalCustomers"], leveltest::shippedGuests(1, 2) - 1);  // still to come
+    EXPECT_EQ(answers[4]["fields"]["totalCustomers"],
+              leveltest::shippedGuests(1, 2) - 1);  // still to come
     EXPECT_EQ(answers[5]["paths"].size(), 6u);
     const json& customer = answers[6]["fields"];
     EXPECT_EQ(customer["isWaiting"], true);

@@ -49,7 +49,7 @@ struct Outcome {
 };
 
 class FirstTimer {
-public:
+  public:
     FirstTimer(LevelRun& run, const Restaurant& restaurant) : run_(run), restaurant_(restaurant) {}
 
     // `limit` in game seconds: a level with a countdown ends well before the default.
@@ -76,7 +76,7 @@ public:
     const std::string& hudFaults() const { return hudFaults_; }
     const std::string& log() const { return log_; }
 
-private:
+  private:
     static int leading(const std::string& s) {
         return s.empty() || !std::isdigit(static_cast<unsigned char>(s[0])) ? -1 : std::stoi(s);
     }
@@ -88,8 +88,9 @@ private:
                              ? -1
                              : leading(clock) * 60 + leading(clock.substr(colon + 1));
         const std::string at = " at " + std::to_string(run_.time()) + "\n";
-        if (coins < shownCoins_) hudFaults_ += "coins went from " + std::to_string(shownCoins_) +
-                                               " to " + std::to_string(coins) + at;
+        if (coins < shownCoins_)
+            hudFaults_ += "coins went from " + std::to_string(shownCoins_) + " to " +
+                          std::to_string(coins) + at;
         if (shownClock_ >= 0 && secs > shownClock_)
             hudFaults_ += "clock went from " + std::to_string(shownClock_) + " s up to " +
                           std::to_string(secs) + " s" + at;
@@ -98,7 +99,9 @@ private:
     }
 
     Tutorial& tutorial() { return *Tutorial::instance.get(); }
-    eng::GameObject* item(int k) { return tutorial().tutorialItems.at(static_cast<size_t>(k)).get(); }
+    eng::GameObject* item(int k) {
+        return tutorial().tutorialItems.at(static_cast<size_t>(k)).get();
+    }
 
     // The tutorial item the hand points at, or -1 while no hand shows.
     int handTarget() {
@@ -173,8 +176,8 @@ private:
         if (!c) return;
         if (c != readingGuest_) {  // a new bubble is read before anything is made for it
             readingGuest_ = c;
-            log_ += std::to_string(run_.time()).substr(0, 5) + " read order " +
-                    c->customerIds[0] + "\n";
+            log_ += std::to_string(run_.time()).substr(0, 5) + " read order " + c->customerIds[0] +
+                    "\n";
             busyUntil_ = run_.time() + kReadSeconds;
             return;
         }
@@ -225,7 +228,8 @@ private:
             eng::GameObject* onStove = s->islocked ? nullptr : s->Item_On_Stove.alive();
             auto* item = onStove ? onStove->get<CookingItem>() : nullptr;
             if (!item) continue;
-            if (item->isCooked || item->isBurned) return tapAt(onStove);  // to the plate, or the bin
+            if (item->isCooked || item->isBurned)
+                return tapAt(onStove);  // to the plate, or the bin
             cooking = true;
         }
         if (cooking) return;
@@ -260,9 +264,9 @@ LevelOptions freshPlayer(const Restaurant& lesson, int level) {
 LevelOptions returningPlayer(const Restaurant& lesson, int level) {
     LevelOptions o = freshPlayer(lesson, level);
     o.beforeLoad = [scene = std::string(lesson.scene)](eng::Engine&) {
-        for (const char* key : {"bBreadtut", "bPattytutTap", "bPattytutDrag", "orderServeTut",
-                                "coffeeTut", "t2SteaktutTap", "t2SteaktutDrag", "t2orderServeTut",
-                                "T2Juicetut"})
+        for (const char* key :
+             {"bBreadtut", "bPattytutTap", "bPattytutDrag", "orderServeTut", "coffeeTut",
+              "t2SteaktutTap", "t2SteaktutDrag", "t2orderServeTut", "T2Juicetut"})
             Preferences::setInt(key, 2);
     };
     return o;
@@ -323,8 +327,10 @@ TEST_P(TenthLevel, TheFirstTimerMakingWhatEachBubbleShowsWinsItInRelaxedMode) {
     LevelOptions options = returningPlayer(restaurant, 10);
     options.beforeLoad = [lessonsDone = options.beforeLoad, &restaurant](eng::Engine& e) {
         lessonsDone(e);  // and levels 1 to 9 won, which opens level 10 and what it serves
-        if (restaurant.number == 1) Preferences::set_Level_Locking(10);
-        else Preferences::set_t2Level_Locking(10);
+        if (restaurant.number == 1)
+            Preferences::set_Level_Locking(10);
+        else
+            Preferences::set_t2Level_Locking(10);
         Preferences::set_relaxedMode(1);
     };
     LevelRun run(std::move(options));

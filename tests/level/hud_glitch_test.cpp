@@ -24,8 +24,8 @@ TEST(HudGlitch, FinishingAnOldLessonLaterStartsNoSecondClock) {
     o.beforeLoad = [](eng::Engine&) {
         Preferences::set_t2Level_Locking(10);
         LevelUnlocks::Run(2);
-        for (const char* key : {"t2SteaktutTap", "t2SteaktutDrag", "t2orderServeTut",
-                                "T2Juicetut", "t2BBQtutTap"})
+        for (const char* key :
+             {"t2SteaktutTap", "t2SteaktutDrag", "t2orderServeTut", "T2Juicetut", "t2BBQtutTap"})
             Preferences::setInt(key, 2);
         Preferences::set_t2BBQtutDrag(1);  // the tikka waits to be put on its plate
     };
@@ -36,10 +36,12 @@ TEST(HudGlitch, FinishingAnOldLessonLaterStartsNoSecondClock) {
     // The player cooks a tikka and puts it on its plate, which used to start the level again.
     run.tap("Kitchen/T2BBQ");
     Stove* stove = run.world().findPath("Kitchen/BBQStove1")->get<Stove>();
-    ASSERT_TRUE(run.stepUntil([&] {
-        eng::GameObject* item = stove->Item_On_Stove.alive();
-        return item && item->get<CookingItem>()->isCooked;
-    }, 15));
+    ASSERT_TRUE(run.stepUntil(
+        [&] {
+            eng::GameObject* item = stove->Item_On_Stove.alive();
+            return item && item->get<CookingItem>()->isCooked;
+        },
+        15));
     run.tap("Kitchen/BBQStove1/" + stove->Item_On_Stove->name);
     run.frames(2);
     ASSERT_EQ(Preferences::t2BBQtutDrag(), 2) << "the tikka reached its plate";

@@ -36,7 +36,10 @@ TEST(HudGuide, CaptionsAreReadableOnAPhoneAndTheDesktopKeepsItsLayout) {
     struct Size {
         float w, h;
         bool phone;
-    } sizes[] = {{1200, 800, false}, {585, 390, true}, {540, 360, true}, {750, 500, false},
+    } sizes[] = {{1200, 800, false},
+                 {585, 390, true},
+                 {540, 360, true},
+                 {750, 500, false},
                  {1200, 800, false}};
     for (const char* scene : {"FoodTruck", "Table2New"}) {
         LevelRun run(scene, 1);
@@ -46,7 +49,8 @@ TEST(HudGuide, CaptionsAreReadableOnAPhoneAndTheDesktopKeepsItsLayout) {
             const float pxPerUnit = size.h / eng::kViewHeight;
             for (const char* name : {"LevelCaption", "CustomersCaption", "XpCaption"}) {
                 const std::string at = std::string(scene) + " " + name + " at " +
-                                       std::to_string(int(size.w)) + "x" + std::to_string(int(size.h));
+                                       std::to_string(int(size.w)) + "x" +
+                                       std::to_string(int(size.h));
                 eng::GameObject* strip = run.world().findPath(std::string("HUD/") + name);
                 ASSERT_NE(strip, nullptr) << at;
                 const auto* text = strip->findPath("Text")->get<eng::Text>();

@@ -24,7 +24,8 @@ TEST(LevelHud, APenaltyNeverTakesTheCoinsBelowZeroAndItsPopShowsWhatItTook) {
         Target& t = run.target();
         EXPECT_EQ(t.coinsGot, c.left) << c.earned << " - " << c.penalty;
         run.step(HudGuide::kCountUpSeconds + 0.1);  // what is left is counted up to
-        EXPECT_EQ(t.CoinsText->text, std::to_string(c.left) + "/" + std::to_string(shippedTarget(1, 2)));
+        EXPECT_EQ(t.CoinsText->text,
+                  std::to_string(c.left) + "/" + std::to_string(shippedTarget(1, 2)));
         EXPECT_EQ(t.dustBinText->gameObject()->activeSelf(), c.popShown);
         if (c.popShown) {
             EXPECT_EQ(t.dustBinText->text, c.pop);

@@ -13,7 +13,9 @@ namespace {
 const char* const kLevel =
     R"({"Time": 60, "Customer Time": 30, "Coins": 10, "Customers": [["T1_C1"]]})";
 
-std::string file(const std::string& level) { return "[[], [" + level + "], [" + level + "]]"; }
+std::string file(const std::string& level) {
+    return "[[], [" + level + "], [" + level + "]]";
+}
 
 struct Case {
     const char* what;
@@ -27,8 +29,7 @@ std::vector<Case> brokenFiles() {
         {"missing", std::nullopt, 1, "(whole resource)"},
         {"not JSON", std::string("[[], [{\"Time\": 60,"), 1, "(whole resource)"},
         {"root not a list", std::string(R"({"levels": []})"), 1, "(restaurant)"},
-        {"missing key", file(R"({"Time": 60, "Customer Time": 30, "Customers": []})"), 1,
-         "Coins"},
+        {"missing key", file(R"({"Time": 60, "Customer Time": 30, "Customers": []})"), 1, "Coins"},
         {"wrong type", file(R"({"Time": "60", "Customer Time": 30, "Coins": 1, "Customers": []})"),
          1, "Time"},
         {"customers not lists",
@@ -57,14 +58,18 @@ std::vector<Case> brokenFiles() {
          "[[], [" + std::string(100'000, '[') + std::string(100'000, ']') + "]]", 1,
          "(whole resource)"},
         {"an order the menu does not know",
-         file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [["T1_C1"], ["T9_Z9"]]})"), 1,
+         file(
+             R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [["T1_C1"], ["T9_Z9"]]})"),
+         1, "Customers"},
+        {"a made-up order",
+         file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [["bogus"]]})"), 1,
          "Customers"},
-        {"a made-up order", file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [["bogus"]]})"), 1,
-         "Customers"},
-        {"an empty order", file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [[""]]})"), 1,
+        {"an empty order",
+         file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [[""]]})"), 1,
          "Customers"},
         {"a guest who orders nothing",
-         file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [["T1_C1"], []]})"), 1, "Customers"},
+         file(R"({"Time": 60, "Customer Time": 30, "Coins": 1, "Customers": [["T1_C1"], []]})"), 1,
+         "Customers"},
         {"no guests for a target",
          file(R"({"Time": 60, "Customer Time": 30, "Coins": 5, "Customers": []})"), 1, "Customers"},
         {"level past the end", file(kLevel), 2, "(level)"},
@@ -118,7 +123,8 @@ TEST(LevelResource, ABrokenLevelShowsAMessageLogsOnceAndLeavesProgressAlone) {
         EXPECT_FALSE(run.table().levelLoaded) << c.what;
         EXPECT_EQ(run.table().Customer_Counter, 0) << c.what;
         EXPECT_FALSE(run.target().TargetPannel->activeSelf()) << c.what;
-        EXPECT_FALSE(run.kitchenProbe().isActiveAndEnabled()) << "the kitchen is put away " << c.what;
+        EXPECT_FALSE(run.kitchenProbe().isActiveAndEnabled())
+            << "the kitchen is put away " << c.what;
 
         run.tap("Panels/LevelMessage/MessagePanel/BackButton");
         run.frames(2);

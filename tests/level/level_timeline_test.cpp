@@ -35,16 +35,16 @@ TEST(LevelTimeline, TargetPanelBlocksInputFromHalfASecondToThree) {
 TEST(LevelTimeline, OpeningWaveHandsCustomersOverAtSevenSixteenAndTwentyFive) {
     LevelOptions o;
     // Patient customers, so that nobody leaves and asks for a replacement in between.
-    o.levelFile = oneLevel(200, 600, 10,
-                           R"([["T1_C1"], ["T1_C1"], ["T1_C1"], ["T1_C1"], ["T1_C1"]])");
+    o.levelFile =
+        oneLevel(200, 600, 10, R"([["T1_C1"], ["T1_C1"], ["T1_C1"], ["T1_C1"], ["T1_C1"]])");
     LevelRun run(std::move(o));
     Table_Manager& t = run.table();
     const struct {
         double at;
         int sent;
-    } checks[] = {{7 - kSlack, 0}, {7 + kSlack, 1}, {16 - kSlack, 1}, {16 + kSlack, 2},
-                  {25 - kSlack, 2}, {25 + kSlack, 3}, {34 - kSlack, 3}, {34 + kSlack, 4},
-                  {60, 4}};
+    } checks[] = {{7 - kSlack, 0},  {7 + kSlack, 1},  {16 - kSlack, 1},
+                  {16 + kSlack, 2}, {25 - kSlack, 2}, {25 + kSlack, 3},
+                  {34 - kSlack, 3}, {34 + kSlack, 4}, {60, 4}};
     for (const auto& c : checks) {
         run.step(c.at - run.time());
         EXPECT_EQ(t.Customer_Counter, c.sent) << "at " << c.at << " s";
@@ -106,9 +106,9 @@ TEST(LevelTimeline, CountdownShowsZeroThenEndsOneSecondLater) {
 }
 
 TEST(LevelTimeline, ClockShowsTwoDigitSeconds) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0:00"}, {7, "0:07"}, {59, "0:59"}, {60, "1:00"}, {65, "1:05"}, {75, "1:15"},
-        {600, "10:00"}, {-3, "0:00"}};
+    const std::pair<int, const char*> cases[] = {{0, "0:00"},    {7, "0:07"},  {59, "0:59"},
+                                                 {60, "1:00"},   {65, "1:05"}, {75, "1:15"},
+                                                 {600, "10:00"}, {-3, "0:00"}};
     for (const auto& [secs, shown] : cases) EXPECT_EQ(OtherUI::timeText(secs), shown) << secs;
 }
 

@@ -27,9 +27,13 @@ bool arrived(LevelRun& run, Customer& c) {
     return run.stepUntil([&] { return c.isWaiting; });
 }
 
-eng::GameObject* faceOf(Customer& c) { return c.gameObject()->child(1)->child(0)->child(1); }
+eng::GameObject* faceOf(Customer& c) {
+    return c.gameObject()->child(1)->child(0)->child(1);
+}
 
-std::string faceShown(Customer& c) { return faceOf(c)->get<eng::SpriteRenderer>()->sprite; }
+std::string faceShown(Customer& c) {
+    return faceOf(c)->get<eng::SpriteRenderer>()->sprite;
+}
 
 std::string barPicture(Customer& c) {
     return c.timerBar->getInChildren<eng::SpriteRenderer>(true).front()->sprite;

@@ -8,7 +8,9 @@
 namespace leveltest {
 namespace {
 
-eng::GameObject* at(LevelRun& run, const std::string& path) { return run.world().findPath(path); }
+eng::GameObject* at(LevelRun& run, const std::string& path) {
+    return run.world().findPath(path);
+}
 
 TEST(PausePanel, TheSwitchesTurnMusicAndSoundOffAndOnAndShowIt) {
     for (const char* scene : {"FoodTruck", "Table2New"}) {

@@ -64,12 +64,9 @@ TEST(LevelResult, StarsFollowTheCoinsOverTheTargetAndOnlyEverRise) {
         int rating;
     } cases[] = {
         {{"FoodTruck", 2, 0}, 1, 3},  // the first three levels of the first restaurant: 3 stars
-        {{"Table2New", 2, 0}, 0.3f, 1},
-        {{"Table2New", 5, 19}, 0.3f, 1},
-        {{"FoodTruck", 7, 20}, 0.65f, 2},
-        {{"FoodTruck", 7, 25}, 0.65f, 2},
-        {{"Table2New", 7, 39}, 0.65f, 2},
-        {{"Table2New", 7, 40}, 1, 3},
+        {{"Table2New", 2, 0}, 0.3f, 1},      {{"Table2New", 5, 19}, 0.3f, 1},
+        {{"FoodTruck", 7, 20}, 0.65f, 2},    {{"FoodTruck", 7, 25}, 0.65f, 2},
+        {{"Table2New", 7, 39}, 0.65f, 2},    {{"Table2New", 7, 40}, 1, 3},
         {{"FoodTruck", 7, 25, 3}, 0.65f, 3},  // a stored 3 stays
         {{"Table2New", 12, 0, 2}, 0.3f, 2},
     };

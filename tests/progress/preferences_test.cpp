@@ -1,3 +1,5 @@
+#include "progress/Preferences.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "catalogue/Items.h"
 #include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
-#include "progress/Preferences.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Progress won in a real level is still there when the game starts again on the same file.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <unistd.h>
 
-#include "app/desktop/SqliteStore.h"
+#include <filesystem>
+
 #include "../level/LevelTestKit.h"
+#include "app/desktop/SqliteStore.h"
 
 namespace {
 

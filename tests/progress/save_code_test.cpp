@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/MemoryStore.h"
 #include "progress/Preferences.h"
@@ -38,11 +37,13 @@ Save campaign(int won1, int won2, bool wheelWaiting) {
     v["Ads_Play1"] = 2;
     v["privacy_policy_scene"] = 1;
     v["firstSpinWheelRuns"] = 1;
-    for (int level = 1; level <= won1; ++level) v[Preferences::ratingKey(1, level)] = level % 5 == 0 ? 2 : 3;
+    for (int level = 1; level <= won1; ++level)
+        v[Preferences::ratingKey(1, level)] = level % 5 == 0 ? 2 : 3;
     for (const auto& row : LevelUnlocks::rows(1))
         if (won1 + 1 >= row.opensAt)
             for (const char* key : row.lockKeys) v[key] = 1;
-    for (const char* key : {"bBreadtut", "bPattytutTap", "bPattytutDrag", "orderServeTut", "coffeeTut"})
+    for (const char* key :
+         {"bBreadtut", "bPattytutTap", "bPattytutDrag", "orderServeTut", "coffeeTut"})
         v[key] = 2;
     if (won1 >= 4) v["binTut"] = v["cakeTut"] = 1;
     if (won1 >= 10) {
@@ -91,15 +92,16 @@ TEST(SaveCode, CampaignsOfEverySizeComeBackExactlyAsCodeAndAsFile) {
         SCOPED_TRACE(c.name);
         const Save s = campaign(c.won1, c.won2, c.wheel);
         const std::string code = save::toCode(s);
-        std::printf("[ length   ] %s: %zu characters, %zu with dashes\n", c.name, stripped(code).size(),
-                    code.size());
+        std::printf("[ length   ] %s: %zu characters, %zu with dashes\n", c.name,
+                    stripped(code).size(), code.size());
         const save::ReadResult fromCode = save::readCode(code);
         ASSERT_TRUE(fromCode.save) << fromCode.error;
         EXPECT_EQ(*fromCode.save, s);
         const save::ReadResult fromFile = save::readFile(save::toFile(s));
         ASSERT_TRUE(fromFile.save) << fromFile.error;
         EXPECT_EQ(*fromFile.save, s);
-        for (std::size_t i = 4; i < code.size(); i += 5) EXPECT_EQ(code[i], '-') << "groups of four";
+        for (std::size_t i = 4; i < code.size(); i += 5)
+            EXPECT_EQ(code[i], '-') << "groups of four";
     }
     EXPECT_LT(stripped(save::toCode(campaign(2, 0, false))).size(), 60u)
         << "a new player's code is short enough to type";
@@ -110,9 +112,12 @@ Save exported(const char* stored, int64_t local) {
     eng::MemoryStore store;
     const nlohmann::json values = nlohmann::json::parse(stored);
     for (const auto& [key, value] : values.items()) {
-        if (value.is_number_integer()) store.setInt(key, value.get<int>());
-        else if (value.is_number()) store.setFloat(key, value.get<float>());
-        else store.setString(key, value.get<std::string>());
+        if (value.is_number_integer())
+            store.setInt(key, value.get<int>());
+        else if (value.is_number())
+            store.setFloat(key, value.get<float>());
+        else
+            store.setString(key, value.get<std::string>());
     }
     return save::fromStore(store, {1'800'000'000'000, local});
 }
@@ -129,8 +134,8 @@ TEST(SaveCode, ABotCampaignsStoresComeBackExactlyAtEveryStage) {
         // The wheel's reading of the early store is this clock's: its wait still runs.
         const Save s = exported(stage.store, 63'903'204'000'000 + 60'000);
         const std::string code = save::toCode(s);
-        std::printf("[ length   ] bot campaign, %s: %zu keys, %zu characters\n", stage.name, s.values.size(),
-                    stripped(code).size());
+        std::printf("[ length   ] bot campaign, %s: %zu keys, %zu characters\n", stage.name,
+                    s.values.size(), stripped(code).size());
         const save::ReadResult fromCode = save::readCode(code);
         ASSERT_TRUE(fromCode.save) << fromCode.error;
         EXPECT_EQ(*fromCode.save, s);
@@ -171,9 +176,12 @@ TEST(SaveCode, LookAlikesCaseBlanksAndGroupingReadAsMeant) {
     const std::string code = save::toCode(s);
     std::string loose;
     for (char c : stripped(code)) {
-        if (c == '0') loose += 'O';
-        else if (c == '1') loose += (loose.size() % 2 ? 'l' : 'I');
-        else loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '0')
+            loose += 'O';
+        else if (c == '1')
+            loose += (loose.size() % 2 ? 'l' : 'I');
+        else
+            loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (loose.size() % 7 == 0) loose += ' ';
     }
     ASSERT_NE(loose, stripped(code));
@@ -193,7 +201,8 @@ std::string codeOfVersion(int version) {
     while (bits.size() % 5 != 0 || bits.size() < 10) bits.push_back(0);
     std::vector<int> digits;
     for (std::size_t i = 0; i < bits.size(); i += 5)
-        digits.push_back(bits[i] << 4 | bits[i + 1] << 3 | bits[i + 2] << 2 | bits[i + 3] << 1 | bits[i + 4]);
+        digits.push_back(bits[i] << 4 | bits[i + 1] << 3 | bits[i + 2] << 2 | bits[i + 3] << 1 |
+                         bits[i + 4]);
     int rest = 0;
     for (int d : digits) rest = (rest * 32 + d) % 1021;
     const int check = (1021 - (rest * 1024 + 389) % 1021) % 1021;
@@ -222,20 +231,28 @@ TEST(SaveCode, BrokenForeignTamperedAndNewerInputIsRefusedWithItsReason) {
         {"a picture pasted as text", png, "not a Counter Rush save"},
         {"far too long", std::string(5000, 'A'), "too long"},
         {"a code of a newer format", codeOfVersion(2), "newer version"},
-        {"a file of a newer format", "{\"game\":\"Counter Rush\",\"format\":7,\"keys\":{}}", "newer version"},
-        {"another game's file", "{\"game\":\"Pizza Panic\",\"format\":1,\"keys\":{}}", "not a Counter Rush save"},
+        {"a file of a newer format", "{\"game\":\"Counter Rush\",\"format\":7,\"keys\":{}}",
+         "newer version"},
+        {"another game's file", "{\"game\":\"Pizza Panic\",\"format\":1,\"keys\":{}}",
+         "not a Counter Rush save"},
         {"a file cut short", file.substr(0, file.size() / 2), "cut short"},
-        {"nested too deep", std::string(200, '[') + std::string(200, ']'), "not a Counter Rush save"},
-        {"deep inside an object", "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":" + std::string(100, '[') +
-                                      std::string(100, ']') + "}", "nests deeper"},
+        {"nested too deep", std::string(200, '[') + std::string(200, ']'),
+         "not a Counter Rush save"},
+        {"deep inside an object",
+         "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":" + std::string(100, '[') +
+             std::string(100, ']') + "}",
+         "nests deeper"},
         {"coins of the wrong type",
          "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"totalCoins\":{\"string\":\"lots\"}}}",
          "\"totalCoins\" is a string, not an int"},
-        {"coins below zero", "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"totalCoins\":{\"int\":-5}}}",
+        {"coins below zero",
+         "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"totalCoins\":{\"int\":-5}}}",
          "\"totalCoins\" is -5, outside 0 to"},
-        {"four stars", "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"t2Level_Rating3\":{\"int\":4}}}",
+        {"four stars",
+         "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"t2Level_Rating3\":{\"int\":4}}}",
          "\"t2Level_Rating3\" is 4, outside 0 to 3"},
-        {"a lock half open", "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"cakeLock\":{\"int\":2}}}",
+        {"a lock half open",
+         "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"cakeLock\":{\"int\":2}}}",
          "\"cakeLock\" is 2"},
         {"an int too big for the store",
          "{\"game\":\"Counter Rush\",\"format\":1,\"keys\":{\"totalGems\":{\"int\":4294967296}}}",
@@ -285,8 +302,9 @@ TEST(SaveCode, TheSummaryShowsLevelsStarsAndMoney) {
     EXPECT_EQ(s.stars[1], 9);
     EXPECT_EQ(s.coins, 90 * 25 + 140 * 3 + 37);
     EXPECT_EQ(s.xpLevel, 9);
-    EXPECT_EQ(save::describe(save::summarize(campaign(2, 0, false))),
-              "Food Truck: level 3, 6 stars\nSteakhouse: not open yet\n217 coins, 0 gems, XP level 0");
+    EXPECT_EQ(
+        save::describe(save::summarize(campaign(2, 0, false))),
+        "Food Truck: level 3, 6 stars\nSteakhouse: not open yet\n217 coins, 0 gems, XP level 0");
 }
 
 }  // namespace

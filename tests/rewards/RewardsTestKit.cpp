@@ -1,8 +1,8 @@
 #include "tests/rewards/RewardsTestKit.h"
-#include "app/shared/SimulatedAds.h"
 
 #include <stdexcept>
 
+#include "app/shared/SimulatedAds.h"
 #include "engine/Graphics.h"
 #include "scenes/Game.h"
 #include "tests/engine/EngineTestKit.h"

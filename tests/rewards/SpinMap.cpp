@@ -1,13 +1,13 @@
 #include "tests/rewards/SpinMap.h"
-#include "app/shared/SimulatedAds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/LocalClock.h"
 #include "scenes/Game.h"
-#include "catalogue/SceneNames.h"
 #include "tests/engine/EngineTestKit.h"
 
 namespace spintest {
@@ -45,7 +45,9 @@ void SpinMap::leaveMap() {
     engine_->frame(kFrame);
 }
 
-void SpinMap::step(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+void SpinMap::step(float seconds) {
+    frames(static_cast<int>(seconds / kFrame + 0.5f));
+}
 
 void SpinMap::frames(int n) {
     for (int i = 0; i < n; ++i) engine_->frame(kFrame);
@@ -77,8 +79,12 @@ void SpinMap::storeWait(int secondsLeft, int64_t readingAgoSeconds) {
     store().setString(TimeHandler::kClockKey, std::to_string(clock() - readingAgoSeconds * 1000));
 }
 
-SpinWheel* SpinMap::wheel() const { return engine_->world().findFirst<SpinWheel>(); }
-TimeHandler* SpinMap::timer() const { return engine_->world().findFirst<TimeHandler>(); }
+SpinWheel* SpinMap::wheel() const {
+    return engine_->world().findFirst<SpinWheel>();
+}
+TimeHandler* SpinMap::timer() const {
+    return engine_->world().findFirst<TimeHandler>();
+}
 
 eng::GameObject* SpinMap::at(const std::string& path) const {
     return engine_->world().findPath(path);
@@ -99,9 +105,13 @@ bool SpinMap::spinButtonReady() const {
     return b && b->get<eng::Button>()->interactable;
 }
 
-float SpinMap::discRotation() const { return wheel()->wheelDisc->localRotation; }
+float SpinMap::discRotation() const {
+    return wheel()->wheelDisc->localRotation;
+}
 
-std::string SpinMap::scene() const { return engine_->world().activeSceneName(); }
+std::string SpinMap::scene() const {
+    return engine_->world().activeSceneName();
+}
 
 int SpinMap::heard(const std::string& clip) const {
     const auto& played = dynamic_cast<eng::RecordingAudio&>(engine_->audio()).played();

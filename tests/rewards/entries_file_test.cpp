@@ -6,8 +6,8 @@
 #include <optional>
 #include <set>
 
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/Engine.h"
 #include "rewards/EntryCatalogue.h"
 #include "tests/rewards/RewardsTestKit.h"
 
@@ -102,7 +102,8 @@ TEST(EntriesFile, ABrokenFileNamesItselfAndTheEntryAndThePanelStillOpens) {
         {"not an object", entriesFile(good + ", 7"), 1, "entry 2: is not an object"},
         {"an untracked name",
          entriesFile(
-             R"({"tab": "missions", "name": "Prefect Cook", "description": "x", "target": 1, "coins": 5, "gems": 1}, )" + good),
+             R"({"tab": "missions", "name": "Prefect Cook", "description": "x", "target": 1, "coins": 5, "gems": 1}, )" +
+             good),
          1, "entry 1 (\"Prefect Cook\"): no goal of that name is tracked; the entry is left out"},
         // The coin balance is in the store under this name, but it is no goal.
         {"a store key that is no goal",

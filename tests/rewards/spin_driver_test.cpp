@@ -25,7 +25,8 @@ class SpinDriver : public ::testing::Test {
         return answer;
     }
     json field(const std::string& path, const std::string& component, const std::string& name) {
-        return ask({{"cmd", "get"}, {"path", path}, {"component", component}, {"field", name}})["value"];
+        return ask(
+            {{"cmd", "get"}, {"path", path}, {"component", component}, {"field", name}})["value"];
     }
     int pref(const std::string& key) {
         return ask({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"];
@@ -42,7 +43,8 @@ TEST_F(SpinDriver, SpinClaimAndSpinAgainTheNextDay) {
     tap("Canvas/SpinWheelButton");
     ASSERT_TRUE(spinReady());
     tap(kSpinButton);
-    const json wheel = ask({{"cmd", "get"}, {"path", "SpinWheel"}, {"component", "SpinWheel"}})["fields"];
+    const json wheel =
+        ask({{"cmd", "get"}, {"path", "SpinWheel"}, {"component", "SpinWheel"}})["fields"];
     ASSERT_TRUE(wheel["spinning"].get<bool>());
     const int turns = wheel["randomTime"];
     const int item = wheel["itemNumber"];

@@ -137,7 +137,8 @@ TEST(SpinTimer, AClockSetBackNeverGrowsTheWaitBeyondItsLastSave) {
 }
 
 TEST(SpinTimer, AMissingOrDamagedReadingEndsTheWait) {
-    for (const char* reading : {"", "soon", "12x", "-", "99999999999999999999999", " 42", "-9223372036854775808"}) {
+    for (const char* reading :
+         {"", "soon", "12x", "-", "99999999999999999999999", " 42", "-9223372036854775808"}) {
         SpinMap map;
         map.storeWait(86400, 0);
         if (*reading)

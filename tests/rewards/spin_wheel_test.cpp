@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "catalogue/SceneNames.h"
 #include "progress/Preferences.h"
 #include "screens/PopUpScript.h"
-#include "catalogue/SceneNames.h"
 #include "tests/rewards/SpinMap.h"
 
 namespace {
@@ -181,7 +181,8 @@ TEST_F(Wheel, APrizeCutOffByLeavingTheScreenShowsWhenItOpensAgainAndIsPaidOnce) 
         const char* name;
         float seconds;  // after the spin
     };
-    for (const Moment m : {Moment{"turning", 1}, Moment{"resting", 5.5f}, Moment{"prize shown", 8}}) {
+    for (const Moment m :
+         {Moment{"turning", 1}, Moment{"resting", 5.5f}, Moment{"prize shown", 8}}) {
         SCOPED_TRACE(m.name);
         map.store().deleteAll();
         Preferences::set_totalCoins(40);

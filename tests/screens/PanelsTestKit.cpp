@@ -1,13 +1,13 @@
 #include "tests/screens/PanelsTestKit.h"
-#include "app/shared/SimulatedAds.h"
 
 #include <algorithm>
 
+#include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Graphics.h"
 #include "scenes/Game.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenPanels.h"
-#include "catalogue/SceneNames.h"
 #include "tests/engine/EngineTestKit.h"
 
 namespace panelstest {

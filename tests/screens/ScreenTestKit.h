@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "progress/Preferences.h"
 #include "scenes/LevelSelectScenes.h"
 #include "scenes/MenuScenes.h"
-#include "catalogue/SceneNames.h"
 #include "screens/UpdateUIManager.h"
 #include "tests/engine/EngineTestKit.h"
 
@@ -53,9 +53,7 @@ class Screens {
     void seconds(float s) {
         for (float t = 0; t < s; t += kFrame) e_.frame(kFrame);
     }
-    void tap(eng::GameObject* o) {
-        enginetest::tapWorld(e_, o->position());
-    }
+    void tap(eng::GameObject* o) { enginetest::tapWorld(e_, o->position()); }
     void tap(const std::string& name) { tap(world().find(name)); }
 
     eng::GameObject* find(const std::string& name) { return world().find(name); }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
+#include "engine/Engine.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "catalogue/SceneNames.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace {
@@ -58,7 +58,7 @@ class BackKey : public ::testing::Test {
 struct Case {
     const char* scene;
     std::map<std::string, int> progress;
-    std::function<void(BackKey&)> open;  // opens the panels as a player does
+    std::function<void(BackKey&)> open;   // opens the panels as a player does
     std::vector<const char*> openPanels;  // what is then open, the topmost first
     const char* screenPrompt;             // the screen's own answer once nothing is open
 };
@@ -78,20 +78,32 @@ TEST_F(BackKey, ClosesTheTopmostPanelFirstThenAsksAndLeavesThePlayerWhereTheyWer
     };
     const Case cases[] = {
         {game::kMainScene, fresh, {}, {}, "QuitPrompt"},
-        {game::kMainScene, fresh, taps({"SettingsButton", "ResetButton"}),
-         {"ResetDialogue", "SettingsPanel"}, "QuitPrompt"},
+        {game::kMainScene,
+         fresh,
+         taps({"SettingsButton", "ResetButton"}),
+         {"ResetDialogue", "SettingsPanel"},
+         "QuitPrompt"},
         {game::kWorldScene, fresh, taps({"SettingsButton"}), {"SettingsPanel"}, "RatePrompt"},
         {game::kWorldScene, fresh, taps({"SpinWheelButton"}), {"WheelLayer"}, "RatePrompt"},
         {game::kWorldScene, fresh, taps({"Table2Button"}), {"T2LockPannel"}, "RatePrompt"},
         {game::kLevelScene, playedOn, taps({"SettingsButton"}), {"SettingsPanel"}, "RatePrompt"},
-        {game::kLevelScene, playedOn, upgradesThenOffer, {"OfferPanel", "UpgradesPannel"},
+        {game::kLevelScene,
+         playedOn,
+         upgradesThenOffer,
+         {"OfferPanel", "UpgradesPannel"},
          "RatePrompt"},
         {game::kLevelScene, playedOn, taps({"TrophyButton"}), {"AchievementsPanel"}, "RatePrompt"},
         // A level-up reward and, under it, the second restaurant's news greet the player.
-        {game::kLevelScene, {{"Level_Locking", 9}, {"totalXP", 5}, {"ClaimPref", 1}}, {},
-         {"ClaimPanel", "T2UnlockPopup"}, "RatePrompt"},
-        {game::kT2LevelScene, {{"t2lock", 1}, {"t2Level_Locking", 3}}, upgradesThenOffer,
-         {"OfferPanel", "UpgradesPannel"}, "RatePrompt"},
+        {game::kLevelScene,
+         {{"Level_Locking", 9}, {"totalXP", 5}, {"ClaimPref", 1}},
+         {},
+         {"ClaimPanel", "T2UnlockPopup"},
+         "RatePrompt"},
+        {game::kT2LevelScene,
+         {{"t2lock", 1}, {"t2Level_Locking", 3}},
+         upgradesThenOffer,
+         {"OfferPanel", "UpgradesPannel"},
+         "RatePrompt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scene << " with " << c.openPanels.size() << " open");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "level/OtherUI.h"
@@ -16,7 +17,6 @@
 #include "progress/Preferences.h"
 #include "screens/ComfortSettings.h"
 #include "screens/OpenPanel.h"
-#include "catalogue/SceneNames.h"
 #include "tests/kitchen/KitchenSteps.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using kitchentest::kFrame;
 
 class ComfortPanel : public kitchentest::KitchenPlay {
-protected:
+  protected:
     eng::World& world() { return engine_->world(); }
     void load(const std::string& scene) {
         ASSERT_TRUE(world().loadSceneNow(scene));
@@ -136,7 +136,7 @@ struct SystemMotionCase {
     const char* name;
     int stored;  // -1: the player never chose
     bool systemReduces;
-    int after;   // -1: still unchosen
+    int after;  // -1: still unchosen
 };
 
 class SystemMotion : public ComfortPanel, public ::testing::WithParamInterface<SystemMotionCase> {};
@@ -152,12 +152,11 @@ TEST_P(SystemMotion, SetsCalmMotionOnlyUntilThePlayerChooses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SystemMotion,
-    ::testing::Values(SystemMotionCase{"UnchosenAndAsked", -1, true, 1},
-                      SystemMotionCase{"UnchosenAndNotAsked", -1, false, -1},
-                      SystemMotionCase{"TurnedOffByThePlayer", 0, true, 0},
-                      SystemMotionCase{"TurnedOnByThePlayer", 1, false, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SystemMotion,
+                         ::testing::Values(SystemMotionCase{"UnchosenAndAsked", -1, true, 1},
+                                           SystemMotionCase{"UnchosenAndNotAsked", -1, false, -1},
+                                           SystemMotionCase{"TurnedOffByThePlayer", 0, true, 0},
+                                           SystemMotionCase{"TurnedOnByThePlayer", 1, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

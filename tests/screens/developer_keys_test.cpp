@@ -1,8 +1,8 @@
 // The main screen's developer shortcuts answer their keys there and nowhere else.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/Engine.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 

@@ -9,11 +9,11 @@
 #include "app/desktop/GameSetup.h"
 #include "app/shared/Options.h"
 #include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Graphics.h"
-#include "catalogue/SceneNames.h"
+#include "engine/Input.h"
 
 namespace {
 
@@ -48,8 +48,10 @@ class Fingertips : public ::testing::TestWithParam<const char*> {
         std::vector<std::string> small;
         for (eng::BoxCollider* box : engine_->world().findAll<eng::BoxCollider>(false)) {
             const eng::GameObject* o = box->gameObject();
-            if (box->overlapArea || !box->enabled() || !o->activeInHierarchy() || !under(o, root)) continue;
-            const auto span = eng::Input::span(engine_->world(), engine_->camera(), *o, box->worldBox());
+            if (box->overlapArea || !box->enabled() || !o->activeInHierarchy() || !under(o, root))
+                continue;
+            const auto span =
+                eng::Input::span(engine_->world(), engine_->camera(), *o, box->worldBox());
             if (!span) continue;
             if ((span->across < eng::Input::kLeastTouchPx && !span->crowdedAcross) ||
                 (span->down < eng::Input::kLeastTouchPx && !span->crowdedDown))

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneTravel.h"
+#include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "level/LevelComplete.h"
 #include "level/LevelMessage.h"
-#include "catalogue/SceneTravel.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
 #include "screens/LoadingScene.h"
@@ -30,7 +30,7 @@ eng::EngineConfig dataConfig() {
 }
 
 class LoadingScreen : public ::testing::Test {
-protected:
+  protected:
     eng::Engine e{dataConfig()};
 
     void SetUp() override {
@@ -103,7 +103,8 @@ TEST_F(LoadingScreen, ItsTipsSpeakOnlyOfTheControlsTheLessonsTeach) {
         std::string lower = tip;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (const char* gesture : {"drag", "drop", "swipe", "hold", "slide"})
-            EXPECT_EQ(lower.find(gesture), std::string::npos) << '"' << tip << "\" speaks of " << gesture;
+            EXPECT_EQ(lower.find(gesture), std::string::npos)
+                << '"' << tip << "\" speaks of " << gesture;
     }
 }
 
@@ -114,7 +115,8 @@ TEST_F(LoadingScreen, ShowsTheWholePercentAndOneHundredOnItsLastFrame) {
     const double step = double(screen()->LoadingTime) * kFrame * 100;
     for (int frames = 1; frames <= 190; ++frames) {
         const int whole = std::min(100, static_cast<int>(std::floor(frames * step + 1e-6)));
-        ASSERT_EQ(screen()->percentageText.get()->text, std::to_string(whole)) << frames << " frames";
+        ASSERT_EQ(screen()->percentageText.get()->text, std::to_string(whole))
+            << frames << " frames";
         e.frame(kFrame);
     }
     std::string last;
@@ -146,7 +148,7 @@ TEST_F(LoadingScreen, OffersAnInterstitialHalfWayWhenTheCountersSaySo) {
         {1, 0, 1, false, 0, 1},  // neither counter is due
         {1, 0, 2, true, 0, 0},   // the second counter is due: only it starts again
         {4, 1, 0, true, 0, 0},
-        {6, 3, 4, true, 0, 4},   // both due: one advert, and only the first counter resets
+        {6, 3, 4, true, 0, 4},  // both due: one advert, and only the first counter resets
     };
     for (const auto& c : cases) {
         Preferences::set_t2lock(1);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/Preferences.h"
 #include "catalogue/SceneNames.h"
+#include "progress/Preferences.h"
 #include "tests/screens/PanelsTestKit.h"
 
 namespace panelstest {

@@ -1,11 +1,11 @@
 // The panels on the game's own main screen: its buttons sit behind them.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
 #include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
+#include "engine/Engine.h"
 #include "scenes/Game.h"
 #include "screens/PopUpScript.h"
-#include "catalogue/SceneNames.h"
 #include "screens/Setting.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // address.
 #include <gtest/gtest.h>
 
-#include "progress/Preferences.h"
 #include "catalogue/SceneNames.h"
+#include "progress/Preferences.h"
 #include "tests/screens/PanelsTestKit.h"
 
 namespace panelstest {

@@ -59,13 +59,14 @@ TEST_P(TutorialCard, NeverCoversWhatItsStepAndTheNextSpeakOf) {
             ASSERT_FALSE(cards.empty()) << "the card shows";
             const eng::Box card = boxOf(*cards.front()->gameObject(), *cards.front());
             for (int index : TutorialSteps::itemsInView(entry, n)) {
-                eng::GameObject* named = tutorial->tutorialItems.at(static_cast<size_t>(index)).get();
+                eng::GameObject* named =
+                    tutorial->tutorialItems.at(static_cast<size_t>(index)).get();
                 ASSERT_NE(named, nullptr) << index;
                 auto* picture = named->get<eng::SpriteRenderer>();
                 ASSERT_NE(picture, nullptr) << named->name;
                 const eng::Box item = boxOf(*named, *picture);
-                EXPECT_FALSE(card.overlaps(item))
-                    << "card " << describe(card) << " over " << named->name << " " << describe(item);
+                EXPECT_FALSE(card.overlaps(item)) << "card " << describe(card) << " over "
+                                                  << named->name << " " << describe(item);
             }
             if (tutorial->pointer->gameObject()->activeInHierarchy()) {
                 auto hands = tutorial->pointer->gameObject()->getInChildren<eng::Image>(false);

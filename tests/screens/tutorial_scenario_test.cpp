@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider.h"
 #include "app/shared/SimulatedAds.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "kitchen/BPattyStoves.h"
@@ -52,7 +52,7 @@ struct Flag {
 };
 
 class TutorialScenario : public ::testing::Test {
-protected:
+  protected:
     eng::Engine e{dataConfig()};
     int mostSeated = 0;
     bool pointerEverShown = false;
@@ -99,7 +99,9 @@ protected:
     }
 
     Tutorial* tut() { return Tutorial::instance.alive(); }
-    eng::GameObject* stepItem(int k) { return tut()->tutorialItems.at(static_cast<size_t>(k)).get(); }
+    eng::GameObject* stepItem(int k) {
+        return tut()->tutorialItems.at(static_cast<size_t>(k)).get();
+    }
     bool pointerShown() {
         Tutorial* t = tut();
         return t && t->pointer && t->pointer->gameObject()->activeInHierarchy();

@@ -1,5 +1,7 @@
 // The tutorial on its own: a stand-in kitchen of numbered items, so that every identifier's
 // steps, flags, pointer, panel and texts can be checked without the real stations.
+#include "screens/Tutorial.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,14 +13,13 @@
 #include "engine/Graphics.h"
 #include "progress/Preferences.h"
 #include "scenes/TutorialLayout.h"
-#include "screens/Tutorial.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 class TutorialTest : public ::testing::Test {
-protected:
+  protected:
     eng::Engine e;
 
     // A kitchen scene of `count` items; every item starts with its touch area off, as the
@@ -105,7 +106,10 @@ TEST_F(TutorialTest, GuidedSequencesStepThroughTheirFlags) {
             const Shown& s = c.steps[i];
             tut()->PlayTutOfIds(c.id);
             for (size_t j = 0; j < c.flags.size(); ++j)
-                EXPECT_EQ(Preferences::getInt(c.flags[j]), j < i ? 2 : j == i ? 1 : 0) << c.flags[j];
+                EXPECT_EQ(Preferences::getInt(c.flags[j]), j < i    ? 2
+                                                           : j == i ? 1
+                                                                    : 0)
+                    << c.flags[j];
             ASSERT_TRUE(pointerShown());
             eng::Vec3 at = item(s.item)->position();
             EXPECT_FLOAT_EQ(pointer()->position().x, at.x);
@@ -123,7 +127,8 @@ TEST_F(TutorialTest, GuidedSequencesStepThroughTheirFlags) {
         tut()->PlayTutOfIds(c.id);
         EXPECT_FALSE(pointerShown());
         EXPECT_FALSE(textShown());
-        for (size_t j = 0; j + 1 < c.flags.size(); ++j) EXPECT_EQ(Preferences::getInt(c.flags[j]), 2);
+        for (size_t j = 0; j + 1 < c.flags.size(); ++j)
+            EXPECT_EQ(Preferences::getInt(c.flags[j]), 2);
         EXPECT_EQ(Preferences::getInt(c.flags.back()), 1);
         e.store().deleteAll();
     }
@@ -149,10 +154,14 @@ const SingleCase kSingles[] = {
     {"FoodTruck", "T1_E1", "cakeTut", 6, "Tap Cake to serve Customer", false},
     {"FoodTruck", "T1_F1", "friesTut", 11, "Tap Frier to Fry Fries", false},
     {"FoodTruck", "BinTut", "binTut", 17, "Tap Burnt Item to waste", false},
-    {"Table2New", "T2_A2", "t2SteakSausetut", 5, "Now you have Steak sauce to serve with Steak", false},
-    {"Table2New", "T2_A3", "t2SteakSaladtut", 6, "Now you have Steak salad to serve with Steak", false},
-    {"Table2New", "T2_B2", "t2BBQSausetut", 7, "Now you have Tikka sauce to serve with Tikka", false},
-    {"Table2New", "T2_B3", "t2BBQSaladtut", 8, "Now you have Tikka salad to serve with Tikka", false},
+    {"Table2New", "T2_A2", "t2SteakSausetut", 5, "Now you have Steak sauce to serve with Steak",
+     false},
+    {"Table2New", "T2_A3", "t2SteakSaladtut", 6, "Now you have Steak salad to serve with Steak",
+     false},
+    {"Table2New", "T2_B2", "t2BBQSausetut", 7, "Now you have Tikka sauce to serve with Tikka",
+     false},
+    {"Table2New", "T2_B3", "t2BBQSaladtut", 8, "Now you have Tikka salad to serve with Tikka",
+     false},
     {"Table2New", "T2_F1", "t2Fishtut", 9, "Tap Fish to Fry Fish", false},
     {"Table2New", "T2_I1", "t2Icecreamtut", 10, "Tap Icecream to serve customer", false},
 };

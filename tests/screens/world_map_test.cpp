@@ -74,10 +74,8 @@ TEST(WorldMap, BuyingTheSecondRestaurantNeedsLevelFiveCoinsAndGems) {
         bool bought;
         const char* missing;
     } cases[] = {
-        {5, 4999, 10, false, "1 coin"},
-        {5, 5000, 9, false, "1 gem"},
-        {4, 5000, 10, false, "level 5"},
-        {0, 0, 0, false, "level 5, 5000 coins, 10 gems"},
+        {5, 4999, 10, false, "1 coin"},  {5, 5000, 9, false, "1 gem"},
+        {4, 5000, 10, false, "level 5"}, {0, 0, 0, false, "level 5, 5000 coins, 10 gems"},
         {5, 5000, 10, true, ""},
     };
     for (const auto& c : cases) {

@@ -1,15 +1,15 @@
 #include "tests/upgrades/UpgradeScreenKit.h"
-#include "app/shared/SimulatedAds.h"
 
+#include "app/shared/SimulatedAds.h"
+#include "catalogue/SceneNames.h"
 #include "engine/ScrollView.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "catalogue/SceneNames.h"
 #include "screens/UpdateUIManager.h"
+#include "tests/engine/EngineTestKit.h"
 #include "upgrades/TableUpgrade.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/UpgradeRow.h"
-#include "tests/engine/EngineTestKit.h"
 
 namespace upgradetest {
 

@@ -5,14 +5,14 @@
 #include <set>
 #include <string>
 
+#include "catalogue/Product_Handler.h"
+#include "catalogue/SceneNames.h"
 #include "kitchen/BPattyStoves.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/HotPlate.h"
 #include "kitchen/LockedAnswer.h"
-#include "catalogue/Product_Handler.h"
 #include "progress/Preferences.h"
 #include "scenes/Game.h"
-#include "catalogue/SceneNames.h"
 #include "tests/kitchen/KitchenTestKit.h"
 #include "tests/upgrades/UpgradeScreenKit.h"
 #include "upgrades/TableUpgrade.h"
@@ -140,8 +140,11 @@ class UnitsText : public UpgradeScreen, public ::testing::WithParamInterface<Uni
 TEST_P(UnitsText, NamesAndCountsWhatTheUpgradeAdds) {
     const UnitsCase& c = GetParam();
     kitchentest::finishTutorials();
-    openUpgrades(c.restaurant, {{"Level_Locking", 22}, {"t2Level_Locking", 19}, {"t2lock", 1},
-                                {"totalCoins", 5000}, {"totalGems", 100}});
+    openUpgrades(c.restaurant, {{"Level_Locking", 22},
+                                {"t2Level_Locking", 19},
+                                {"t2lock", 1},
+                                {"totalCoins", 5000},
+                                {"totalGems", 100}});
     TableUpgrade* r = row(c.row);
     const std::string units = text(r->quantityTxt);
     const size_t x = units.find(" x ");

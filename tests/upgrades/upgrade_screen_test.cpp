@@ -132,7 +132,9 @@ TEST_F(UpgradeScreen, TheBackKeyClosesTheOfferThenTheScreenBeforeAnyPrompt) {
         engine_->frame(kFrame);
         step(0.2f);
     };
-    auto promptShown = [&] { return engine_->world().findPath("PopUps/PromptLayer")->activeSelf(); };
+    auto promptShown = [&] {
+        return engine_->world().findPath("PopUps/PromptLayer")->activeSelf();
+    };
     back();
     EXPECT_FALSE(manager->shopPannel.get()->activeSelf());
     EXPECT_TRUE(panelShown());
@@ -157,13 +159,16 @@ TEST_F(UpgradeScreen, ARefusedPurchaseOffersAVideoThatPaysTwentyCoins) {
     EXPECT_TRUE(panelShown()) << "back on the upgrade screen";
 }
 
-std::string buttonLook(TableUpgrade* r) { return r->updateBt.get()->get<eng::Image>()->sprite; }
+std::string buttonLook(TableUpgrade* r) {
+    return r->updateBt.get()->get<eng::Image>()->sprite;
+}
 
 TEST_F(UpgradeScreen, PricesTurnRedAndBackAsTheBalanceChanges) {
     openUpgrades(0, {{"Level_Locking", 4}, {"totalCoins", 399}});
     TableUpgrade* bun = row("BbreadUpgrade");
     EXPECT_EQ(bun->coinPriceTxt.get()->color, Upgrade::kShortRed);
-    EXPECT_EQ(buttonLook(bun), "button_grey") << "an upgrade the balance cannot pay looks unavailable";
+    EXPECT_EQ(buttonLook(bun), "button_grey")
+        << "an upgrade the balance cannot pay looks unavailable";
     buy(bun);
     ASSERT_TRUE(offerShown());
     EXPECT_NE(manager()->shopPannel.get()->findPath("Board/VideoOffer"), nullptr);
@@ -262,8 +267,9 @@ TEST_F(UpgradeScreen, TheListShowsThatItHoldsMore) {
 
 // Each row shows its level as two pips, one filled per upgrade bought; a locked row shows none.
 TEST_F(UpgradeScreen, RowsShowTheirStepsAsPips) {
-    openUpgrades(0, {{"Level_Locking", 4}, {"bPlateupdate", 1}, {"burgerStoveupdate", 2},
-                     {"totalCoins", 600}});
+    openUpgrades(
+        0,
+        {{"Level_Locking", 4}, {"bPlateupdate", 1}, {"burgerStoveupdate", 2}, {"totalCoins", 600}});
     auto filled = [](TableUpgrade* r) {
         int on = 0;
         for (const auto& pip : r->stepPips) {

@@ -18,11 +18,13 @@ namespace {
 
 const std::string kLevelButtons = "LevelSelect/LevelList/Content/LevelButtons/";
 const std::string kBoard = "UpgradeScreen/UpgradesPannel/Board";
-constexpr double kScreenWait = 8;    // the loading screen takes about 3.3 s; an advert more
-constexpr double kPanelGrow = 1.6;   // a result panel grows in before its buttons answer
+constexpr double kScreenWait = 8;   // the loading screen takes about 3.3 s; an advert more
+constexpr double kPanelGrow = 1.6;  // a result panel grows in before its buttons answer
 constexpr int kDaySeconds = 86400;
 
-std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+std::string parentOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void Campaign::tapObject(const std::string& path) {
 }
 
 void Campaign::closeAdverts() {
-    for (int looks = 0; !game_.must({{"cmd", "ads"}, {"action", "state"}})["showing"].is_null(); ++looks) {
+    for (int looks = 0; !game_.must({{"cmd", "ads"}, {"action", "state"}})["showing"].is_null();
+         ++looks) {
         if (looks > 60) throw std::runtime_error("an advert never offered its close button");
         if (shownPath("SimulatedAdvert/Close")) {
             tapObject("SimulatedAdvert/Close");
@@ -70,8 +73,9 @@ void Campaign::arriveAt(const std::string& scene) {
         }
         game_.step(0.25);
     }
-    throw std::runtime_error("expected " + scene + ", still on " + game_.scene() + " with buttons " +
-                             game_.must({{"cmd", "find"}, {"component", "Button"}})["paths"].dump());
+    throw std::runtime_error(
+        "expected " + scene + ", still on " + game_.scene() + " with buttons " +
+        game_.must({{"cmd", "find"}, {"component", "Button"}})["paths"].dump());
 }
 
 void Campaign::claimRewards() {
@@ -91,7 +95,8 @@ void Campaign::claimRewards() {
 }
 
 int Campaign::starsOf(int level) {
-    json fill = game_.fields(kLevelButtons + "Level" + std::to_string(level) + "/Stars/Fill", "Image");
+    json fill =
+        game_.fields(kLevelButtons + "Level" + std::to_string(level) + "/Stars/Fill", "Image");
     return fill.is_object() ? int(std::lround(fill.value("fillAmount", 0.0) * 3)) : 0;
 }
 
@@ -121,8 +126,8 @@ void Campaign::tryOpenSecond() {
     game_.step(0.8);  // the panel grows in
     const std::string panel = "WorldPanels/T2LockPannel/Panel";
     if (std::getenv("BOT_TRACE"))
-        std::fprintf(stderr, "second restaurant's door: panel %d price %d\n", shownPath(panel + "/UnlockButton"),
-                     secondPrice_);
+        std::fprintf(stderr, "second restaurant's door: panel %d price %d\n",
+                     shownPath(panel + "/UnlockButton"), secondPrice_);
     if (!shownPath(panel + "/UnlockButton")) return;
     // The panel says what the door costs; once it asks for no more experience, the player saves.
     json price = game_.fields(panel + "/Price/Coins", "Text");
@@ -137,7 +142,8 @@ void Campaign::tryOpenSecond() {
         for (const char* name : {"OkButton", "CloseButton", "ContinueButton"}) {
             json found = game_.must({{"cmd", "find"}, {"name", name}})["paths"];
             for (const json& p : found)
-                if (p.get<std::string>().rfind("WorldPanels/", 0) == 0) tapObject(p.get<std::string>());
+                if (p.get<std::string>().rfind("WorldPanels/", 0) == 0)
+                    tapObject(p.get<std::string>());
         }
     } else if (shownPath(panel + "/CloseButton")) {
         tapObject(panel + "/CloseButton");
@@ -153,7 +159,8 @@ void Campaign::claimAchievements() {
     if (!shownPath("Achievements/TrophyButton")) return;
     tapObject("Achievements/TrophyButton");
     for (const char* tab : {"AchievementsTab", "MissionsTab"}) {
-        const std::string tabPath = "Achievements/AchievementsLayer/AchievementsPanel/" + std::string(tab);
+        const std::string tabPath =
+            "Achievements/AchievementsLayer/AchievementsPanel/" + std::string(tab);
         if (shownPath(tabPath)) tapObject(tabPath);
         for (int round = 0; round < 20; ++round) {
             json claims = game_.must({{"cmd", "find"}, {"name", "ClaimButton"}})["paths"];
@@ -183,11 +190,13 @@ void Campaign::buyUpgrades(bool spendAll) {
     std::set<std::string> refused;
     for (const char* tab : {"KitchenTab", "IngredientTab"}) {
         if (shownPath(kBoard + "/" + tab)) tapObject(kBoard + "/" + tab);
-        const std::string page = kBoard + (std::string(tab) == "KitchenTab" ? "/KitchenPage" : "/IngredientPage");
+        const std::string page =
+            kBoard + (std::string(tab) == "KitchenTab" ? "/KitchenPage" : "/IngredientPage");
         for (int purchases = 0; purchases < 20; ++purchases) {
             // The plain policy: the cheapest row the coins pay for, looking down the whole list.
             // Saving for the second restaurant: only what lies above its price is spent.
-            const int saving = pref("t2lock") == 1 || spendAll || !doorWantsCoinsOnly_ ? 0 : secondPrice_;
+            const int saving =
+                pref("t2lock") == 1 || spendAll || !doorWantsCoinsOnly_ ? 0 : secondPrice_;
             const int coins = pref("totalCoins") - saving;
             std::string best;
             int bestPrice = 0;
@@ -196,7 +205,8 @@ void Campaign::buyUpgrades(bool spendAll) {
                 for (const json& b : buttons) {
                     const std::string button = b.get<std::string>();
                     if (button.rfind(page, 0) != 0 || refused.count(button)) continue;
-                    if (!helpsMetOrders(game_.fields(parentOf(button) + "/Title", "Text"))) continue;
+                    if (!helpsMetOrders(game_.fields(parentOf(button) + "/Title", "Text")))
+                        continue;
                     // A row shows its price in coins and, on some rows, gems as well.
                     json price = game_.fields(parentOf(button) + "/CoinPrice", "Text");
                     if (!price.is_object()) continue;
@@ -206,7 +216,8 @@ void Campaign::buyUpgrades(bool spendAll) {
                     if (text.empty() || *end != '\0' || value > coins) continue;
                     json gemPrice = game_.fields(parentOf(button) + "/GemPrice", "Text");
                     if (gemPrice.is_object() &&
-                        std::atoi(gemPrice.value("text", std::string("0")).c_str()) > pref("totalGems"))
+                        std::atoi(gemPrice.value("text", std::string("0")).c_str()) >
+                            pref("totalGems"))
                         continue;
                     if (best.empty() || value < bestPrice) best = button, bestPrice = int(value);
                 }
@@ -215,10 +226,13 @@ void Campaign::buyUpgrades(bool spendAll) {
                 game_.step(0.3);
             }
             if (best.empty()) break;
-            if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "buy %s for %d\n", best.c_str(), bestPrice);
+            if (std::getenv("BOT_TRACE"))
+                std::fprintf(stderr, "buy %s for %d\n", best.c_str(), bestPrice);
             tapObject(best);
-            if (pref("totalCoins") < coins + saving) ++upgrades_;
-            else refused.insert(best);
+            if (pref("totalCoins") < coins + saving)
+                ++upgrades_;
+            else
+                refused.insert(best);
             if (shownPath("UpgradeScreen/OfferPanel/Board/CloseButton"))
                 tapObject("UpgradeScreen/OfferPanel/Board/CloseButton");
             game_.must({{"cmd", "wheel"}, {"path", page}, {"notches", -40}});
@@ -236,11 +250,12 @@ LevelResult Campaign::playOnce(int restaurant, int level, int attempt, const std
     for (uint64_t part : {uint64_t(restaurant), uint64_t(level), uint64_t(attempt)})
         luck = (luck ^ part) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
     LevelResult r = player_.play(restaurant, luck);
-    if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "served %d of %d, %d coins\n", r.served, r.guests, r.coins);
+    if (std::getenv("BOT_TRACE"))
+        std::fprintf(stderr, "served %d of %d, %d coins\n", r.served, r.guests, r.coins);
     metOrders_.insert(player_.ordersSeen().begin(), player_.ordersSeen().end());
     if (!r.decided)
-        throw std::runtime_error("restaurant " + std::to_string(restaurant) + " level " + std::to_string(level) +
-                                 " was never decided");
+        throw std::runtime_error("restaurant " + std::to_string(restaurant) + " level " +
+                                 std::to_string(level) + " was never decided");
     game_.step(kPanelGrow);
     closeAdverts();
     tapObject(std::string(r.won ? "Panels/LevelComplete" : "Panels/LevelFail") + "/MenuButton");
@@ -274,7 +289,8 @@ void Campaign::saveUpForDoor() {
 void Campaign::playRestaurant(int restaurant) {
     const char* select = catalogue::restaurantByTable(restaurant)->levelSelectScene;
     const std::string highestKey = catalogue::restaurantByTable(restaurant)->levelLockKey;
-    const std::string tableButton = restaurant == 1 ? "Canvas/TableButtons/Table1Button" : "Canvas/TableButtons/Table2Button";
+    const std::string tableButton =
+        restaurant == 1 ? "Canvas/TableButtons/Table1Button" : "Canvas/TableButtons/Table2Button";
     tapObject(tableButton);
     arriveAt(select);
     bool finished = false;
@@ -288,9 +304,11 @@ void Campaign::playRestaurant(int restaurant) {
             // Saving for the second restaurant, unless this level has just beaten the player.
             buyUpgrades(row.attempts > 0);
             // A won level is played again through its own button: Play now offers the next one.
-            const std::string button = row.won ? kLevelButtons + "Level" + std::to_string(level) : "LevelSelect/PlayNextButton";
+            const std::string button = row.won ? kLevelButtons + "Level" + std::to_string(level)
+                                               : "LevelSelect/PlayNextButton";
             if (row.won && !shownPath(button)) break;
-            game_.mark("R" + std::to_string(restaurant) + "-" + std::to_string(level) + "/" + std::to_string(row.attempts + 1));
+            game_.mark("R" + std::to_string(restaurant) + "-" + std::to_string(level) + "/" +
+                       std::to_string(row.attempts + 1));
             ++row.attempts;
             LevelResult r = playOnce(restaurant, level, row.attempts, button);
             row.won = row.won || r.won;
@@ -300,7 +318,8 @@ void Campaign::playRestaurant(int restaurant) {
             row.levelTime = r.levelTime;
             row.attemptCoins.push_back(r.coins);
             if (row.attempts == 1) row.firstStars = r.won ? starsOf(level) : 0;
-            if (row.won && (row.attempts >= skill_.triesForThreeStars || starsOf(level) == 3)) break;
+            if (row.won && (row.attempts >= skill_.triesForThreeStars || starsOf(level) == 3))
+                break;
             if (row.attempts >= options_.attempts) break;
         }
         row.stars = starsOf(level);
@@ -352,8 +371,10 @@ CampaignResult Campaign::run() {
         visitWorldMap();
         if (!options_.secondOnly) playRestaurant(1);
         visitWorldMap();
-        if (pref("t2lock") == 1) playRestaurant(2);
-        else result_.log.push_back("the second restaurant was never bought");
+        if (pref("t2lock") == 1)
+            playRestaurant(2);
+        else
+            result_.log.push_back("the second restaurant was never bought");
     } catch (const std::exception& e) {
         result_.log.push_back(std::string("stopped: ") + e.what());
     }

@@ -12,11 +12,11 @@
 namespace bot {
 
 struct CampaignOptions {
-    int levels = 40;          // per restaurant
+    int levels = 40;  // per restaurant
     // A lost level is replayed up to this many tries in all; more than three count against the
     // balance, but the campaign goes on to measure the levels after it.
     int attempts = 6;
-    int levelsPerDay = 4;     // the simulated clock moves a day after this many levels
+    int levelsPerDay = 4;  // the simulated clock moves a day after this many levels
     uint64_t seed = 1;
     // Start with the second restaurant bought (a store prepared so), and play only it: its
     // levels measured without the 5000 coins of saving the door asks first.
@@ -27,11 +27,11 @@ struct LevelRow {
     int restaurant = 1, level = 0, attempts = 0;
     bool won = false;
     int coins = 0, target = 0, stars = 0;
-    int firstStars = 0;                 // stars the first attempt earned (0: lost)
-    std::vector<int> attemptCoins;      // what each attempt earned, in order
+    int firstStars = 0;             // stars the first attempt earned (0: lost)
+    std::vector<int> attemptCoins;  // what each attempt earned, in order
     double timeUsed = 0, levelTime = 0;
-    int upgrades = 0;                   // upgrade purchases so far in the campaign
-    int bank = 0, gems = 0, xp = 0;     // after the level and what followed it
+    int upgrades = 0;                // upgrade purchases so far in the campaign
+    int bank = 0, gems = 0, xp = 0;  // after the level and what followed it
 };
 
 struct CampaignResult {
@@ -67,7 +67,8 @@ class Campaign {
     // One try of the level the level select's Play button offers, back to the level select;
     // `attempt` counts the tries of that level, from 1. `button`: a level button of the level
     // select instead, to play a level won already once more.
-    LevelResult playOnce(int restaurant, int level, int attempt, const std::string& button = "LevelSelect/PlayNextButton");
+    LevelResult playOnce(int restaurant, int level, int attempt,
+                         const std::string& button = "LevelSelect/PlayNextButton");
     // The first restaurant's levels are all played but the door still asks for coins: the
     // player replays the last level for its pay until the door opens.
     void saveUpForDoor();
@@ -87,7 +88,7 @@ class Campaign {
     int levelsToday_ = 0;
     int upgrades_ = 0;
     bool spunToday_ = false;
-    int secondPrice_ = 0;  // coins the second restaurant's door asks, once seen
+    int secondPrice_ = 0;              // coins the second restaurant's door asks, once seen
     bool doorWantsCoinsOnly_ = false;  // its panel no longer asks for an experience level
     std::set<std::string> metOrders_;  // every order customers have shown in this campaign
 };

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -18,10 +18,12 @@ namespace bot {
 using nlohmann::json;
 
 // Field by field, both ways: what a campaign process hands back to the one that started it.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelRow, restaurant, level, attempts, won, coins, target, stars, firstStars, attemptCoins,
-                                   timeUsed, levelTime, upgrades, bank, gems, xp)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CampaignResult, skill, seed, secondOnly, rows, secondOpenedAfter, replaysForDoor,
-                                   spins, achievementsClaimed, rewardsClaimed, gameSeconds, log)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelRow, restaurant, level, attempts, won, coins, target, stars,
+                                   firstStars, attemptCoins, timeUsed, levelTime, upgrades, bank,
+                                   gems, xp)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CampaignResult, skill, seed, secondOnly, rows, secondOpenedAfter,
+                                   replaysForDoor, spins, achievementsClaimed, rewardsClaimed,
+                                   gameSeconds, log)
 
 const std::vector<std::string>& populationSkills() {
     static const std::vector<std::string> skills = {"new", "middle", "tidy"};
@@ -40,13 +42,15 @@ std::vector<uint64_t> heldOutSeeds(int count) {
     return seeds;
 }
 
-std::vector<CampaignRun> populationRuns(const std::vector<uint64_t>& seeds, const std::string& replayDir) {
+std::vector<CampaignRun> populationRuns(const std::vector<uint64_t>& seeds,
+                                        const std::string& replayDir) {
     std::vector<CampaignRun> runs;
     for (const std::string& skill : populationSkills())
         for (uint64_t seed : seeds)
             runs.push_back({skill, seed,
                             replayDir.empty() ? std::string()
-                                              : replayDir + "/" + skill + "-" + std::to_string(seed) + ".replay"});
+                                              : replayDir + "/" + skill + "-" +
+                                                    std::to_string(seed) + ".replay"});
     return runs;
 }
 
@@ -77,10 +81,12 @@ int runOne(const CampaignRun& run, const LinkOptions& link, const CampaignOption
 
 }  // namespace
 
-std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs, const LinkOptions& link,
-                                         const CampaignOptions& options, int jobs) {
+std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs,
+                                         const LinkOptions& link, const CampaignOptions& options,
+                                         int jobs) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("counter-rush-bot-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("counter-rush-bot-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     int failed = 0, running = 0;
     auto reap = [&] {
@@ -106,8 +112,10 @@ std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs, c
     for (size_t i = 0; i < runs.size() && !failed; ++i) {
         std::ifstream in(dir / (std::to_string(i) + ".json"));
         json j = json::parse(in, nullptr, false);
-        if (j.is_discarded()) ++failed;
-        else results.push_back(j.get<CampaignResult>());
+        if (j.is_discarded())
+            ++failed;
+        else
+            results.push_back(j.get<CampaignResult>());
     }
     fs::remove_all(dir);
     if (failed) throw std::runtime_error(std::to_string(failed) + " campaign(s) could not run");
@@ -123,22 +131,25 @@ std::vector<std::vector<double>> designedFirstTry(const std::string& dataDir) {
         if (rules.is_object() && rules.contains("restaurants")) {
             const json& r = rules["restaurants"];
             const std::string key = std::to_string(restaurant);
-            if (r.is_object() && r.contains(key) && r[key].is_object() && r[key].contains("middle_first_try"))
+            if (r.is_object() && r.contains(key) && r[key].is_object() &&
+                r[key].contains("middle_first_try"))
                 shares = &r[key]["middle_first_try"];
         }
         if (!shares || !shares->is_array())
-            throw std::runtime_error(dataDir + "/level-rules.json: restaurant " + std::to_string(restaurant) +
-                                     " has no middle_first_try curve");
+            throw std::runtime_error(dataDir + "/level-rules.json: restaurant " +
+                                     std::to_string(restaurant) + " has no middle_first_try curve");
         for (const json& v : *shares) {
-            if (!v.is_number()) throw std::runtime_error(dataDir + "/level-rules.json: middle_first_try holds a non-number");
+            if (!v.is_number())
+                throw std::runtime_error(dataDir +
+                                         "/level-rules.json: middle_first_try holds a non-number");
             curve[size_t(restaurant)].push_back(v.get<double>() / 100.0);
         }
     }
     return curve;
 }
 
-std::vector<std::vector<double>> firstTryRates(const std::vector<CampaignResult>& results, const std::string& skill,
-                                               int levels) {
+std::vector<std::vector<double>> firstTryRates(const std::vector<CampaignResult>& results,
+                                               const std::string& skill, int levels) {
     std::vector<std::vector<int>> won(3, std::vector<int>(size_t(levels) + 1)), played = won;
     const bool tidy = skill == "tidy";
     for (const CampaignResult& c : results) {
@@ -146,7 +157,8 @@ std::vector<std::vector<double>> firstTryRates(const std::vector<CampaignResult>
         for (const LevelRow& r : c.rows) {
             if (r.level < 1 || r.level > levels || r.restaurant < 1 || r.restaurant > 2) continue;
             ++played[size_t(r.restaurant)][size_t(r.level)];
-            won[size_t(r.restaurant)][size_t(r.level)] += r.won && r.attempts == 1 && (!tidy || r.firstStars == 3);
+            won[size_t(r.restaurant)][size_t(r.level)] +=
+                r.won && r.attempts == 1 && (!tidy || r.firstStars == 3);
         }
     }
     std::vector<std::vector<double>> rates(3, std::vector<double>(size_t(levels) + 1, -1));
@@ -158,11 +170,14 @@ std::vector<std::vector<double>> firstTryRates(const std::vector<CampaignResult>
 
 namespace {
 
-std::string percent(double share) { return std::to_string(int(std::lround(100 * share))) + " %"; }
+std::string percent(double share) {
+    return std::to_string(int(std::lround(100 * share))) + " %";
+}
 
 }  // namespace
 
-BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const std::string& dataDir, int levels) {
+BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results,
+                              const std::string& dataDir, int levels) {
     BalanceJudgement j;
     int newCampaigns = 0, newMissing = 0;
     for (const CampaignResult& c : results) {
@@ -171,25 +186,28 @@ BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const 
         bool missed = false;
         for (const LevelRow& r : c.rows) {
             ++reached[r.restaurant];
-            const std::string where =
-                who + ", restaurant " + std::to_string(r.restaurant) + " level " + std::to_string(r.level) + ": ";
+            const std::string where = who + ", restaurant " + std::to_string(r.restaurant) +
+                                      " level " + std::to_string(r.level) + ": ";
             if (!r.won) {
                 // Lost six times is never allowed, whichever the skill.
                 j.faults.push_back(where + "lost " + std::to_string(r.attempts) + " times (last " +
-                                   std::to_string(r.coins) + " of " + std::to_string(r.target) + " coins)");
+                                   std::to_string(r.coins) + " of " + std::to_string(r.target) +
+                                   " coins)");
                 missed = true;
             } else if (c.skill == "new" && r.attempts > 3) {
                 j.figures.push_back(where + "won only at attempt " + std::to_string(r.attempts));
                 missed = true;
             } else if (c.skill == "tidy" && r.stars < 3) {
-                j.faults.push_back(where + std::to_string(r.stars) + " stars by attempt " + std::to_string(r.attempts) +
-                                   " (" + std::to_string(r.coins) + " of " + std::to_string(r.target) + " coins)");
+                j.faults.push_back(where + std::to_string(r.stars) + " stars by attempt " +
+                                   std::to_string(r.attempts) + " (" + std::to_string(r.coins) +
+                                   " of " + std::to_string(r.target) + " coins)");
             }
         }
         for (int restaurant : c.secondOnly ? std::vector<int>{2} : std::vector<int>{1, 2})
             if (reached[restaurant] < levels) {
-                j.faults.push_back(who + ": restaurant " + std::to_string(restaurant) + " reached only " +
-                                   std::to_string(reached[restaurant]) + " of " + std::to_string(levels) + " levels");
+                j.faults.push_back(who + ": restaurant " + std::to_string(restaurant) +
+                                   " reached only " + std::to_string(reached[restaurant]) + " of " +
+                                   std::to_string(levels) + " levels");
                 missed = true;
             }
         if (c.skill == "new") {
@@ -200,26 +218,28 @@ BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const 
     // What the second restaurant's door costs a new player in replays of finished levels.
     std::vector<int> doorReplays;
     for (const CampaignResult& c : results)
-        if (c.skill == "new" && !c.secondOnly) doorReplays.push_back(c.secondOpenedAfter ? c.replaysForDoor : -1);
+        if (c.skill == "new" && !c.secondOnly)
+            doorReplays.push_back(c.secondOpenedAfter ? c.replaysForDoor : -1);
     if (!doorReplays.empty() && doorReplays.back() < 0) {
         j.figures.push_back("no new player bought the second restaurant");
     } else if (!doorReplays.empty()) {
         std::sort(doorReplays.begin(), doorReplays.end());
         const long never = std::count(doorReplays.begin(), doorReplays.end(), -1);
-        j.figures.push_back("new players' replays to afford the second restaurant: least " +
-                            std::to_string(doorReplays[size_t(never)]) + ", median " +
-                            std::to_string(doorReplays[size_t(never) + (doorReplays.size() - size_t(never)) / 2]) +
-                            ", most " + std::to_string(doorReplays.back()) +
-                            (never ? " (" + std::to_string(never) + " never bought it)" : std::string()));
+        j.figures.push_back(
+            "new players' replays to afford the second restaurant: least " +
+            std::to_string(doorReplays[size_t(never)]) + ", median " +
+            std::to_string(doorReplays[size_t(never) + (doorReplays.size() - size_t(never)) / 2]) +
+            ", most " + std::to_string(doorReplays.back()) +
+            (never ? " (" + std::to_string(never) + " never bought it)" : std::string()));
     }
     if (newCampaigns) {
         j.figures.push_back("new players who won every level within three tries: " +
-                            std::to_string(newCampaigns - newMissing) + " of " + std::to_string(newCampaigns) +
-                            " campaigns");
+                            std::to_string(newCampaigns - newMissing) + " of " +
+                            std::to_string(newCampaigns) + " campaigns");
         if (20 * (newCampaigns - newMissing) < 19 * newCampaigns)
             j.faults.push_back("new players won every level within three tries in only " +
-                               std::to_string(newCampaigns - newMissing) + " of " + std::to_string(newCampaigns) +
-                               " campaigns (at least 95 % should)");
+                               std::to_string(newCampaigns - newMissing) + " of " +
+                               std::to_string(newCampaigns) + " campaigns (at least 95 % should)");
     }
     // The middle player against the designed curve. A share of twenty campaigns moves by about
     // ten points with luck alone, so the curve is held per episode (its levels pooled), and
@@ -230,14 +250,19 @@ BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const 
     std::ifstream rulesFile(dataDir + "/level-rules.json");
     const json rules = json::parse(rulesFile, nullptr, false);
     for (int t : {1, 2}) {
-        std::string perLevel = "restaurant " + std::to_string(t) + ", middle first-try wins against the curve:";
-        std::string tidyLine = "restaurant " + std::to_string(t) + ", tidy three stars at the first try:";
+        std::string perLevel =
+            "restaurant " + std::to_string(t) + ", middle first-try wins against the curve:";
+        std::string tidyLine =
+            "restaurant " + std::to_string(t) + ", tidy three stars at the first try:";
         for (int n = 1; n <= levels && size_t(n) <= curve[size_t(t)].size(); ++n) {
             if (middle[size_t(t)][size_t(n)] >= 0)
-                perLevel += " " + std::to_string(n) + ":" + std::to_string(int(std::lround(100 * middle[size_t(t)][size_t(n)]))) +
-                            "/" + std::to_string(int(std::lround(100 * curve[size_t(t)][size_t(n - 1)])));
+                perLevel += " " + std::to_string(n) + ":" +
+                            std::to_string(int(std::lround(100 * middle[size_t(t)][size_t(n)]))) +
+                            "/" +
+                            std::to_string(int(std::lround(100 * curve[size_t(t)][size_t(n - 1)])));
             if (tidy[size_t(t)][size_t(n)] >= 0)
-                tidyLine += " " + std::to_string(int(std::lround(100 * tidy[size_t(t)][size_t(n)])));
+                tidyLine +=
+                    " " + std::to_string(int(std::lround(100 * tidy[size_t(t)][size_t(n)])));
         }
         j.figures.push_back(perLevel);
         j.figures.push_back(tidyLine);
@@ -248,20 +273,26 @@ BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const 
             double measured = 0, designed = 0;
             int count = 0;
             for (int n = first; n <= last && n <= levels; ++n) {
-                if (n < 1 || size_t(n) > curve[size_t(t)].size() || middle[size_t(t)][size_t(n)] < 0) continue;
+                if (n < 1 || size_t(n) > curve[size_t(t)].size() ||
+                    middle[size_t(t)][size_t(n)] < 0)
+                    continue;
                 measured += middle[size_t(t)][size_t(n)];
                 designed += curve[size_t(t)][size_t(n - 1)];
                 ++count;
             }
             if (!count) continue;
             measured /= count, designed /= count;
-            const std::string line = "restaurant " + std::to_string(t) + " levels " + std::to_string(first) + "-" +
-                                     std::to_string(last) + ": middle players won " + percent(measured) +
+            const std::string line = "restaurant " + std::to_string(t) + " levels " +
+                                     std::to_string(first) + "-" + std::to_string(last) +
+                                     ": middle players won " + percent(measured) +
                                      " at the first try, designed " + percent(designed);
             // Held from below: a level may not ask more of the middle player than designed. Above
             // the curve is where the new player's three tries bind the target; it is reported.
-            if (measured < designed - 0.10) j.faults.push_back(line);
-            else j.figures.push_back(line + (measured > designed + 0.10 ? " (above: the new player binds)" : ""));
+            if (measured < designed - 0.10)
+                j.faults.push_back(line);
+            else
+                j.figures.push_back(
+                    line + (measured > designed + 0.10 ? " (above: the new player binds)" : ""));
         }
     }
     return j;
@@ -279,8 +310,7 @@ json findings(const std::vector<CampaignResult>& results, const std::string& dat
             json& entry = levels[r.restaurant][r.level];
             entry["target"] = r.target;
             if (levelFile.is_array() && size_t(r.restaurant) < levelFile.size() &&
-                size_t(r.level) <= levelFile[size_t(r.restaurant)].size())
-            {
+                size_t(r.level) <= levelFile[size_t(r.restaurant)].size()) {
                 const json& level = levelFile[size_t(r.restaurant)][size_t(r.level - 1)];
                 entry["customers"] = level["Customers"];
                 entry["time"] = level["Time"];
@@ -288,13 +318,15 @@ json findings(const std::vector<CampaignResult>& results, const std::string& dat
             }
             entry[c.skill].push_back(r.attemptCoins);
         }
-    json out = {{"levels_digest", app::levelFileDigest(dataDir)}, {"seeds", json::array()},
+    json out = {{"levels_digest", app::levelFileDigest(dataDir)},
+                {"seeds", json::array()},
                 {"restaurants", json::object()}};
     for (const CampaignResult& c : results)
         if (std::find(out["seeds"].begin(), out["seeds"].end(), c.seed) == out["seeds"].end())
             out["seeds"].push_back(c.seed);
     for (auto& [restaurant, byLevel] : levels)
-        for (auto& [level, entry] : byLevel) out["restaurants"][std::to_string(restaurant)][std::to_string(level)] = entry;
+        for (auto& [level, entry] : byLevel)
+            out["restaurants"][std::to_string(restaurant)][std::to_string(level)] = entry;
     return out;
 }
 

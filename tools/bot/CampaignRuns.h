@@ -10,7 +10,8 @@
 namespace bot {
 
 struct CampaignRun {
-    std::string skill;  // "new", "middle" or "tidy"; the campaign's player is drawn around it by seed
+    std::string
+        skill;  // "new", "middle" or "tidy"; the campaign's player is drawn around it by seed
     uint64_t seed = 1;
     std::string recordFile;  // empty: no replay
 };
@@ -24,11 +25,13 @@ std::vector<uint64_t> tuningSeeds(int count);
 std::vector<uint64_t> heldOutSeeds(int count);
 
 // Every skill of the population over the given seeds.
-std::vector<CampaignRun> populationRuns(const std::vector<uint64_t>& seeds, const std::string& replayDir);
+std::vector<CampaignRun> populationRuns(const std::vector<uint64_t>& seeds,
+                                        const std::string& replayDir);
 
 // Runs the campaigns, at most `jobs` at once; throws when one of them could not run at all.
-std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs, const LinkOptions& link,
-                                         const CampaignOptions& options, int jobs);
+std::vector<CampaignResult> runCampaigns(const std::vector<CampaignRun>& runs,
+                                         const LinkOptions& link, const CampaignOptions& options,
+                                         int jobs);
 
 // The first-try win rate per level the middle player is designed to meet: restaurant -> one
 // share (0 to 1) per level, read from the generator's level-rules.json in dataDir.
@@ -40,15 +43,16 @@ std::vector<std::vector<double>> designedFirstTry(const std::string& dataDir);
 // below the designed one (above it is reported: there the new player's three tries bind the
 // target); every tidy player earns three stars on each level by its third try.
 struct BalanceJudgement {
-    std::vector<std::string> faults;  // empty: the goal is met
-    std::vector<std::string> figures; // what was measured, in words
+    std::vector<std::string> faults;   // empty: the goal is met
+    std::vector<std::string> figures;  // what was measured, in words
 };
-BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results, const std::string& dataDir, int levels);
+BalanceJudgement judgeBalance(const std::vector<CampaignResult>& results,
+                              const std::string& dataDir, int levels);
 
 // Share of the campaigns of a skill that won each level at the first try (tidy: with three
 // stars): restaurant (1, 2) -> level -> share; levels no campaign reached hold -1.
-std::vector<std::vector<double>> firstTryRates(const std::vector<CampaignResult>& results, const std::string& skill,
-                                               int levels);
+std::vector<std::vector<double>> firstTryRates(const std::vector<CampaignResult>& results,
+                                               const std::string& skill, int levels);
 
 // The measurements the level generator reads: per level of the level file in dataDir, its
 // guests, countdown and patience, and what every attempt of every campaign earned.

@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "app/desktop/CommandReplay.h"
-#include "app/shared/Driver.h"
 #include "app/desktop/GameSetup.h"
-#include "engine/Engine.h"
 #include "app/desktop/InputLog.h"
+#include "app/shared/Driver.h"
+#include "engine/Engine.h"
 
 namespace bot {
 
@@ -58,7 +58,9 @@ void GameLink::writeHeader() {
 void GameLink::mark(const std::string& label) {
     if (!record_) return;
     writeHeader();
-    *record_ << json{{"frame", frame_}, {"mark", label}, {"store", app::storeContents(*engine_)}}.dump() << "\n";
+    *record_
+        << json{{"frame", frame_}, {"mark", label}, {"store", app::storeContents(*engine_)}}.dump()
+        << "\n";
 }
 
 void GameLink::finishRecording() {
@@ -69,7 +71,9 @@ void GameLink::finishRecording() {
     // A replay the disk did not take must not pass for a kept one.
     const bool kept = bool(*record_);
     record_.reset();
-    if (!kept) throw std::runtime_error("cannot write the replay " + recordFile_ + ": " + std::strerror(errno));
+    if (!kept)
+        throw std::runtime_error("cannot write the replay " + recordFile_ + ": " +
+                                 std::strerror(errno));
 }
 
 GameLink::~GameLink() {
@@ -82,15 +86,17 @@ void GameLink::record(const json& command) {
     if (!setup && !app::isReplayableCommand(cmd)) {
         // The rest only look at the game, except these.
         if (cmd == "set" || cmd == "pref_clear")
-            throw std::runtime_error("a replay holds input only: " + command.dump() + " cannot be recorded");
+            throw std::runtime_error("a replay holds input only: " + command.dump() +
+                                     " cannot be recorded");
         return;
     }
     if (setup) {
         // Before the first input the campaign's starting point is set up: whole-number store
         // values, then the scene it begins in.
         const json& value = command.value("value", json());
-        const bool storeValue = cmd == "pref_set" && !header_.is_null() && !header_.contains("scene") &&
-                                command.value("type", std::string("int")) == "int" && value.is_number_integer();
+        const bool storeValue =
+            cmd == "pref_set" && !header_.is_null() && !header_.contains("scene") &&
+            command.value("type", std::string("int")) == "int" && value.is_number_integer();
         const bool scene = cmd == "load" && !header_.is_null() && command.contains("scene");
         if (storeValue) header_["store"][command["key"].get<std::string>()] = value;
         if (scene) {

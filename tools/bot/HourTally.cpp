@@ -1,17 +1,19 @@
 #include "tools/bot/HourTally.h"
 
+#include "app/shared/SimulatedAds.h"
 #include "catalogue/Restaurants.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "app/shared/SimulatedAds.h"
 
 namespace bot {
 namespace {
 
 const char* const kKitchenPanels[] = {"TargetPanel", "LevelComplete", "LevelFail"};
 
-bool inKitchen(const std::string& scene) { return catalogue::restaurantOfKitchen(scene) != nullptr; }
+bool inKitchen(const std::string& scene) {
+    return catalogue::restaurantOfKitchen(scene) != nullptr;
+}
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void HourTally::frame(eng::Engine& engine, double dt) {
             panelSince_.erase(name);
         }
     }
-    const char* where = showing                  ? "adverts"
+    const char* where = showing                   ? "adverts"
                         : scene == "LoadingScene" ? "loading"
                         : panel                   ? "panels"
                         : inKitchen(scene)        ? "play"

@@ -30,8 +30,12 @@ bool isSubset(const std::set<std::string>& a, const std::set<std::string>& b) {
     return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 
-std::string str(const json& j) { return j.is_string() ? j.get<std::string>() : std::string(); }
-bool flag(const json& f, const char* name) { return f.is_object() && f.value(name, false); }
+std::string str(const json& j) {
+    return j.is_string() ? j.get<std::string>() : std::string();
+}
+bool flag(const json& f, const char* name) {
+    return f.is_object() && f.value(name, false);
+}
 
 // Takes one copy of `id` out of the list; false when it holds none.
 bool takeOne(std::vector<std::string>& list, const std::string& id) {
@@ -78,7 +82,8 @@ void KitchenBot::learnKitchen(int restaurant) {
             todo.push_back({&*it, path + "/" + (*it)["name"].get<std::string>()});
     }
     for (auto& [component, list] : byComponent_)
-        std::sort(list.begin(), list.end(), [](const Spot& a, const Spot& b) { return a.path < b.path; });
+        std::sort(list.begin(), list.end(),
+                  [](const Spot& a, const Spot& b) { return a.path < b.path; });
     // What the player can use: a dispenser that shows and is not locked.
     auto check = [&](const std::string& path, const std::string& component) {
         json f = game_.fields(path, component);
@@ -96,9 +101,11 @@ std::vector<std::vector<std::string>> KitchenBot::openOrders() {
     json seated = game_.fields("Customer_Manager", "Customer_Manager")["customerOnTable"];
     for (const json& c : seated) {
         // Two fields, not the whole customer: its picture sizes are a long table.
-        json waiting = game_.ask({{"cmd", "get"}, {"path", c}, {"component", "Customer"}, {"field", "isWaiting"}});
+        json waiting = game_.ask(
+            {{"cmd", "get"}, {"path", c}, {"component", "Customer"}, {"field", "isWaiting"}});
         if (!waiting.value("value", false)) continue;
-        json ids = game_.ask({{"cmd", "get"}, {"path", c}, {"component", "Customer"}, {"field", "customerIds"}});
+        json ids = game_.ask(
+            {{"cmd", "get"}, {"path", c}, {"component", "Customer"}, {"field", "customerIds"}});
         std::vector<std::string> orders;
         for (const json& id : ids["value"]) {
             orders.push_back(str(id));
@@ -123,17 +130,20 @@ void KitchenBot::tap(double x, double y) {
 }
 
 void KitchenBot::tap(const Spot& s) {
-    if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "%.1f tap %s\n", game_.time(), s.path.c_str());
+    if (std::getenv("BOT_TRACE"))
+        std::fprintf(stderr, "%.1f tap %s\n", game_.time(), s.path.c_str());
     tap(s.x, s.y);
 }
 
 void KitchenBot::resume() {
     const std::string button = "Panels/PausePanel/ResumeButton";
-    if (!game_.shown("PausePanel")) throw std::runtime_error("the kitchen stood still: game time did not move on");
+    if (!game_.shown("PausePanel"))
+        throw std::runtime_error("the kitchen stood still: game time did not move on");
     json down = game_.must({{"cmd", "press"}, {"path", button}});
     game_.must({{"cmd", "release"}, {"x", down["x"]}, {"y", down["y"]}});
     game_.step(skill_.perTap);
-    if (game_.shown("PausePanel")) throw std::runtime_error("the pause panel's Resume button did not resume the level");
+    if (game_.shown("PausePanel"))
+        throw std::runtime_error("the pause panel's Resume button did not resume the level");
 }
 
 bool KitchenBot::forgotten(const std::string& item) {
@@ -211,7 +221,8 @@ bool KitchenBot::actReady(const ReadyDish& d, std::vector<std::string>& view, bo
         ++ready;
         if (wanted) {
             double x = s.x, y = s.y;
-            if (f["Place_Position"].is_array()) x = f["Place_Position"][0], y = f["Place_Position"][1];
+            if (f["Place_Position"].is_array())
+                x = f["Place_Position"][0], y = f["Place_Position"][1];
             tap(x, y);
             takeOne(view, d.order);
             return true;
@@ -298,9 +309,12 @@ bool KitchenBot::actPlates(const PlateDish& d, std::vector<std::string>& view,
     for (const Plate& p : ps) {
         if (p.locked) continue;
         ++openPlates;
-        if (p.main) ++withMain;
-        else if (p.busy) ++waitingPlates;
-        else ++freePlates;
+        if (p.main)
+            ++withMain;
+        else if (p.busy)
+            ++waitingPlates;
+        else
+            ++freePlates;
     }
     const int takers = d.bread.empty() ? freePlates : waitingPlates;
     for (const Cooking& c : steamers)
@@ -376,7 +390,8 @@ bool KitchenBot::followHand() {
     const Spot* best = nullptr;
     double bestDistance = 1e9;
     for (const auto& [component, list] : byComponent_) {
-        const bool touchable = component == "BoxCollider" || component.find("Stove") != std::string::npos;
+        const bool touchable =
+            component == "BoxCollider" || component.find("Stove") != std::string::npos;
         if (!touchable) continue;
         for (const Spot& s : list) {
             double d = (s.x - hx) * (s.x - hx) + (s.y - hy) * (s.y - hy);
@@ -389,7 +404,8 @@ bool KitchenBot::followHand() {
     if (best->path == handSpot_ && game_.time() - handTime_ < kHandPatience) return false;
     handSpot_ = best->path;
     handTime_ = game_.time();
-    if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "%.1f hand -> %s\n", game_.time(), best->path.c_str());
+    if (std::getenv("BOT_TRACE"))
+        std::fprintf(stderr, "%.1f hand -> %s\n", game_.time(), best->path.c_str());
     tap(*best);
     return true;
 }
@@ -401,7 +417,8 @@ bool KitchenBot::act(const std::vector<std::string>& view, const std::vector<std
     // player who plans ahead cook for what is likely to be asked next.
     std::vector<std::pair<const ReadyDish*, const PlateDish*>> byNeed;
     auto add = [&](const ReadyDish* r, const PlateDish* p) {
-        if (std::find(byNeed.begin(), byNeed.end(), std::make_pair(r, p)) == byNeed.end()) byNeed.push_back({r, p});
+        if (std::find(byNeed.begin(), byNeed.end(), std::make_pair(r, p)) == byNeed.end())
+            byNeed.push_back({r, p});
     };
     for (const std::string& order : view)
         for (const ReadyDish& d : menu_->ready)
@@ -431,9 +448,10 @@ LevelResult KitchenBot::play(int restaurant, uint64_t luck) {
     r.guests = level.value("Total_Customers", 0);
     r.target = level.value("TargetCoins", 0);
     // In relaxed mode no clock ends the level: the player plays on until every guest is served.
-    const bool relaxed =
-        game_.must({{"cmd", "pref_get"}, {"key", "relaxedMode"}, {"type", "int"}}).value("value", 0) != 0;
-    const double playFor = relaxed ? kRelaxedRounds * (r.levelTime + kOverrun) : r.levelTime + kOverrun;
+    const bool relaxed = game_.must({{"cmd", "pref_get"}, {"key", "relaxedMode"}, {"type", "int"}})
+                             .value("value", 0) != 0;
+    const double playFor =
+        relaxed ? kRelaxedRounds * (r.levelTime + kOverrun) : r.levelTime + kOverrun;
     const double start = game_.time();
     double lastLook = -1;
     taps_ = 0;
@@ -457,10 +475,14 @@ LevelResult KitchenBot::play(int restaurant, uint64_t luck) {
         }
         std::vector<std::string> all, view;
         for (const auto& orders : customers) all.insert(all.end(), orders.begin(), orders.end());
-        if (skill_.readsEveryOrder) view = all;
-        else if (!customers.empty()) view = customers.front();
-        if (!act(view, all)) game_.step(std::max(skill_.reaction, kIdleLookFloor));
-        else if (skill_.hesitation > 0 && std::uniform_real_distribution<double>(0, 1)(random_) < skill_.hesitation)
+        if (skill_.readsEveryOrder)
+            view = all;
+        else if (!customers.empty())
+            view = customers.front();
+        if (!act(view, all))
+            game_.step(std::max(skill_.reaction, kIdleLookFloor));
+        else if (skill_.hesitation > 0 &&
+                 std::uniform_real_distribution<double>(0, 1)(random_) < skill_.hesitation)
             game_.step(skill_.pause * std::uniform_real_distribution<double>(0.5, 1.5)(random_));
     }
     r.timeUsed = game_.time() - start;

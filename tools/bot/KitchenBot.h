@@ -45,8 +45,8 @@ class KitchenBot {
         std::string id;
     };
     struct Cooking {
-        Spot at;                // where the item lies (the stove's or steamer's place)
-        std::string item;       // its path, empty when the place is free
+        Spot at;           // where the item lies (the stove's or steamer's place)
+        std::string item;  // its path, empty when the place is free
         bool locked = false, cooked = false, burned = false;
     };
 
@@ -73,9 +73,9 @@ class KitchenBot {
     const Menu* menu_ = nullptr;
     std::map<std::string, Spot> spots_;
     std::map<std::string, std::vector<Spot>> byComponent_;  // fixed objects of a kind, in order
-    std::set<std::string> unlocked_;                         // dispensers the player can use
-    std::set<std::string> seenOrders_;                       // this level's orders so far
-    std::map<std::string, double> forgetUntil_;              // items the player lost track of
+    std::set<std::string> unlocked_;                        // dispensers the player can use
+    std::set<std::string> seenOrders_;                      // this level's orders so far
+    std::map<std::string, double> forgetUntil_;             // items the player lost track of
     int taps_ = 0;
     std::string handSpot_;  // what the lesson's hand pointed at last
     double handTime_ = 0;

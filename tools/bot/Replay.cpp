@@ -26,7 +26,8 @@ int playReplay(const std::string& file, const std::string& dataDir) {
     options.seed = replay.seed();
     options.dt = replay.dt();
     options.dataDir = dataDir;
-    auto engine = app::makeBotEngine(options, app::Mode::Headless, dataDir, nullptr, replay.firstDay());
+    auto engine =
+        app::makeBotEngine(options, app::Mode::Headless, dataDir, nullptr, replay.firstDay());
     if (!app::startGame(*engine, options, &error)) {
         std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
         return 2;

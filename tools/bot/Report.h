@@ -15,8 +15,10 @@ bool writeReport(const CampaignResult& result, const std::string& dir, const std
 // Writes DIR/balance.md: the balance goal judged on the tuning campaigns (those the level
 // generator reads) and on the held-out ones, beside DIR/balance-first-try.svg, each skill's
 // first-try win rate per level on the held-out campaigns with the designed curve.
-bool writePopulationReport(const std::vector<CampaignResult>& tuned, const std::vector<CampaignResult>& held,
+bool writePopulationReport(const std::vector<CampaignResult>& tuned,
+                           const std::vector<CampaignResult>& held,
                            const BalanceJudgement& tunedJudged, const BalanceJudgement& heldJudged,
-                           const std::string& dataDir, int levels, const std::string& dir, std::string* error);
+                           const std::string& dataDir, int levels, const std::string& dir,
+                           std::string* error);
 
 }  // namespace bot

@@ -24,15 +24,25 @@ struct Skill {
     int triesForThreeStars = 1;
 };
 
-inline Skill newPlayer() { return {"new", 0.6, 1.1, false, false, 0.05}; }
-inline Skill middlePlayer() { return {"middle", 0.45, 0.9, true, false, 0.03}; }
-inline Skill tidyPlayer() { return {"tidy", 0.3, 0.7, true, true, 0.0, 0, 0, 3}; }
+inline Skill newPlayer() {
+    return {"new", 0.6, 1.1, false, false, 0.05};
+}
+inline Skill middlePlayer() {
+    return {"middle", 0.45, 0.9, true, false, 0.03};
+}
+inline Skill tidyPlayer() {
+    return {"tidy", 0.3, 0.7, true, true, 0.0, 0, 0, 3};
+}
 // By name, for the command line: "new", "middle" or "tidy"; false for anything else.
 inline bool skillNamed(const std::string& name, Skill& out) {
-    if (name == "new") out = newPlayer();
-    else if (name == "middle") out = middlePlayer();
-    else if (name == "tidy") out = tidyPlayer();
-    else return false;
+    if (name == "new")
+        out = newPlayer();
+    else if (name == "middle")
+        out = middlePlayer();
+    else if (name == "tidy")
+        out = tidyPlayer();
+    else
+        return false;
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,22 +26,29 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|middle|tidy] [--prefs KEY=VALUE,...]\n"
-                 "       counter-rush-bot campaign [--skill new|middle|tidy] [--levels N]\n"
-                 "       counter-rush-bot report [--out DIR] [--levels N] [--seeds N] [--held-out N] [--jobs N] [--replays DIR]\n"
-                 "       counter-rush-bot speed [--skill new|middle|tidy]\n"
-                 "       counter-rush-bot replay --file FILE\n"
-                 "       counter-rush-bot balance [--levels N] [--held-out N] [--jobs N]\n"
-                 "campaign takes --record FILE and --tally FILE (its first hour: adverts, loading bars,\n"
-                 "  panels, stray taps); report keeps every campaign's replay in --replays DIR\n"
-                 "  (default build/replays: new-1.replay, middle-1.replay, tidy-1001.replay, ...)\n"
-                 "options everywhere: [--seed N] [--data DIR]; report's findings come from seeds 1 to --seeds (default 10),\n"
-                 "  report and balance judge the goal on seeds 1001 to 1000 + --held-out (default 20), --jobs at a time\n"
-                 "  (default: the machine's cores, at most 8); campaign and speed play the player of --seed\n"
-                 "level, campaign and speed also take the skill's settings one by one: [--reaction SECONDS]\n"
-                 "  [--per-tap SECONDS] [--reads-all 0|1] [--plan-ahead 0|1] [--mistakes SHARE]\n"
-                 "  [--hesitation SHARE] [--pause SECONDS]\n");
+    std::fprintf(
+        stderr,
+        "usage: counter-rush-bot level --restaurant 1|2 --level N [--skill new|middle|tidy] "
+        "[--prefs KEY=VALUE,...]\n"
+        "       counter-rush-bot campaign [--skill new|middle|tidy] [--levels N]\n"
+        "       counter-rush-bot report [--out DIR] [--levels N] [--seeds N] [--held-out N] "
+        "[--jobs N] [--replays DIR]\n"
+        "       counter-rush-bot speed [--skill new|middle|tidy]\n"
+        "       counter-rush-bot replay --file FILE\n"
+        "       counter-rush-bot balance [--levels N] [--held-out N] [--jobs N]\n"
+        "campaign takes --record FILE and --tally FILE (its first hour: adverts, loading bars,\n"
+        "  panels, stray taps); report keeps every campaign's replay in --replays DIR\n"
+        "  (default build/replays: new-1.replay, middle-1.replay, tidy-1001.replay, ...)\n"
+        "options everywhere: [--seed N] [--data DIR]; report's findings come from seeds 1 to "
+        "--seeds (default 10),\n"
+        "  report and balance judge the goal on seeds 1001 to 1000 + --held-out (default 20), "
+        "--jobs at a time\n"
+        "  (default: the machine's cores, at most 8); campaign and speed play the player of "
+        "--seed\n"
+        "level, campaign and speed also take the skill's settings one by one: [--reaction "
+        "SECONDS]\n"
+        "  [--per-tap SECONDS] [--reads-all 0|1] [--plan-ahead 0|1] [--mistakes SHARE]\n"
+        "  [--hesitation SHARE] [--pause SECONDS]\n");
     return 2;
 }
 
@@ -50,8 +57,11 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
-    std::map<std::string, std::string> opt{{"--skill", "new"}, {"--seed", "1"}, {"--data", "data"},
-                                           {"--restaurant", "1"}, {"--level", "1"}};
+    std::map<std::string, std::string> opt{{"--skill", "new"},
+                                           {"--seed", "1"},
+                                           {"--data", "data"},
+                                           {"--restaurant", "1"},
+                                           {"--level", "1"}};
     for (int i = 2; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
     bot::Skill skill;
     if (!bot::skillNamed(opt["--skill"], skill)) return usage();
@@ -88,7 +98,9 @@ int main(int argc, char** argv) {
                 const std::string pair = prefs.substr(at, end - at);
                 const size_t eq = pair.find('=');
                 if (eq == std::string::npos) return usage();
-                game.must({{"cmd", "pref_set"}, {"key", pair.substr(0, eq)}, {"value", std::atoi(pair.c_str() + eq + 1)}});
+                game.must({{"cmd", "pref_set"},
+                           {"key", pair.substr(0, eq)},
+                           {"value", std::atoi(pair.c_str() + eq + 1)}});
                 at = end + 1;
             }
             game.must({{"cmd", "load"}, {"scene", where->kitchenScene}, {"level", level}});
@@ -104,47 +116,62 @@ int main(int argc, char** argv) {
             // Every skill of the population from a fresh store, over many seeds: one campaign's
             // luck is not the level's balance. The generator reads the tuning seeds' findings;
             // the goal is judged on held-out seeds it never read.
-            const int tuning = std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "10"));
-            const int heldOut = std::max(1, std::atoi(opt.count("--held-out") ? opt["--held-out"].c_str() : "20"));
-            const int jobs = opt.count("--jobs") ? std::max(1, std::atoi(opt["--jobs"].c_str()))
-                                                 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+            const int tuning =
+                std::max(1, std::atoi(opt.count("--seeds") ? opt["--seeds"].c_str() : "10"));
+            const int heldOut =
+                std::max(1, std::atoi(opt.count("--held-out") ? opt["--held-out"].c_str() : "20"));
+            const int jobs = opt.count("--jobs")
+                                 ? std::max(1, std::atoi(opt["--jobs"].c_str()))
+                                 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
             bot::CampaignOptions options;
             if (opt.count("--levels")) options.levels = std::atoi(opt["--levels"].c_str());
             // The report's campaigns keep their replays, so a level it flags can be watched.
-            const std::string replays = command == "report" ? (opt.count("--replays") ? opt["--replays"] : "build/replays") : "";
+            const std::string replays =
+                command == "report" ? (opt.count("--replays") ? opt["--replays"] : "build/replays")
+                                    : "";
             const std::string out = opt.count("--out") ? opt["--out"] : "data";
             std::error_code made;
             for (const std::string& dir : {replays, command == "report" ? out : std::string()})
                 if (!dir.empty() && !std::filesystem::create_directories(dir, made) && made) {
-                    std::fprintf(stderr, "counter-rush-bot: cannot make %s: %s\n", dir.c_str(), made.message().c_str());
+                    std::fprintf(stderr, "counter-rush-bot: cannot make %s: %s\n", dir.c_str(),
+                                 made.message().c_str());
                     return 1;
                 }
             const auto started = std::chrono::steady_clock::now();
-            const std::vector<bot::CampaignResult> held =
-                bot::runCampaigns(bot::populationRuns(bot::heldOutSeeds(heldOut), replays), link, options, jobs);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const bot::BalanceJudgement judged = bot::judgeBalance(held, link.dataDir, options.levels);
+            const std::vector<bot::CampaignResult> held = bot::runCampaigns(
+                bot::populationRuns(bot::heldOutSeeds(heldOut), replays), link, options, jobs);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const bot::BalanceJudgement judged =
+                bot::judgeBalance(held, link.dataDir, options.levels);
             if (command == "balance") {
                 for (const std::string& line : judged.figures) std::printf("%s\n", line.c_str());
-                for (const std::string& line : judged.faults) std::printf("MISSED: %s\n", line.c_str());
-                std::printf("%zu held-out campaigns in %.0f s, %d at a time: the balance goal is %s\n", held.size(),
-                            seconds, jobs, judged.faults.empty() ? "met" : "not met");
+                for (const std::string& line : judged.faults)
+                    std::printf("MISSED: %s\n", line.c_str());
+                std::printf(
+                    "%zu held-out campaigns in %.0f s, %d at a time: the balance goal is %s\n",
+                    held.size(), seconds, jobs, judged.faults.empty() ? "met" : "not met");
                 return judged.faults.empty() ? 0 : 1;
             }
-            const std::vector<bot::CampaignResult> tuned =
-                bot::runCampaigns(bot::populationRuns(bot::tuningSeeds(tuning), replays), link, options, jobs);
+            const std::vector<bot::CampaignResult> tuned = bot::runCampaigns(
+                bot::populationRuns(bot::tuningSeeds(tuning), replays), link, options, jobs);
             std::string error;
             for (const bot::CampaignResult& result : tuned) {
                 if (result.seed != 1) continue;
-                if (!bot::writeReport(result, out, replays.empty() ? "" : replays + "/" + result.skill + "-1.replay", &error)) {
+                if (!bot::writeReport(
+                        result, out,
+                        replays.empty() ? "" : replays + "/" + result.skill + "-1.replay",
+                        &error)) {
                     std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
                     return 1;
                 }
-                std::printf("%s player: %zu levels, written to %s/balance-%s.md\n", result.skill.c_str(),
-                            result.rows.size(), out.c_str(), result.skill.c_str());
+                std::printf("%s player: %zu levels, written to %s/balance-%s.md\n",
+                            result.skill.c_str(), result.rows.size(), out.c_str(),
+                            result.skill.c_str());
             }
-            if (!bot::writePopulationReport(tuned, held, bot::judgeBalance(tuned, link.dataDir, options.levels), judged,
-                                            link.dataDir, options.levels, out, &error)) {
+            if (!bot::writePopulationReport(tuned, held,
+                                            bot::judgeBalance(tuned, link.dataDir, options.levels),
+                                            judged, link.dataDir, options.levels, out, &error)) {
                 std::fprintf(stderr, "counter-rush-bot: %s\n", error.c_str());
                 return 1;
             }
@@ -155,9 +182,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "counter-rush-bot: cannot write %s\n", findingsFile.c_str());
                 return 1;
             }
-            std::printf("findings of %zu tuning campaigns written to %s; the goal on %zu held-out ones: %s (%s/balance.md)\n",
-                        tuned.size(), findingsFile.c_str(), held.size(), judged.faults.empty() ? "met" : "not met",
-                        out.c_str());
+            std::printf(
+                "findings of %zu tuning campaigns written to %s; the goal on %zu held-out ones: %s "
+                "(%s/balance.md)\n",
+                tuned.size(), findingsFile.c_str(), held.size(),
+                judged.faults.empty() ? "met" : "not met", out.c_str());
             return 0;
         }
         if (command == "replay") {
@@ -170,11 +199,14 @@ int main(int argc, char** argv) {
             bot::GameLink game(link);
             bot::CampaignOptions options;
             options.seed = link.seed;
-            bot::CampaignResult result = bot::Campaign(game, bot::playerOf(skill, link.seed), options).run();
+            bot::CampaignResult result =
+                bot::Campaign(game, bot::playerOf(skill, link.seed), options).run();
             const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
-            std::printf("%zu levels, %.0f s of game time in %.2f s of CPU: %.0fx real time, %llu driver commands\n",
-                        result.rows.size(), result.gameSeconds, cpu, result.gameSeconds / cpu,
-                        (unsigned long long)game.commands());
+            std::printf(
+                "%zu levels, %.0f s of game time in %.2f s of CPU: %.0fx real time, %llu driver "
+                "commands\n",
+                result.rows.size(), result.gameSeconds, cpu, result.gameSeconds / cpu,
+                (unsigned long long)game.commands());
             return result.gameSeconds / cpu >= 2000 ? 0 : 1;
         }
         if (command == "campaign") {
@@ -187,9 +219,12 @@ int main(int argc, char** argv) {
             game.finishRecording();
             for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
             for (const char* key : {"totalXP", "subXP", "subXP2", "totalGems", "totalCoins"})
-                std::printf("%s %d\n", key, game.must({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"].get<int>());
-            std::printf("levels %zu second after %d spins %d claims %d game %.0f s\n", result.rows.size(),
-                        result.secondOpenedAfter, result.spins, result.achievementsClaimed, result.gameSeconds);
+                std::printf("%s %d\n", key,
+                            game.must({{"cmd", "pref_get"}, {"key", key}, {"type", "int"}})["value"]
+                                .get<int>());
+            std::printf("levels %zu second after %d spins %d claims %d game %.0f s\n",
+                        result.rows.size(), result.secondOpenedAfter, result.spins,
+                        result.achievementsClaimed, result.gameSeconds);
             return 0;
         }
     } catch (const std::exception& e) {

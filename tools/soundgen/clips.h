@@ -13,26 +13,13 @@ struct ClipInfo {
 };
 
 inline constexpr std::array<ClipInfo, 20> kClips{{
-    {"customer_alert", false},
-    {"place", false},
-    {"sizzle", true},
-    {"burn", false},
-    {"coin", false},
-    {"click", false},
-    {"pour", false},
-    {"trash", false},
-    {"serve", false},
-    {"angry", false},
-    {"win", false},
-    {"lose", false},
-    {"star", false},
-    {"popup", false},
-    {"reward", false},
-    {"unlock", false},
-    {"whoosh", false},
-    {"music_foodtruck", true},
-    {"music_table2", true},
-    {"music_menu", true},
+    {"customer_alert", false}, {"place", false},     {"sizzle", true},
+    {"burn", false},           {"coin", false},      {"click", false},
+    {"pour", false},           {"trash", false},     {"serve", false},
+    {"angry", false},          {"win", false},       {"lose", false},
+    {"star", false},           {"popup", false},     {"reward", false},
+    {"unlock", false},         {"whoosh", false},    {"music_foodtruck", true},
+    {"music_table2", true},    {"music_menu", true},
 }};
 
 inline constexpr std::array<std::string_view, kClips.size()> kClipNames = [] {

@@ -29,7 +29,8 @@ class InputLog : public ::testing::Test {
         fs::create_directories(dir);
         app::Options o;
         o.memoryStore = true;
-        engine = app::makeEngine(o, app::Mode::Headless, data, nullptr, std::make_unique<eng::FakeDevice>());
+        engine = app::makeEngine(o, app::Mode::Headless, data, nullptr,
+                                 std::make_unique<eng::FakeDevice>());
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -85,22 +86,25 @@ TEST_F(InputLog, ARecordingThatNoLongerFitsTheGameIsRefusedWithTheReason) {
     // The desktop's recordings and the bot's replays share their header and its check.
     for (const std::string& header : {desktopHeader, botHeader}) {
         SCOPED_TRACE(header);
-        for (const Case& c : {Case{digest, "0000000000000000", "recorded against another level file"},
-                              Case{COUNTER_RUSH_VERSION, "0.0.0-old", "recorded by version 0.0.0-old"},
-                              Case{header, "{\"hello\":1}", "is not a Counter Rush replay"}}) {
+        for (const Case& c :
+             {Case{digest, "0000000000000000", "recorded against another level file"},
+              Case{COUNTER_RUSH_VERSION, "0.0.0-old", "recorded by version 0.0.0-old"},
+              Case{header, "{\"hello\":1}", "is not a Counter Rush replay"}}) {
             std::string h = header;
             h.replace(h.find(c.from), c.from.size(), c.to);
             std::ofstream(file) << h << "\n" << rest;
             std::string error;
             app::InputReplay desktop;
             app::CommandReplay bot;
-            EXPECT_FALSE(header == botHeader ? bot.open(file, data, &error) : desktop.open(file, data, &error))
+            EXPECT_FALSE(header == botHeader ? bot.open(file, data, &error)
+                                             : desktop.open(file, data, &error))
                 << c.reason;
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         }
     }
     // A driver command where a window input belongs (a campaign's line in a recording).
-    std::ofstream(file) << desktopHeader << "\n{\"frame\":0,\"input\":{\"cmd\":\"step\"},\"x\":\"left\"}\n";
+    std::ofstream(file) << desktopHeader
+                        << "\n{\"frame\":0,\"input\":{\"cmd\":\"step\"},\"x\":\"left\"}\n";
     app::InputReplay desktop;
     std::string error;
     EXPECT_FALSE(desktop.open(file, data, &error));
@@ -124,7 +128,8 @@ TEST_F(InputLog, ARecordingTheDiskStopsTakingEndsInAFailure) {
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(kept);
-    EXPECT_EQ(error, "cannot write the recording " + file + ": File too large; the run was not recorded whole");
+    EXPECT_EQ(error, "cannot write the recording " + file +
+                         ": File too large; the run was not recorded whole");
 }
 
 // A replay is shared between players: it may carry input and frame lengths, nothing that
@@ -146,30 +151,49 @@ TEST_F(InputLog, AReplayLineThatIsNotInputOrOutOfBoundsRefusesTheWholeFileNaming
         const char* reason;
     };
     const Case cases[] = {
-        {"a screenshot", true, R"({"frame":0,"input":{"cmd":"screenshot","file":"victim.txt"}})", "\"screenshot\" is not input"},
-        {"a store write", true, R"({"frame":0,"input":{"cmd":"pref_set","key":"totalCoins","value":1}})", "\"pref_set\" is not input"},
-        {"a field write", true, R"({"frame":0,"input":{"cmd":"set","path":"a","component":"b","field":"c","value":1}})", "\"set\" is not input"},
-        {"a scene load", true, R"({"frame":0,"input":{"cmd":"load","scene":"MainScene"}})", "\"load\" is not input"},
-        {"a step past the driver's bound", true, R"({"frame":0,"input":{"cmd":"step","frames":1000001}})", "0 to 1000000 whole frames"},
-        {"a step by seconds", true, R"({"frame":0,"input":{"cmd":"step","seconds":86400}})", "whole frames"},
+        {"a screenshot", true, R"({"frame":0,"input":{"cmd":"screenshot","file":"victim.txt"}})",
+         "\"screenshot\" is not input"},
+        {"a store write", true,
+         R"({"frame":0,"input":{"cmd":"pref_set","key":"totalCoins","value":1}})",
+         "\"pref_set\" is not input"},
+        {"a field write", true,
+         R"({"frame":0,"input":{"cmd":"set","path":"a","component":"b","field":"c","value":1}})",
+         "\"set\" is not input"},
+        {"a scene load", true, R"({"frame":0,"input":{"cmd":"load","scene":"MainScene"}})",
+         "\"load\" is not input"},
+        {"a step past the driver's bound", true,
+         R"({"frame":0,"input":{"cmd":"step","frames":1000001}})", "0 to 1000000 whole frames"},
+        {"a step by seconds", true, R"({"frame":0,"input":{"cmd":"step","seconds":86400}})",
+         "whole frames"},
         {"an end that is a string", true, R"({"end":"over"})", "not an object"},
-        {"a mark whose store is a number", true, R"({"frame":0,"mark":"R1-1/1","store":7})", "not an object"},
-        {"a value nested deep", true, R"({"frame":0,"input":{"cmd":"press","x":)" + deep + "}}", "unreadable"},
-        {"a driver command in a recording", false, R"({"frame":0,"input":"screenshot","x":0,"y":0,"value":0})", "\"screenshot\" is not an input"},
+        {"a mark whose store is a number", true, R"({"frame":0,"mark":"R1-1/1","store":7})",
+         "not an object"},
+        {"a value nested deep", true, R"({"frame":0,"input":{"cmd":"press","x":)" + deep + "}}",
+         "unreadable"},
+        {"a driver command in a recording", false,
+         R"({"frame":0,"input":"screenshot","x":0,"y":0,"value":0})",
+         "\"screenshot\" is not an input"},
         {"an end that is a string", false, R"({"end":"over"})", "not an object"},
         {"an hour-long frame", false, R"({"frame":0,"dt":3600})", "out of range"},
         {"a frame of no number", false, R"({"frame":0,"dt":"long"})", "out of range"},
-        {"a key past f12", false, R"({"frame":0,"input":"key","x":0,"y":0,"value":13})", "not a function key"},
-        {"a wheel turn past the driver's bound", false, R"({"frame":0,"input":"wheel","x":0.5,"y":0.5,"value":5000})", "out of range"},
-        {"a point of no number", false, R"({"frame":0,"input":"press","x":"left","y":0})", "unreadable"},
-        {"a value nested deep", false, R"({"frame":0,"input":"press","x":)" + deep + "}", "unreadable"},
+        {"a key past f12", false, R"({"frame":0,"input":"key","x":0,"y":0,"value":13})",
+         "not a function key"},
+        {"a wheel turn past the driver's bound", false,
+         R"({"frame":0,"input":"wheel","x":0.5,"y":0.5,"value":5000})", "out of range"},
+        {"a point of no number", false, R"({"frame":0,"input":"press","x":"left","y":0})",
+         "unreadable"},
+        {"a value nested deep", false, R"({"frame":0,"input":"press","x":)" + deep + "}",
+         "unreadable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bot ? "bot replay: " : "recording: ") + c.what);
         // The bad line comes third, after a good one, and before more input.
         const std::string good = c.bot ? R"({"frame":0,"input":{"cmd":"press","x":10,"y":10}})"
                                        : R"({"frame":0,"dt":0.02})";
-        std::ofstream(file) << (c.bot ? botHeader : desktopHeader) << "\n" << good << "\n" << c.line << "\n" << good << "\n";
+        std::ofstream(file) << (c.bot ? botHeader : desktopHeader) << "\n"
+                            << good << "\n"
+                            << c.line << "\n"
+                            << good << "\n";
         std::string error;
         app::InputReplay desktop;
         app::CommandReplay bot;
@@ -187,14 +211,16 @@ TEST_F(InputLog, AMarkWithAKeyTheStoreLacksPartsTheReplayThere) {
     day.tm_year = 126;
     day.tm_mday = 5;
     std::ofstream(file) << app::botReplayHeader(data, 42, 1.0f / 30, day).dump() << "\n"
-                        << R"({"frame":0,"mark":"R1-1/1","store":{"tovalCoins":0}})" << "\n";
+                        << R"({"frame":0,"mark":"R1-1/1","store":{"tovalCoins":0}})"
+                        << "\n";
     app::CommandReplay replay;
     std::string error;
     ASSERT_TRUE(replay.open(file, data, &error)) << error;
     app::CommandPlayback playback(replay, *engine, data);
     EXPECT_FALSE(playback.before(0, *engine, 1200, 800));
     const std::string verdict = playback.verdict(*engine);
-    EXPECT_NE(verdict.find("line 2: at mark R1-1/1 the store differs from the recording: tovalCoins 0 recorded, absent now"),
+    EXPECT_NE(verdict.find("line 2: at mark R1-1/1 the store differs from the recording: "
+                           "tovalCoins 0 recorded, absent now"),
               std::string::npos)
         << verdict;
 }
@@ -205,8 +231,10 @@ TEST_F(InputLog, AHeaderWithFieldsOfTheWrongTypesIsRefused) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"replay":"ng"})", "is not a Counter Rush replay"},
         {R"({"replay":1,"seed":1,"version":7})", "recorded by version ? of the game"},
-        {R"({"replay":1,"seed":1,"version":")" COUNTER_RUSH_VERSION R"(","levels":[]})", "another level file"},
-        {R"({"replay":1,"seed":1,"version":")" COUNTER_RUSH_VERSION R"(","levels":")" + digest + R"(","kind":5,"scene":3})",
+        {R"({"replay":1,"seed":1,"version":")" COUNTER_RUSH_VERSION R"(","levels":[]})",
+         "another level file"},
+        {R"({"replay":1,"seed":1,"version":")" COUNTER_RUSH_VERSION R"(","levels":")" + digest +
+             R"(","kind":5,"scene":3})",
          "damaged header"},
     };
     for (const auto& [header, why] : cases) {
@@ -225,8 +253,9 @@ TEST_F(InputLog, AHeaderWithFieldsOfTheWrongTypesIsRefused) {
 TEST_F(InputLog, AReplayThatIsNoRegularFileIsRefusedWithoutWaiting) {
     const std::string fifo = (dir / "fifo.replay").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::pair<std::string, const char*> cases[] = {{fifo, "not a regular file (a FIFO, socket or device)"},
-                                                         {dir.string(), "a folder, not a file"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo, "not a regular file (a FIFO, socket or device)"},
+        {dir.string(), "a folder, not a file"}};
     for (const auto& [path, why] : cases) {
         SCOPED_TRACE(path);
         std::string error;

@@ -45,7 +45,8 @@ TEST(Population, EachSeedIsOnePlayerDrawnAroundItsSkill) {
 
 // Campaigns of every skill that won every level at the first try with three stars; `change`
 // then spoils some of them.
-std::vector<bot::CampaignResult> campaigns(const std::function<void(bot::CampaignResult&)>& change) {
+std::vector<bot::CampaignResult> campaigns(
+    const std::function<void(bot::CampaignResult&)>& change) {
     std::vector<bot::CampaignResult> out;
     for (const std::string& skill : bot::populationSkills())
         for (uint64_t seed : bot::heldOutSeeds(20)) {
@@ -55,7 +56,8 @@ std::vector<bot::CampaignResult> campaigns(const std::function<void(bot::Campaig
             for (int t : {1, 2})
                 for (int n = 1; n <= 40; ++n) {
                     bot::LevelRow r;
-                    r.restaurant = t, r.level = n, r.attempts = 1, r.won = true, r.stars = 3, r.firstStars = 3;
+                    r.restaurant = t, r.level = n, r.attempts = 1, r.won = true, r.stars = 3,
+                    r.firstStars = 3;
                     c.rows.push_back(r);
                 }
             change(c);
@@ -88,7 +90,8 @@ TEST(BalanceGoal, JudgesNewMiddleAndTidyPlayersAsStated) {
          false},
         {"a new player loses a level six times",
          [](bot::CampaignResult& c) {
-             if (c.skill == "new" && c.seed == 1005) c.rows.resize(60), c.rows.back().won = false, c.rows.back().attempts = 6;
+             if (c.skill == "new" && c.seed == 1005)
+                 c.rows.resize(60), c.rows.back().won = false, c.rows.back().attempts = 6;
          },
          false},
         {"middle players need a second try on every level of an episode",
@@ -104,7 +107,8 @@ TEST(BalanceGoal, JudgesNewMiddleAndTidyPlayersAsStated) {
          false},
     };
     for (const Case& k : cases) {
-        const bot::BalanceJudgement j = bot::judgeBalance(campaigns(k.change), COUNTER_RUSH_DATA_DIR, 40);
+        const bot::BalanceJudgement j =
+            bot::judgeBalance(campaigns(k.change), COUNTER_RUSH_DATA_DIR, 40);
         std::string faults;
         for (const std::string& f : j.faults) faults += f + "\n";
         EXPECT_EQ(j.faults.empty(), k.met) << k.what << "\n" << faults;

@@ -37,7 +37,9 @@ Played playLevel(int restaurant, int level, const bot::Skill& skill, bool relaxe
                {"key", restaurant == 1 ? "Level_Locking" : "t2Level_Locking"},
                {"value", level}});
     game.must({{"cmd", "pref_set"}, {"key", "relaxedMode"}, {"value", relaxed ? 1 : 0}});
-    game.must({{"cmd", "load"}, {"scene", restaurant == 1 ? "FoodTruck" : "Table2New"}, {"level", level}});
+    game.must({{"cmd", "load"},
+               {"scene", restaurant == 1 ? "FoodTruck" : "Table2New"},
+               {"level", level}});
     bot::KitchenBot player(game, skill);
     Played p;
     p.result = player.play(restaurant, link.seed);
@@ -46,7 +48,8 @@ Played playLevel(int restaurant, int level, const bot::Skill& skill, bool relaxe
                             {"type", "int"}})
                      .value("value", 0);
     p.stars = game.must({{"cmd", "pref_get"},
-                         {"key", (restaurant == 1 ? "Level_Rating" : "t2Level_Rating") + std::to_string(level)},
+                         {"key", (restaurant == 1 ? "Level_Rating" : "t2Level_Rating") +
+                                     std::to_string(level)},
                          {"type", "int"}})
                   .value("value", 0);
     p.badge = !game.must({{"cmd", "find"}, {"name", "RelaxedBadge"}})["paths"].empty();

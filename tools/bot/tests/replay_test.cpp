@@ -61,11 +61,17 @@ TEST_F(BotReplay, ACampaignReplaysToTheSameStoreAndAChangedLevelFileIsRefused) {
         const char* named;
     };
     const Alteration alterations[] = {
-        {"coin", [](std::string& line, size_t store) {
+        {"coin",
+         [](std::string& line, size_t store) {
              const size_t coins = line.find("\"totalCoins\":", store) + 13;
-             line.replace(coins, line.find(',', coins) - coins, std::to_string(std::stoi(line.substr(coins)) + 1));
-         }, "totalCoins"},
-        {"key", [&](std::string& line, size_t store) { line.insert(store + mark.size(), "\"AWordNeverStored\":1,"); },
+             line.replace(coins, line.find(',', coins) - coins,
+                          std::to_string(std::stoi(line.substr(coins)) + 1));
+         },
+         "totalCoins"},
+        {"key",
+         [&](std::string& line, size_t store) {
+             line.insert(store + mark.size(), "\"AWordNeverStored\":1,");
+         },
          "AWordNeverStored"},
     };
     for (const Alteration& a : alterations) {
@@ -80,8 +86,10 @@ TEST_F(BotReplay, ACampaignReplaysToTheSameStoreAndAChangedLevelFileIsRefused) {
         }
         Outcome parted = run("replay --file " + altered.string() + " --data " + data);
         EXPECT_EQ(parted.code, 1) << a.name << ": " << parted.output;
-        EXPECT_NE(parted.output.find(std::string("at mark R1-2/1 the store differs from the recording: ") + a.named),
-                  std::string::npos)
+        EXPECT_NE(
+            parted.output.find(
+                std::string("at mark R1-2/1 the store differs from the recording: ") + a.named),
+            std::string::npos)
             << a.name << ": " << parted.output;
     }
 
@@ -109,12 +117,14 @@ TEST_F(BotReplay, ACampaignReplaysToTheSameStoreAndAChangedLevelFileIsRefused) {
 TEST_F(BotReplay, AReplayCarriesInputOnlyAndALevelsSetupRidesInItsHeader) {
     const std::string data = COUNTER_RUSH_DATA_DIR;
     const std::string replay = (dir / "level.replay").string();
-    Outcome recorded = run("level --restaurant 1 --level 3 --prefs totalCoins=500 --record " + replay + " --data " + data);
+    Outcome recorded = run("level --restaurant 1 --level 3 --prefs totalCoins=500 --record " +
+                           replay + " --data " + data);
     ASSERT_EQ(recorded.code, 0) << recorded.output;
     std::ifstream in(replay);
     std::string header, body, line;
     std::getline(in, header);
-    EXPECT_NE(header.find(R"("store":{"Level_Locking":3,"totalCoins":500})"), std::string::npos) << header;
+    EXPECT_NE(header.find(R"("store":{"Level_Locking":3,"totalCoins":500})"), std::string::npos)
+        << header;
     EXPECT_NE(header.find(R"("scene":"FoodTruck")"), std::string::npos) << header;
     for (int number = 2; std::getline(in, line); ++number) {
         EXPECT_EQ(line.find("pref_set"), std::string::npos) << "line " << number;
@@ -127,17 +137,20 @@ TEST_F(BotReplay, AReplayCarriesInputOnlyAndALevelsSetupRidesInItsHeader) {
     // A disk that takes nothing fails the run instead of passing for a kept replay.
     Outcome full = run("level --restaurant 1 --level 3 --record /dev/full --data " + data);
     EXPECT_EQ(full.code, 1) << full.output;
-    EXPECT_NE(full.output.find("cannot write the replay /dev/full: No space left on device"), std::string::npos)
+    EXPECT_NE(full.output.find("cannot write the replay /dev/full: No space left on device"),
+              std::string::npos)
         << full.output;
 
     const fs::path victim = dir / "notes.txt";
     std::ofstream(victim) << "my notes\n";
     std::ofstream(dir / "hostile.replay")
-        << header << "\n{\"frame\":0,\"input\":{\"cmd\":\"screenshot\",\"file\":\"" << victim.string()
-        << "\",\"width\":16,\"height\":16}}\n" << body;
+        << header << "\n{\"frame\":0,\"input\":{\"cmd\":\"screenshot\",\"file\":\""
+        << victim.string() << "\",\"width\":16,\"height\":16}}\n"
+        << body;
     Outcome refused = run("replay --file " + (dir / "hostile.replay").string() + " --data " + data);
     EXPECT_EQ(refused.code, 2) << refused.output;
-    EXPECT_NE(refused.output.find("hostile.replay line 2: \"screenshot\" is not input"), std::string::npos)
+    EXPECT_NE(refused.output.find("hostile.replay line 2: \"screenshot\" is not input"),
+              std::string::npos)
         << refused.output;
     std::ifstream kept(victim);
     std::string notes;

@@ -29,8 +29,9 @@ class WatchReplay : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(dir);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        const std::string command = std::string(COUNTER_RUSH_BOT) + " campaign --levels 1 --record " +
-                                    file + " --data " + data + " > /dev/null 2>&1";
+        const std::string command = std::string(COUNTER_RUSH_BOT) +
+                                    " campaign --levels 1 --record " + file + " --data " + data +
+                                    " > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     }
@@ -87,7 +88,8 @@ TEST_F(WatchReplay, AMarkTheReplayDoesNotHoldIsRefusedWithWhatItHolds) {
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     const int status = pclose(pipe);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << output;
-    EXPECT_NE(output.find("has no mark R1-40; it has 1 mark, from R1-1/1 to R1-1/1"), std::string::npos)
+    EXPECT_NE(output.find("has no mark R1-40; it has 1 mark, from R1-1/1 to R1-1/1"),
+              std::string::npos)
         << output;
 }
 
