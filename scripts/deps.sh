@@ -9,6 +9,7 @@ COUNTER_RUSH_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-quicksand
     python3
+    clang-format
 )
 
 # Only the benchmarks need these: a virtual display for the windowed figures and GNU time for
