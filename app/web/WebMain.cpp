@@ -72,11 +72,11 @@ EMSCRIPTEN_KEEPALIVE int cr_start(const char* arguments) {
     // A player gets a fresh game each time, as on the desktop.
     config.seed = options.seed ? *options.seed : std::random_device{}();
     running = std::make_unique<eng::Engine>(std::move(config));
+    // clang-format off
     comfort::followSystemMotion(EM_ASM_INT({
-        return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches
-                   ? 1
-                   : 0;
+        return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
     }));
+    // clang-format on
 
     std::string error;
     if (!app::startGame(*running, options, &error)) {

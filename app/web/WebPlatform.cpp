@@ -8,8 +8,11 @@
 #include "progress/SaveFormat.h"
 
 // The page's side of each call lives in game.js under Module.page.
-EM_JS(int, page_audio_play, (const char* clip, int loop, float volume),
-      { return Module.page.audio.play(UTF8ToString(clip), !!loop, volume); });
+// The page's JavaScript is JavaScript: the C++ formatter would break its operators.
+// clang-format off
+EM_JS(int, page_audio_play, (const char* clip, int loop, float volume), {
+    return Module.page.audio.play(UTF8ToString(clip), !!loop, volume);
+});
 EM_JS(void, page_audio_stop, (int voice), { Module.page.audio.stop(voice); });
 EM_JS(int, page_audio_playing, (int voice), { return Module.page.audio.isPlaying(voice) ? 1 : 0; });
 EM_JS(void, page_open, (const char* address), { Module.page.open(UTF8ToString(address)); });
@@ -17,39 +20,37 @@ EM_JS(void, page_quit, (), { Module.page.quit(); });
 EM_JS(int, page_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(char*, page_storage_read, (), {
     const text = Module.page.storage.read();
-    if (text == = null) return 0;
+    if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
     stringToUTF8(text, at, size);
     return at;
 });
-EM_JS(int, page_storage_write, (const char* record),
-      { return Module.page.storage.write(UTF8ToString(record)) ? 1 : 0; });
+EM_JS(int, page_storage_write, (const char* record), {
+    return Module.page.storage.write(UTF8ToString(record)) ? 1 : 0;
+});
 // Saves leaving the page and coming back: a typed answer, the clipboard, a download, a picked
 // file (whose text comes back through counter_rush_save_file_picked).
 EM_JS(char*, page_ask_code, (), {
     const text = window.prompt("Type or paste your save code:", "");
-    if (text == = null) return 0;
+    if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
     stringToUTF8(text, at, size);
     return at;
 });
 EM_JS(void, page_copy_text, (const char* text), {
-    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() = > {});
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
 });
 EM_JS(void, page_download, (const char* name, const char* contents), {
-    const url = URL.createObjectURL(new Blob([UTF8ToString(contents)], {
-        type:
-            "application/json"
-    }));
+    const url = URL.createObjectURL(new Blob([UTF8ToString(contents)], {type: "application/json"}));
     const link = document.createElement("a");
     link.href = url;
     link.download = UTF8ToString(name);
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(() = > URL.revokeObjectURL(url), 60000);
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
 });
 EM_JS(void, page_pick_file, (int maxBytes), {
     const input = document.createElement("input");
@@ -57,30 +58,27 @@ EM_JS(void, page_pick_file, (int maxBytes), {
     input.accept = ".json,application/json,text/plain";
     input.id = "save-file-picker";
     input.style.display = "none";
-    const answer = (text, ok) = > {
+    const answer = (text, ok) => {
         const size = lengthBytesUTF8(text) + 1;
         const at = _malloc(size);
         stringToUTF8(text, at, size);
         _counter_rush_save_file_picked(at, ok);
         _free(at);
     };
-    input.addEventListener(
-        "change", () = > {
-            const file = input.files && input.files[0];
-            input.remove();
-            if (!file) return;
-            if (file.size > maxBytes) {
-                answer("the file is too big to be a save", 0);
-                return;
-            }
-            file.text().then((text) = > answer(text, 1),
-                             () = > answer("the browser could not read it", 0));
-        });
+    input.addEventListener("change", () => {
+        const file = input.files && input.files[0];
+        input.remove();
+        if (!file) return;
+        if (file.size > maxBytes) { answer("the file is too big to be a save", 0); return; }
+        file.text().then((text) => answer(text, 1), () => answer("the browser could not read it", 0));
+    });
     document.body.appendChild(input);
     input.click();
 });
-EM_JS(int, page_storage_set_aside, (const char* record),
-      { return Module.page.storage.setAside(UTF8ToString(record)) ? 1 : 0; });
+EM_JS(int, page_storage_set_aside, (const char* record), {
+    return Module.page.storage.setAside(UTF8ToString(record)) ? 1 : 0;
+});
+// clang-format on
 
 namespace app {
 
