@@ -10,7 +10,7 @@
 //   COUNTER_RUSH_SHOTS   where the screenshots are kept (optional)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -18,7 +18,7 @@ import { after, before, test } from 'node:test';
 import { Fingers, launch, phonePage, Player, serve } from './browser.mjs';
 import { openDesktop } from './desktop.mjs';
 import { desktopShot, difference, notBlank, seamAtViewEdges } from './pictures.mjs';
-import { playLevel } from './kitchen.mjs';
+import { playLevel, walkToLevel } from './kitchen.mjs';
 
 const site = process.env.COUNTER_RUSH_SITE;
 const shots = process.env.COUNTER_RUSH_SHOTS || '';
@@ -27,6 +27,7 @@ const kFirstFrameMs = 2000;
 // Game time runs this many times faster than real time in the walk.
 const kSpeed = 4;
 const kButtons = 'LevelSelect/LevelList/Content/LevelButtons/';
+const kPanels = 'ScreenPanels/';
 
 let server, browser;
 before(async () => {
@@ -134,6 +135,17 @@ test('a new player wins level 1 by touch, and a reload keeps its stars and the n
   assert.deepEqual(errors, []);
 });
 
+// The settings panel's Export and Import, opened by touch; resolves when `shownPath` shows.
+async function openTransferPanel(player, button, shownPath) {
+  await player.touch(kPanels + 'SettingsButton');
+  await player.page.waitForTimeout(700);  // its two seconds of game time to pop in
+  await player.touch(kPanels + 'SettingsLayer/SettingsPanel/TransferRow/' + button);
+  await player.until(() => player.shown(shownPath), 5, shownPath);
+  await player.page.waitForTimeout(300);
+}
+const keysOf = (answer) => JSON.parse(answer.file).keys;
+const summaryLine = (s) => new RegExp(`${s.coins} coins, ${s.gems} gems, XP level ${s.xpLevel}`);
+
 test('progress goes from the desktop to the page by a typed code, grows by a level there, and comes back whole', async () => {
   const desktop = openDesktop();
   const { page, errors } = await phonePage(browser);
@@ -203,6 +215,61 @@ test('progress goes from the desktop to the page by a typed code, grows by a lev
   } finally {
     desktop.close();
   }
+});
+
+test('the save file goes out as a download by touch and comes back through the file picker', async () => {
+  const { page, errors } = await phonePage(browser);
+  const player = new Player(page);
+  await player.open(`${server.url}?speed=${kSpeed}&args=--memory-store`);
+  await player.arriveAt('MainScene');
+  const progress = { totalCoins: 777, totalGems: 12, totalXP: 3, Level_Locking: 4, Level_Rating1: 3 };
+  for (const [key, value] of Object.entries(progress))
+    await player.ask({ cmd: 'pref_set', key, type: 'int', value });
+  const kept = await player.ask({ cmd: 'export' });
+
+  // Export: the panel says where the file went, and the download is the whole save.
+  const exporting = kPanels + 'ExportPanelLayer/ExportPanel/';
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    openTransferPanel(player, 'ExportButton', exporting + 'CopyButton')]);
+  const name = download.suggestedFilename();
+  assert.match((await player.fields(exporting + 'File', 'Text')).text, new RegExp('downloaded as ' + name));
+  const file = readFileSync(await download.path(), 'utf8');
+  assert.deepEqual(JSON.parse(file).keys, keysOf(kept), 'the downloaded file holds every key');
+  await player.touch(exporting + 'DoneButton');
+  await player.until(async () => !(await player.shown(exporting + 'DoneButton')), 5, 'the export panel to close');
+
+  // The progress moves on, then the file is picked in the import panel.
+  await player.ask({ cmd: 'pref_set', key: 'totalCoins', type: 'int', value: 5 });
+  await player.ask({ cmd: 'pref_clear', key: 'Level_Rating1' });
+  const importing = kPanels + 'ImportPanelLayer/ImportPanel/';
+  await openTransferPanel(player, 'ImportButton', importing + 'Choices/FileButton');
+  const pick = async (files) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+      player.touch(importing + 'Choices/FileButton')]);
+    await chooser.setFiles(files);
+  };
+  // A picture renamed as a save is refused, said on the panel, and nothing is stored.
+  await pick({ name: name, mimeType: 'application/json', buffer: readFileSync(join(site, 'icon-192.png')) });
+  await player.until(async () => (await player.fields(importing + 'Message', 'Text')).text !== '', 5,
+    'the refusal');
+  const refusal = (await player.fields(importing + 'Message', 'Text')).text;
+  console.log('a picture picked as a save: ' + refusal);
+  assert.equal(await player.shown(importing + 'Question/ReplaceButton'), false, 'a picture was taken for a save');
+  assert.equal(await player.pref('totalCoins'), 5, 'the refused file touched the progress');
+
+  await pick(await download.path());
+  await player.until(() => player.shown(importing + 'Question/ReplaceButton'), 5, 'the question');
+  assert.equal((await player.fields(importing + 'Message', 'Text')).text, '', 'the refusal stays up');
+  const summary = (await player.fields(importing + 'Question/Summary', 'Text')).text;
+  assert.match(summary, /^This save holds:/);
+  assert.match(summary, summaryLine(kept.summary));
+  assert.match(summary, /Replace your progress with it\?/);
+  keep('import-file-question', await page.screenshot());
+  await player.touch(importing + 'Question/ReplaceButton');
+  await player.arriveAt('MainScene');
+  assert.deepEqual(keysOf(await player.ask({ cmd: 'export' })), keysOf(kept), 'every key came back from the file');
+  assert.equal(await player.pref('Level_Rating1'), 3);
+  assert.deepEqual(errors, []);
 });
 
 test('the page is a game screen: back key and gesture, portrait notice, hidden tab, no scrolling', async () => {
