@@ -27,12 +27,13 @@ async function followHand(player) {
   return true;
 }
 
+// Each waiting customer's orders, as {customer, id}.
 async function openOrders(player) {
   const open = [];
   const seated = (await player.fields('Customer_Manager', 'Customer_Manager')).customerOnTable;
   for (const c of seated) {
     const customer = await player.fields(c, 'Customer');
-    if (customer.isWaiting) open.push(...customer.customerIds);
+    if (customer.isWaiting) open.push(...customer.customerIds.map((id) => ({ customer: c, id })));
   }
   return open;
 }
@@ -93,13 +94,15 @@ export async function playLevel(player, { seconds = 120, onLesson = async () => 
       await player.wait(0.06);
       continue;
     }
-    const id = open[0];
-    const before = open.filter((o) => o === id).length;
+    // The wait is for this customer: another may come in asking for the same.
+    const { customer, id } = open[0];
+    const mine = (orders) => orders.filter((o) => o.customer === customer && o.id === id).length;
+    const before = mine(open);
     if (id === 'T1_A1') await serveBurger(player);
     else if (id === 'T1_C1') await serveCoffee(player);
     else throw new Error('no recipe for ' + id);
-    await player.until(async () => (await openOrders(player)).filter((o) => o === id).length < before,
-      kLongestCook, 'a customer to take ' + id);
+    await player.until(async () => mine(await openOrders(player)) < before,
+      3, customer + ' to take ' + id);
   }
 }
 

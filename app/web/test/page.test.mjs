@@ -16,7 +16,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { Fingers, launch, phonePage, Player, serve } from './browser.mjs';
-import { openDesktop } from './desktop.mjs';
+import { DesktopPlayer, openDesktop } from './desktop.mjs';
 import { desktopShot, difference, notBlank, seamAtViewEdges } from './pictures.mjs';
 import { playLevel, walkToLevel } from './kitchen.mjs';
 
@@ -146,51 +146,44 @@ async function openTransferPanel(player, button, shownPath) {
 const keysOf = (answer) => JSON.parse(answer.file).keys;
 const summaryLine = (s) => new RegExp(`${s.coins} coins, ${s.gems} gems, XP level ${s.xpLevel}`);
 
-test('progress goes from the desktop to the page by a typed code, grows by a level there, and comes back whole', async () => {
+test('progress played on the desktop goes to the page by a typed code, grows by a level there, and comes back whole', async () => {
   const desktop = openDesktop();
   const { page, errors } = await phonePage(browser);
   try {
-    // Progress made on the desktop game, headless, on its main screen as a player's launch.
+    // A new player's progress made on the desktop game, headless: level 1 won by taps.
+    const hand = new DesktopPlayer(desktop, kSpeed);
     await desktop.ask({ cmd: 'load', scene: 'MainScene' });
-    const made = { totalCoins: 640, totalGems: 9, totalXP: 2, subXP2: 230, music: 1,
-      'Tips Collector': 75, 'Claimed_Good Day!': 'True', t2lockpopUp: 1 };
-    for (const [key, value] of Object.entries(made)) await desktop.ask({ cmd: 'pref_set', key, value });
-    const { code } = await desktop.ask({ cmd: 'export' });
-    const keysOf = (answer) => JSON.parse(answer.file).keys;
+    await hand.arriveAt('MainScene');
+    await walkToLevel(hand, 1);
+    await playLevel(hand);
+    assert.ok(await hand.shown('Panels/LevelComplete'), 'the level was lost on the desktop');
+    assert.ok((await hand.pref('Level_Rating1')) >= 1, 'the won level has its stars on the desktop');
+    assert.equal(await hand.pref('Level_Locking'), 2, 'the next level is open on the desktop');
+    await desktop.ask({ cmd: 'load', scene: 'MainScene' });
+    await hand.arriveAt('MainScene');
+    const exported = await desktop.ask({ cmd: 'export' });
+    const made = keysOf(exported);
+    assert.ok(made.totalCoins.int > 0 && made.Level_Rating1.int >= 1, JSON.stringify(made));
 
     // In the page, by touch: settings, Import, the code typed into the browser's prompt.
     const player = new Player(page);
     await player.open(`${server.url}?speed=${kSpeed}`);
     await player.arriveAt('MainScene');
-    const panels = 'ScreenPanels/';
-    const importing = panels + 'ImportPanelLayer/ImportPanel/';
-    const openPanel = async (button, shownPath) => {
-      await player.touch(panels + 'SettingsButton');
-      await page.waitForTimeout(700);  // its two seconds of game time to pop in
-      await player.touch(panels + 'SettingsLayer/SettingsPanel/TransferRow/' + button);
-      await player.until(() => player.shown(shownPath), 5, shownPath);
-      await page.waitForTimeout(300);
-    };
-    await openPanel('ImportButton', importing + 'Choices/PasteButton');
+    const importing = kPanels + 'ImportPanelLayer/ImportPanel/';
+    await openTransferPanel(player, 'ImportButton', importing + 'Choices/PasteButton');
     keep('import-panel', await page.screenshot());
-    page.once('dialog', (dialog) => dialog.accept(code));
+    page.once('dialog', (dialog) => dialog.accept(exported.code));
     await player.touch(importing + 'Choices/PasteButton');
     await player.until(() => player.shown(importing + 'Question/ReplaceButton'), 5, 'the question');
     const summary = (await player.fields(importing + 'Question/Summary', 'Text')).text;
-    assert.match(summary, /640 coins, 9 gems, XP level 2/);
+    assert.match(summary, summaryLine(exported.summary));
     keep('import-question', await page.screenshot());
     await player.touch(importing + 'Question/ReplaceButton');
     await player.arriveAt('MainScene');
-    assert.deepEqual(keysOf(await player.ask({ cmd: 'export' })), keysOf(await desktop.ask({ cmd: 'export' })),
-      'the page holds every key the desktop had');
+    assert.deepEqual(keysOf(await player.ask({ cmd: 'export' })), made, 'the page holds every key the desktop had');
 
     // One more level, played by touch in the page.
-    await player.touch('Canvas/PlayButton');
-    await player.arriveAt('WorldScene');
-    await player.touch('Canvas/TableButtons/Table1Button');
-    await player.arriveAt('LevelScene');
-    await player.touch(kButtons + 'Level1');
-    await player.arriveAt('FoodTruck');
+    await walkToLevel(player, 1);
     await playLevel(player);
     assert.ok(await player.shown('Panels/LevelComplete'), 'the level was lost');
     assert.equal(await player.pref('Level_Locking'), 2);
@@ -198,19 +191,21 @@ test('progress goes from the desktop to the page by a typed code, grows by a lev
     // Back to the desktop: the code as the export panel shows it, typed into the desktop game.
     await player.ask({ cmd: 'load', scene: 'MainScene' });
     await player.arriveAt('MainScene');
-    await openPanel('ExportButton', panels + 'ExportPanelLayer/ExportPanel/CopyButton');
+    await openTransferPanel(player, 'ExportButton', kPanels + 'ExportPanelLayer/ExportPanel/CopyButton');
     keep('export-panel', await page.screenshot());
-    const shown = (await player.fields(panels + 'ExportPanelLayer/ExportPanel/Code', 'Text')).text;
+    const shown = (await player.fields(kPanels + 'ExportPanelLayer/ExportPanel/Code', 'Text')).text;
     const inPage = keysOf(await player.ask({ cmd: 'export' }));
     await desktop.ask({ cmd: 'import', code: shown });
     const back = keysOf(await desktop.ask({ cmd: 'export' }));
     assert.deepEqual(back, inPage, 'the desktop holds every key the page had');
-    // What the level cannot have changed is as the desktop made it; the rest only grew.
-    for (const key of ['music', 'Claimed_Good Day!', 't2lockpopUp'])
-      assert.deepEqual(Object.values(back[key])[0], made[key], key);
-    for (const key of ['totalCoins', 'totalXP', 'Tips Collector'])
-      assert.ok(back[key].int >= made[key], `${key} ${back[key].int} grew from ${made[key]}`);
-    assert.ok(back.Level_Rating1.int >= 1, 'the level won in the page');
+    // What the desktop's lesson and its won level opened stays as the desktop made it; what a
+    // won level pays grew in the page.
+    for (const key of ['Level_Locking', 'bBreadtut', 'bPattytutTap', 'bPattytutDrag', 'orderServeTut',
+      'coffeeTut', 'bBraedLock', 'bPattyLock', 'bPlateLock', 'burgerStoveLock', 'coffeeLock', 'coffeeMachineLock'])
+      assert.deepEqual(back[key], made[key], key);
+    for (const key of ['totalCoins', 'subXP', 'Tips Collector', 'Customers Satisfaction'])
+      assert.ok(back[key].int > made[key].int, `${key} ${back[key].int} grew from ${made[key].int}`);
+    assert.ok(back.Level_Rating1.int >= made.Level_Rating1.int, 'the stars stay');
     assert.deepEqual(errors, []);
   } finally {
     desktop.close();
