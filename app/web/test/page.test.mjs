@@ -150,20 +150,22 @@ test('progress played on the desktop goes to the page by a typed code, grows by 
   const desktop = openDesktop();
   const { page, errors } = await phonePage(browser);
   try {
-    // A new player's progress made on the desktop game, headless: level 1 won by taps.
+    // A new player's progress made on the desktop game, headless: levels 1 and 2 won by taps.
     const hand = new DesktopPlayer(desktop, kSpeed);
     await desktop.ask({ cmd: 'load', scene: 'MainScene' });
     await hand.arriveAt('MainScene');
-    await walkToLevel(hand, 1);
-    await playLevel(hand);
-    assert.ok(await hand.shown('Panels/LevelComplete'), 'the level was lost on the desktop');
-    assert.ok((await hand.pref('Level_Rating1')) >= 1, 'the won level has its stars on the desktop');
-    assert.equal(await hand.pref('Level_Locking'), 2, 'the next level is open on the desktop');
-    await desktop.ask({ cmd: 'load', scene: 'MainScene' });
-    await hand.arriveAt('MainScene');
+    for (const level of [1, 2]) {
+      await walkToLevel(hand, level);
+      await playLevel(hand);
+      assert.ok(await hand.shown('Panels/LevelComplete'), `level ${level} was lost on the desktop`);
+      assert.ok((await hand.pref('Level_Rating' + level)) >= 1, `won level ${level} has its stars on the desktop`);
+      assert.equal(await hand.pref('Level_Locking'), level + 1, 'the next level is open on the desktop');
+      await desktop.ask({ cmd: 'load', scene: 'MainScene' });
+      await hand.arriveAt('MainScene');
+    }
     const exported = await desktop.ask({ cmd: 'export' });
     const made = keysOf(exported);
-    assert.ok(made.totalCoins.int > 0 && made.Level_Rating1.int >= 1, JSON.stringify(made));
+    assert.ok(made.totalCoins.int > 0 && made.Level_Rating2.int >= 1, JSON.stringify(made));
 
     // In the page, by touch: settings, Import, the code typed into the browser's prompt.
     const player = new Player(page);
@@ -186,7 +188,7 @@ test('progress played on the desktop goes to the page by a typed code, grows by 
     await walkToLevel(player, 1);
     await playLevel(player);
     assert.ok(await player.shown('Panels/LevelComplete'), 'the level was lost');
-    assert.equal(await player.pref('Level_Locking'), 2);
+    assert.equal(await player.pref('Level_Locking'), 3);
 
     // Back to the desktop: the code as the export panel shows it, typed into the desktop game.
     await player.ask({ cmd: 'load', scene: 'MainScene' });
@@ -200,7 +202,7 @@ test('progress played on the desktop goes to the page by a typed code, grows by 
     assert.deepEqual(back, inPage, 'the desktop holds every key the page had');
     // What the desktop's lesson and its won level opened stays as the desktop made it; what a
     // won level pays grew in the page.
-    for (const key of ['Level_Locking', 'bBreadtut', 'bPattytutTap', 'bPattytutDrag', 'orderServeTut',
+    for (const key of ['Level_Locking', 'Level_Rating2', 'bBreadtut', 'bPattytutTap', 'bPattytutDrag', 'orderServeTut',
       'coffeeTut', 'bBraedLock', 'bPattyLock', 'bPlateLock', 'burgerStoveLock', 'coffeeLock', 'coffeeMachineLock'])
       assert.deepEqual(back[key], made[key], key);
     for (const key of ['totalCoins', 'subXP', 'Tips Collector', 'Customers Satisfaction'])
