@@ -113,6 +113,8 @@ export class Player {
     await this.touchWorld(x, y);
   }
 
+  // Lets the game run for `seconds` of real time.
+  async wait(seconds) { await this.page.waitForTimeout(seconds * 1000); }
   // Polls until condition() holds; throws after `seconds` of real time.
   async until(condition, seconds, what) {
     const end = Date.now() + seconds * 1000;

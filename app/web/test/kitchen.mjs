@@ -1,9 +1,12 @@
 // Plays a kitchen level the way a player does, by touch: first the lesson, following the
 // hand; then, for each waiting customer in turn, makes what they asked for and serves it.
+// The player is the page's (browser.mjs) or the headless desktop game's (desktop.mjs): both
+// speak the driver's commands and touch world points.
 const kLesson = ['bBreadtut', 'bPattytutTap', 'bPattytutDrag', 'orderServeTut'];
 const kDone = 2;
-// Game time runs `speed` times faster than the clock; these are real seconds.
+// Game time runs `speed` times faster than the clock in the page; these are its real seconds.
 const kLongestCook = 10;
+const kTries = 6;
 
 export async function decided(player) {
   return (await player.shown('Panels/LevelComplete')) || (await player.shown('Panels/LevelFail'));
@@ -20,16 +23,17 @@ async function followHand(player) {
   if (hands.length === 0) return false;
   const [x, y] = await player.position(hands[0]);
   await player.touchWorld(x, y - 0.5);
-  await player.page.waitForTimeout(100);
+  await player.wait(0.1);
   return true;
 }
 
+// Each waiting customer's orders, as {customer, id}.
 async function openOrders(player) {
   const open = [];
   const seated = (await player.fields('Customer_Manager', 'Customer_Manager')).customerOnTable;
   for (const c of seated) {
     const customer = await player.fields(c, 'Customer');
-    if (customer.isWaiting) open.push(...customer.customerIds);
+    if (customer.isWaiting) open.push(...customer.customerIds.map((id) => ({ customer: c, id })));
   }
   return open;
 }
@@ -40,13 +44,26 @@ async function first(player, component, test) {
   return null;
 }
 
+// What a touch sends lands in a moment; a plate just served takes nothing for a while, so the
+// touch is tried again as a player would. Resolves to the object it landed on.
+async function touchTillItLands(player, path, component, test, what) {
+  for (let tries = kTries; ; tries--) {
+    await player.touch(path);
+    let landed = null;
+    try {
+      await player.until(async () => (landed = await first(player, component, test)) !== null, 0.5, what);
+      return landed;
+    } catch (e) {
+      if (tries <= 1) throw e;
+    }
+  }
+}
+
 async function serveBurger(player) {
-  await player.touch('Kitchen/BurgerBread');
-  const plate = await first(player, 'BurgerPlate', (p) => p.Plate_is_Busy && !p.MainItem1);
-  if (!plate) throw new Error('the bread went to no plate');
-  await player.touch('Kitchen/BurgerPatty');
-  const patty = await first(player, 'BurgerPatty', (p) => p.isCooking);
-  if (!patty) throw new Error('the patty went to no stove');
+  const plate = await touchTillItLands(player, 'Kitchen/BurgerBread', 'BurgerPlate',
+    (p) => p.Plate_is_Busy && !p.MainItem1, 'the bread on a plate');
+  const patty = await touchTillItLands(player, 'Kitchen/BurgerPatty', 'BurgerPatty',
+    (p) => p.isCooking, 'the patty on a stove');
   await player.until(async () => (await player.fields(patty, 'BurgerPatty')).isCooked, kLongestCook, patty + ' cooked');
   await player.touch(patty);
   await player.touch(plate);
@@ -69,20 +86,32 @@ export async function playLevel(player, { seconds = 120, onLesson = async () => 
         looked = true;
         await onLesson();
       }
-      if (!(await followHand(player))) await player.page.waitForTimeout(60);
+      if (!(await followHand(player))) await player.wait(0.06);
       continue;
     }
     const open = await openOrders(player);
     if (open.length === 0) {
-      await player.page.waitForTimeout(60);
+      await player.wait(0.06);
       continue;
     }
-    const id = open[0];
-    const before = open.filter((o) => o === id).length;
+    // The wait is for this customer: another may come in asking for the same.
+    const { customer, id } = open[0];
+    const mine = (orders) => orders.filter((o) => o.customer === customer && o.id === id).length;
+    const before = mine(open);
     if (id === 'T1_A1') await serveBurger(player);
     else if (id === 'T1_C1') await serveCoffee(player);
     else throw new Error('no recipe for ' + id);
-    await player.until(async () => (await openOrders(player)).filter((o) => o === id).length < before,
-      3, 'a customer to take ' + id);
+    await player.until(async () => mine(await openOrders(player)) < before,
+      3, customer + ' to take ' + id);
   }
+}
+
+// From the main screen to a level of the first restaurant, by touch.
+export async function walkToLevel(player, level) {
+  await player.touch('Canvas/PlayButton');
+  await player.arriveAt('WorldScene');
+  await player.touch('Canvas/TableButtons/Table1Button');
+  await player.arriveAt('LevelScene');
+  await player.touch('LevelSelect/LevelList/Content/LevelButtons/Level' + level);
+  await player.arriveAt('FoodTruck');
 }

@@ -10,15 +10,15 @@
 //   COUNTER_RUSH_SHOTS   where the screenshots are kept (optional)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { Fingers, launch, phonePage, Player, serve } from './browser.mjs';
-import { openDesktop } from './desktop.mjs';
+import { DesktopPlayer, openDesktop } from './desktop.mjs';
 import { desktopShot, difference, notBlank, seamAtViewEdges } from './pictures.mjs';
-import { playLevel } from './kitchen.mjs';
+import { playLevel, walkToLevel } from './kitchen.mjs';
 
 const site = process.env.COUNTER_RUSH_SITE;
 const shots = process.env.COUNTER_RUSH_SHOTS || '';
@@ -27,6 +27,7 @@ const kFirstFrameMs = 2000;
 // Game time runs this many times faster than real time in the walk.
 const kSpeed = 4;
 const kButtons = 'LevelSelect/LevelList/Content/LevelButtons/';
+const kPanels = 'ScreenPanels/';
 
 let server, browser;
 before(async () => {
@@ -134,75 +135,138 @@ test('a new player wins level 1 by touch, and a reload keeps its stars and the n
   assert.deepEqual(errors, []);
 });
 
-test('progress goes from the desktop to the page by a typed code, grows by a level there, and comes back whole', async () => {
+// The settings panel's Export and Import, opened by touch; resolves when `shownPath` shows.
+async function openTransferPanel(player, button, shownPath) {
+  await player.touch(kPanels + 'SettingsButton');
+  await player.page.waitForTimeout(700);  // its two seconds of game time to pop in
+  await player.touch(kPanels + 'SettingsLayer/SettingsPanel/TransferRow/' + button);
+  await player.until(() => player.shown(shownPath), 5, shownPath);
+  await player.page.waitForTimeout(300);
+}
+const keysOf = (answer) => JSON.parse(answer.file).keys;
+const summaryLine = (s) => new RegExp(`${s.coins} coins, ${s.gems} gems, XP level ${s.xpLevel}`);
+
+test('progress played on the desktop goes to the page by a typed code, grows by a level there, and comes back whole', async () => {
   const desktop = openDesktop();
   const { page, errors } = await phonePage(browser);
   try {
-    // Progress made on the desktop game, headless, on its main screen as a player's launch.
+    // A new player's progress made on the desktop game, headless: levels 1 and 2 won by taps.
+    const hand = new DesktopPlayer(desktop, kSpeed);
     await desktop.ask({ cmd: 'load', scene: 'MainScene' });
-    const made = { totalCoins: 640, totalGems: 9, totalXP: 2, subXP2: 230, music: 1,
-      'Tips Collector': 75, 'Claimed_Good Day!': 'True', t2lockpopUp: 1 };
-    for (const [key, value] of Object.entries(made)) await desktop.ask({ cmd: 'pref_set', key, value });
-    const { code } = await desktop.ask({ cmd: 'export' });
-    const keysOf = (answer) => JSON.parse(answer.file).keys;
+    await hand.arriveAt('MainScene');
+    for (const level of [1, 2]) {
+      await walkToLevel(hand, level);
+      await playLevel(hand);
+      assert.ok(await hand.shown('Panels/LevelComplete'), `level ${level} was lost on the desktop`);
+      assert.ok((await hand.pref('Level_Rating' + level)) >= 1, `won level ${level} has its stars on the desktop`);
+      assert.equal(await hand.pref('Level_Locking'), level + 1, 'the next level is open on the desktop');
+      await desktop.ask({ cmd: 'load', scene: 'MainScene' });
+      await hand.arriveAt('MainScene');
+    }
+    const exported = await desktop.ask({ cmd: 'export' });
+    const made = keysOf(exported);
+    assert.ok(made.totalCoins.int > 0 && made.Level_Rating2.int >= 1, JSON.stringify(made));
 
     // In the page, by touch: settings, Import, the code typed into the browser's prompt.
     const player = new Player(page);
     await player.open(`${server.url}?speed=${kSpeed}`);
     await player.arriveAt('MainScene');
-    const panels = 'ScreenPanels/';
-    const importing = panels + 'ImportPanelLayer/ImportPanel/';
-    const openPanel = async (button, shownPath) => {
-      await player.touch(panels + 'SettingsButton');
-      await page.waitForTimeout(700);  // its two seconds of game time to pop in
-      await player.touch(panels + 'SettingsLayer/SettingsPanel/TransferRow/' + button);
-      await player.until(() => player.shown(shownPath), 5, shownPath);
-      await page.waitForTimeout(300);
-    };
-    await openPanel('ImportButton', importing + 'Choices/PasteButton');
+    const importing = kPanels + 'ImportPanelLayer/ImportPanel/';
+    await openTransferPanel(player, 'ImportButton', importing + 'Choices/PasteButton');
     keep('import-panel', await page.screenshot());
-    page.once('dialog', (dialog) => dialog.accept(code));
+    page.once('dialog', (dialog) => dialog.accept(exported.code));
     await player.touch(importing + 'Choices/PasteButton');
     await player.until(() => player.shown(importing + 'Question/ReplaceButton'), 5, 'the question');
     const summary = (await player.fields(importing + 'Question/Summary', 'Text')).text;
-    assert.match(summary, /640 coins, 9 gems, XP level 2/);
+    assert.match(summary, summaryLine(exported.summary));
     keep('import-question', await page.screenshot());
     await player.touch(importing + 'Question/ReplaceButton');
     await player.arriveAt('MainScene');
-    assert.deepEqual(keysOf(await player.ask({ cmd: 'export' })), keysOf(await desktop.ask({ cmd: 'export' })),
-      'the page holds every key the desktop had');
+    assert.deepEqual(keysOf(await player.ask({ cmd: 'export' })), made, 'the page holds every key the desktop had');
 
     // One more level, played by touch in the page.
-    await player.touch('Canvas/PlayButton');
-    await player.arriveAt('WorldScene');
-    await player.touch('Canvas/TableButtons/Table1Button');
-    await player.arriveAt('LevelScene');
-    await player.touch(kButtons + 'Level1');
-    await player.arriveAt('FoodTruck');
+    await walkToLevel(player, 1);
     await playLevel(player);
     assert.ok(await player.shown('Panels/LevelComplete'), 'the level was lost');
-    assert.equal(await player.pref('Level_Locking'), 2);
+    assert.equal(await player.pref('Level_Locking'), 3);
 
     // Back to the desktop: the code as the export panel shows it, typed into the desktop game.
     await player.ask({ cmd: 'load', scene: 'MainScene' });
     await player.arriveAt('MainScene');
-    await openPanel('ExportButton', panels + 'ExportPanelLayer/ExportPanel/CopyButton');
+    await openTransferPanel(player, 'ExportButton', kPanels + 'ExportPanelLayer/ExportPanel/CopyButton');
     keep('export-panel', await page.screenshot());
-    const shown = (await player.fields(panels + 'ExportPanelLayer/ExportPanel/Code', 'Text')).text;
+    const shown = (await player.fields(kPanels + 'ExportPanelLayer/ExportPanel/Code', 'Text')).text;
     const inPage = keysOf(await player.ask({ cmd: 'export' }));
     await desktop.ask({ cmd: 'import', code: shown });
     const back = keysOf(await desktop.ask({ cmd: 'export' }));
     assert.deepEqual(back, inPage, 'the desktop holds every key the page had');
-    // What the level cannot have changed is as the desktop made it; the rest only grew.
-    for (const key of ['music', 'Claimed_Good Day!', 't2lockpopUp'])
-      assert.deepEqual(Object.values(back[key])[0], made[key], key);
-    for (const key of ['totalCoins', 'totalXP', 'Tips Collector'])
-      assert.ok(back[key].int >= made[key], `${key} ${back[key].int} grew from ${made[key]}`);
-    assert.ok(back.Level_Rating1.int >= 1, 'the level won in the page');
+    // What the desktop's lesson and its won level opened stays as the desktop made it; what a
+    // won level pays grew in the page.
+    for (const key of ['Level_Locking', 'Level_Rating2', 'bBreadtut', 'bPattytutTap', 'bPattytutDrag', 'orderServeTut',
+      'coffeeTut', 'bBraedLock', 'bPattyLock', 'bPlateLock', 'burgerStoveLock', 'coffeeLock', 'coffeeMachineLock'])
+      assert.deepEqual(back[key], made[key], key);
+    for (const key of ['totalCoins', 'subXP', 'Tips Collector', 'Customers Satisfaction'])
+      assert.ok(back[key].int > made[key].int, `${key} ${back[key].int} grew from ${made[key].int}`);
+    assert.ok(back.Level_Rating1.int >= made.Level_Rating1.int, 'the stars stay');
     assert.deepEqual(errors, []);
   } finally {
     desktop.close();
   }
+});
+
+test('the save file goes out as a download by touch and comes back through the file picker', async () => {
+  const { page, errors } = await phonePage(browser);
+  const player = new Player(page);
+  await player.open(`${server.url}?speed=${kSpeed}&args=--memory-store`);
+  await player.arriveAt('MainScene');
+  const progress = { totalCoins: 777, totalGems: 12, totalXP: 3, Level_Locking: 4, Level_Rating1: 3 };
+  for (const [key, value] of Object.entries(progress))
+    await player.ask({ cmd: 'pref_set', key, type: 'int', value });
+  const kept = await player.ask({ cmd: 'export' });
+
+  // Export: the panel says where the file went, and the download is the whole save.
+  const exporting = kPanels + 'ExportPanelLayer/ExportPanel/';
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    openTransferPanel(player, 'ExportButton', exporting + 'CopyButton')]);
+  const name = download.suggestedFilename();
+  assert.match((await player.fields(exporting + 'File', 'Text')).text, new RegExp('downloaded as ' + name));
+  const file = readFileSync(await download.path(), 'utf8');
+  assert.deepEqual(JSON.parse(file).keys, keysOf(kept), 'the downloaded file holds every key');
+  await player.touch(exporting + 'DoneButton');
+  await player.until(async () => !(await player.shown(exporting + 'DoneButton')), 5, 'the export panel to close');
+
+  // The progress moves on, then the file is picked in the import panel.
+  await player.ask({ cmd: 'pref_set', key: 'totalCoins', type: 'int', value: 5 });
+  await player.ask({ cmd: 'pref_clear', key: 'Level_Rating1' });
+  const importing = kPanels + 'ImportPanelLayer/ImportPanel/';
+  await openTransferPanel(player, 'ImportButton', importing + 'Choices/FileButton');
+  const pick = async (files) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+      player.touch(importing + 'Choices/FileButton')]);
+    await chooser.setFiles(files);
+  };
+  // A picture renamed as a save is refused, said on the panel, and nothing is stored.
+  await pick({ name: name, mimeType: 'application/json', buffer: readFileSync(join(site, 'icon-192.png')) });
+  await player.until(async () => (await player.fields(importing + 'Message', 'Text')).text !== '', 5,
+    'the refusal');
+  const refusal = (await player.fields(importing + 'Message', 'Text')).text;
+  console.log('a picture picked as a save: ' + refusal);
+  assert.equal(await player.shown(importing + 'Question/ReplaceButton'), false, 'a picture was taken for a save');
+  assert.equal(await player.pref('totalCoins'), 5, 'the refused file touched the progress');
+
+  await pick(await download.path());
+  await player.until(() => player.shown(importing + 'Question/ReplaceButton'), 5, 'the question');
+  assert.equal((await player.fields(importing + 'Message', 'Text')).text, '', 'the refusal stays up');
+  const summary = (await player.fields(importing + 'Question/Summary', 'Text')).text;
+  assert.match(summary, /^This save holds:/);
+  assert.match(summary, summaryLine(kept.summary));
+  assert.match(summary, /Replace your progress with it\?/);
+  keep('import-file-question', await page.screenshot());
+  await player.touch(importing + 'Question/ReplaceButton');
+  await player.arriveAt('MainScene');
+  assert.deepEqual(keysOf(await player.ask({ cmd: 'export' })), keysOf(kept), 'every key came back from the file');
+  assert.equal(await player.pref('Level_Rating1'), 3);
+  assert.deepEqual(errors, []);
 });
 
 test('the page is a game screen: back key and gesture, portrait notice, hidden tab, no scrolling', async () => {
