@@ -4,6 +4,7 @@
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
+import { GameQueries } from './game-queries.mjs';
 
 export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3 };
 
@@ -55,8 +56,11 @@ export async function phonePage(browser, viewport = kPhone) {
 }
 
 // The page's game, as a player's finger and a tester's eyes.
-export class Player {
-  constructor(page) { this.page = page; }
+export class Player extends GameQueries {
+  constructor(page) {
+    super();
+    this.page = page;
+  }
 
   // A page that starts a newer version reloads itself first: the game is the one after that.
   async open(url) {
@@ -76,15 +80,6 @@ export class Player {
     if (!answer.ok) throw new Error(JSON.stringify(command) + ' -> ' + answer.error);
     return answer;
   }
-  async scene() { return (await this.ask({ cmd: 'scene' })).scene; }
-  async fields(path, component) { return (await this.ask({ cmd: 'get', path, component })).fields; }
-  async find(component) { return (await this.ask({ cmd: 'find', component })).paths; }
-  async shown(path) {
-    const name = path.slice(path.lastIndexOf('/') + 1);
-    return (await this.ask({ cmd: 'find', name })).paths.includes(path);
-  }
-  async pref(key) { return (await this.ask({ cmd: 'pref_get', key, type: 'int' })).value; }
-  async position(path) { return (await this.ask({ cmd: 'tree', path })).tree.position; }
   // The targets on screen narrower or lower than a fingertip (44 CSS pixels) where no
   // neighbour crowds them, as "path: across x down".
   async smallTargets() {

@@ -2,6 +2,7 @@
 // out, its answer back. COUNTER_RUSH_BINARY and COUNTER_RUSH_DATA name the game and its data.
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
+import { GameQueries } from './game-queries.mjs';
 
 // The driver's view is 1200x800 screen pixels over 15x10 world units.
 const kView = { w: 1200, h: 800 };
@@ -29,22 +30,14 @@ export function openDesktop() {
 // The desktop game as a player's finger, with the page's Player's methods (browser.mjs), so
 // one routine plays a level on either. Its clock moves only when stepped: where the page lets
 // `seconds` of real time pass at `speed` frames per frame, this steps as much game time.
-export class DesktopPlayer {
+export class DesktopPlayer extends GameQueries {
   constructor(desktop, speed) {
+    super();
     this.desktop = desktop;
     this.speed = speed;
   }
 
   ask(command) { return this.desktop.ask(command); }
-  async scene() { return (await this.ask({ cmd: 'scene' })).scene; }
-  async fields(path, component) { return (await this.ask({ cmd: 'get', path, component })).fields; }
-  async find(component) { return (await this.ask({ cmd: 'find', component })).paths; }
-  async shown(path) {
-    const name = path.slice(path.lastIndexOf('/') + 1);
-    return (await this.ask({ cmd: 'find', name })).paths.includes(path);
-  }
-  async pref(key) { return (await this.ask({ cmd: 'pref_get', key, type: 'int' })).value; }
-  async position(path) { return (await this.ask({ cmd: 'tree', path })).tree.position; }
 
   // A press and release at a world point, then the frames the page runs before its next look.
   async touchWorld(x, y) {
